@@ -1,0 +1,24 @@
+# Helpers shared by the start and test scripts: install the Debian packages
+# that are missing, with sudo when not run as root.
+
+missing_packages() {
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || printf '%s ' "$p"
+    done
+}
+
+need_packages() {
+    local missing
+    missing=$(missing_packages "$@")
+    [ -z "$missing" ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing: $missing"
+    $sudo apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing >/dev/null
+}
+
+BUILD_PACKAGES="build-essential cmake qt6-base-dev qt6-qpa-plugins fonts-liberation2 fontconfig"
+X_PACKAGES="xvfb xauth openbox x11-utils xdotool imagemagick"

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test through CTest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+
+need_packages $BUILD_PACKAGES
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHM_SANITIZE=ON >/dev/null
+cmake --build build/sanitize -j"$(nproc)"
+cd build/sanitize
+ctest --output-on-failure -j"$(nproc)"

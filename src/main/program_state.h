@@ -1,0 +1,15 @@
+#pragma once
+
+#include "flowchart/grid.h"
+
+// State that several parts of the program share; zero until start-up.
+struct ProgramState
+{
+    int GridLeft = 0;     // flowchart origin and unit
+    int GridTop = 0;
+    int GridUnit = 0;
+    int ElementCount = 0; // n, the track bar's position, 2 … 10
+    int CurrentIndex = 0; // the computation's loop index i, also the arrow's row
+
+    Grid grid() const { return Grid{GridLeft, GridTop, GridUnit}; }
+};

@@ -1,0 +1,239 @@
+#include "main/unit1.h"
+
+#include "main/icon.h"
+#include "platform/fonts.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace {
+
+constexpr TColor kBallFill = rgbColor(230, 240, 240);
+
+template <typename Control> Control *place(Control *control, int left, int top, int width, int height)
+{
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &caption, int left, int top, int width)
+{
+    auto *button = place(new QPushButton(caption, parent), left, top, width, 25);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(Scheduler &scheduler, Random &random)
+    : random_(random), formBitmap_(792, 566, QImage::Format_RGB32), canvas_(*this)
+{
+    formBitmap_.fill(toQRgb(clBtnFace));
+    canvas_.brush.color = clBtnFace;
+
+    setWindowTitle(QStringLiteral("Algoritmus hledání maxima"));
+    setWindowIcon(makeProgramIcon());
+    setFont(platformFont(QStringLiteral("Tahoma"), kUiFontPoints));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(clBtnFace));
+    p.setColor(QPalette::Button, toQColor(clBtnFace));
+    p.setColor(QPalette::WindowText, toQColor(clWindowText));
+    setPalette(p);
+    resize(792, 566);
+    move(0, 0);
+
+    createControls(scheduler);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls(Scheduler &scheduler)
+{
+    Image1 = place(new ImageControl(this), 8, 8, 393, 553);
+    Image1->onMouseDown = [this](Qt::MouseButton b, int x, int y) { Image1MouseDown(b, x, y); };
+    Image1->onMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
+
+    Label1 = place(new Label(this), 481, 8, 31, 13);
+    Label2 = place(new Label(this), 481, 344, 31, 13);
+    Label3 = place(new Label(this), 481, 380, 31, 13);
+    Label4 = place(new Label(this), 554, 440, 72, 13);
+    Label4->setAutoSize(false);
+    Label4->setWordWrap(true);
+    // "Prozatimní" is 53 pixels in the stand-in font; a hair tighter it fits
+    // the caption's fixed 50 pixels instead of losing its last letter.
+    QFont tight = platformFont(QStringLiteral("Tahoma"), kUiFontPoints);
+    tight.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
+    Label4->setFont(tight);
+
+    Button1 = makeButton(this, QStringLiteral("Tvorba algoritmu"), 615, 459, 107);
+    Button2 = makeButton(this, QStringLiteral("Program v Delphi"), 615, 490, 107);
+
+    TrackBar1 = place(new QSlider(Qt::Vertical, this), 487, 27, 25, 311);
+    TrackBar1->setRange(0, 10);
+    TrackBar1->setValue(0);
+    // Minimum at the top, and the down arrow moves towards the maximum.
+    TrackBar1->setInvertedAppearance(true);
+    TrackBar1->setInvertedControls(true);
+    TrackBar1->setTickPosition(QSlider::TicksRight);
+    TrackBar1->setTickInterval(1);
+    TrackBar1->setSingleStep(1);
+    TrackBar1->setPageStep(2);
+
+    Edit1 = place(new QLineEdit(this), 481, 399, 31, 21);
+    setControlColor(Edit1, clWindow);
+    setControlFontColor(Edit1, clWindowText);
+
+    Button3 = makeButton(this, QStringLiteral("Animovaný výpočet"), 615, 519, 107);
+    Button4 = makeButton(this, QStringLiteral("Krok dál"), 728, 519, 56);
+    Button5 = makeButton(this, QStringLiteral("Krok dál"), 728, 490, 56);
+    Button6 = makeButton(this, QStringLiteral("Krok dál"), 728, 459, 56);
+
+    Memo1 = place(new QPlainTextEdit(this), 640, 8, 137, 412);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+    setControlColor(Memo1, clWindow);
+    setControlFontColor(Memo1, clWindowText);
+
+    CheckBox1 = place(new QCheckBox(QStringLiteral("Rychlá animace"), this), 503, 523, 97, 17);
+
+    QWidget::setTabOrder(Button1, Button2);
+    QWidget::setTabOrder(Button2, TrackBar1);
+    QWidget::setTabOrder(TrackBar1, Edit1);
+    QWidget::setTabOrder(Edit1, Button3);
+    QWidget::setTabOrder(Button3, Button4);
+    QWidget::setTabOrder(Button4, Button5);
+    QWidget::setTabOrder(Button5, Button6);
+    QWidget::setTabOrder(Button6, Memo1);
+    QWidget::setTabOrder(Memo1, CheckBox1);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+
+    Timer2 = std::make_unique<Timer>(scheduler, 15000, false);
+    Timer3 = std::make_unique<Timer>(scheduler, 15000, false);
+    Timer4 = std::make_unique<Timer>(scheduler, 250, false);
+    Timer5 = std::make_unique<Timer>(scheduler, 1500, true);
+    Timer6 = std::make_unique<Timer>(scheduler, 1000, false);
+    Timer7 = std::make_unique<Timer>(scheduler, 100, true);
+    Timer2->OnTimer = [this] { Timer2Timer(); };
+    Timer3->OnTimer = [this] { Timer3Timer(); };
+    Timer4->OnTimer = [this] { Timer4Timer(); };
+    Timer5->OnTimer = [this] { Timer5Timer(); };
+    Timer6->OnTimer = [this] { Timer6Timer(); };
+    Timer7->OnTimer = [this] { Timer7Timer(); };
+}
+
+void TForm1::FormCreate()
+{
+    // The random generator seeded itself from the high-resolution clock.
+    state.GridUnit = 12;
+    state.GridLeft = 60;
+    state.GridTop = 40;
+    Memo1->setPlainText(QStringLiteral("POZNÁMKY"));
+
+    Image1->resize(490, 572);
+
+    Label1->move(Image1->width() + 10, 3);
+    Label1->resize(25, 23);
+    Label1->setWordWrap(true);
+    Label1->setCaption(QStringLiteral("Počet čísel"));
+
+    TrackBar1->move(Image1->width() + 10, Label1->y() + 25);
+    TrackBar1->setOrientation(Qt::Vertical);
+    TrackBar1->setMinimum(1);
+    TrackBar1->setMaximum(10);
+    TrackBar1->setValue(7);
+    state.ElementCount = TrackBar1->value();
+    TrackBar1->resize(TrackBar1->width(), 385);
+
+    const int below = TrackBar1->y() + TrackBar1->height();
+    Label2->setGeometry(Image1->width() + 10, below + 3, 25, 23);
+    Label2->setCaption(QStringLiteral("n = %1").arg(TrackBar1->value()));
+    Label3->setGeometry(Image1->width() + 10, below + 28, 25, 23);
+    Label3->setCaption(QStringLiteral("Vypočtená hodnota maxima"));
+    Edit1->setGeometry(Image1->width() + 10, below + 45, 25, 23);
+    Edit1->clear();
+
+    for (int k = 1; k <= kBallCount; ++k)
+        Balls[size_t(k)] = new ImageControl(this);
+    for (int k = 1; k <= kBallCount; ++k) {
+        ImageControl *ball = Balls[size_t(k)];
+        ball->hide();
+        ball->setGeometry(TrackBar1->x() + (k <= 10 ? 35 : 95), TrackBar1->y() + 40 * (k - 1), 25, 25);
+        drawBlankBall(ball);
+    }
+    Balls[kBallCount]->move(Balls[kBallCount]->x(), TrackBar1->y());
+
+    Label4->setGeometry(Image1->width() + 92, Balls[kBallCount]->y() - 26, 50, 26);
+    Label4->setCaption(QStringLiteral("Prozatimní  max"));
+    Label4->hide();
+}
+
+void TForm1::TrackBar1Change()
+{
+    if (TrackBar1->value() < 2)
+        TrackBar1->setValue(2);
+    Label2->setCaption(QStringLiteral("n = %1").arg(TrackBar1->value()));
+    state.ElementCount = TrackBar1->value();
+}
+
+void TForm1::drawBlankBall(ImageControl *ball)
+{
+    Canvas &c = ball->canvas();
+    c.brush.color = clBtnFace;
+    c.pen.color = clBtnFace;
+    c.Rectangle(0, 0, ball->width(), ball->height());
+    c.pen.color = clBlack;
+    c.brush.color = kBallFill;
+    c.Ellipse(0, 0, ball->width(), ball->height());
+    c.pen.color = clBlue;
+}
+
+void TForm1::ResetBalls()
+{
+    for (int k = 1; k <= kBallCount; ++k)
+        drawBlankBall(Balls[size_t(k)]);
+}
+
+void TForm1::Button1Click() {}
+void TForm1::Button2Click() {}
+void TForm1::Button3Click() {}
+void TForm1::Button4Click() {}
+void TForm1::Button5Click() {}
+void TForm1::Button6Click() {}
+void TForm1::CheckBox1Click() {}
+void TForm1::Timer2Timer() {}
+void TForm1::Timer3Timer() {}
+void TForm1::Timer4Timer() {}
+void TForm1::Timer5Timer() {}
+void TForm1::Timer6Timer() {}
+void TForm1::Timer7Timer() {}
+void TForm1::Image1MouseDown(Qt::MouseButton, int, int) {}
+void TForm1::Image1MouseMove(int, int) {}
+
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.fillRect(rect(), toQColor(clBtnFace));
+    painter.drawImage(QPoint(0, 0), formBitmap_);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    // A resize repaints the whole client area, so what was drawn on the
+    // window's own canvas is gone.
+    formBitmap_ = QImage(event->size(), QImage::Format_RGB32);
+    formBitmap_.fill(toQRgb(clBtnFace));
+    QWidget::resizeEvent(event);
+}

@@ -1,0 +1,200 @@
+#include "platform/canvas.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+Bitmap::Bitmap(int width, int height) : image_(width, height, QImage::Format_RGB32)
+{
+    image_.fill(toQRgb(clWhite));
+}
+
+void Canvas::plot(QImage &img, int x, int y, QRgb rgb)
+{
+    if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
+        reinterpret_cast<QRgb *>(img.scanLine(y))[x] = rgb;
+}
+
+void Canvas::span(QImage &img, int y, int x1, int x2, QRgb rgb)
+{
+    if (y < 0 || y >= img.height())
+        return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, img.width() - 1);
+    auto *row = reinterpret_cast<QRgb *>(img.scanLine(y));
+    for (int x = x1; x <= x2; ++x)
+        row[x] = rgb;
+}
+
+void Canvas::line(QImage &img, QPoint from, QPoint to, QRgb rgb, bool includeEnd)
+{
+    int x = from.x(), y = from.y();
+    const int dx = std::abs(to.x() - x), sx = x < to.x() ? 1 : -1;
+    const int dy = -std::abs(to.y() - y), sy = y < to.y() ? 1 : -1;
+    int err = dx + dy;
+    while (x != to.x() || y != to.y()) {
+        plot(img, x, y, rgb);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    if (includeEnd)
+        plot(img, x, y, rgb);
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    if (x1 == x2 || y1 == y2)
+        return;
+    QImage &img = surface_.surfaceBitmap();
+    const QRgb outline = toQRgb(pen.color), fill = toQRgb(brush.color);
+    for (int y = y1; y < y2; ++y) {
+        if (y == y1 || y == y2 - 1) {
+            span(img, y, x1, x2 - 1, outline);
+        } else {
+            plot(img, x1, y, outline);
+            span(img, y, x1 + 1, x2 - 2, fill);
+            plot(img, x2 - 1, y, outline);
+        }
+    }
+    surface_.surfaceChanged(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    const int w = x2 - x1, h = y2 - y1;
+    if (w == 0 || h == 0)
+        return;
+
+    // Left end of the ellipse's span on each row, from pixel centres; the
+    // right end mirrors it so the shape is symmetric in the box.
+    std::vector<int> left(static_cast<size_t>(h));
+    const double a = w / 2.0, b = h / 2.0;
+    for (int j = 0; j < h; ++j) {
+        const double dy = (j + 0.5 - b) / b;
+        const double room = 1.0 - dy * dy;
+        int l = (w - 1) / 2;
+        for (int i = 0; i <= (w - 1) / 2; ++i) {
+            const double dx = (i + 0.5 - a) / a;
+            if (dx * dx <= room) {
+                l = i;
+                break;
+            }
+        }
+        left[size_t(j)] = l;
+    }
+    auto inside = [&](int i, int j) {
+        if (j < 0 || j >= h)
+            return false;
+        const int l = left[size_t(j)];
+        return i >= l && i <= w - 1 - l;
+    };
+
+    QImage &img = surface_.surfaceBitmap();
+    const QRgb outline = toQRgb(pen.color), fill = toQRgb(brush.color);
+    for (int j = 0; j < h; ++j) {
+        for (int i = left[size_t(j)]; i <= w - 1 - left[size_t(j)]; ++i) {
+            const bool edge = !inside(i - 1, j) || !inside(i + 1, j) || !inside(i, j - 1)
+                || !inside(i, j + 1);
+            plot(img, x1 + i, y1 + j, edge ? outline : fill);
+        }
+    }
+    surface_.surfaceChanged(QRect(x1, y1, w, h));
+}
+
+void Canvas::Polygon(const std::vector<QPoint> &points)
+{
+    if (points.empty())
+        return;
+    QImage &img = surface_.surfaceBitmap();
+    const QRgb outline = toQRgb(pen.color), fill = toQRgb(brush.color);
+    QRect bounds(points.front(), points.front());
+    for (const QPoint &p : points)
+        bounds |= QRect(p, p);
+
+    // Even-odd fill of the pixels whose centres lie inside; the outline
+    // drawn afterwards covers every pixel on an edge.
+    std::vector<double> crossings;
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+        crossings.clear();
+        for (size_t k = 0; k < points.size(); ++k) {
+            const QPoint p = points[k], q = points[(k + 1) % points.size()];
+            if ((p.y() <= y && y < q.y()) || (q.y() <= y && y < p.y()))
+                crossings.push_back(p.x() + double(y - p.y()) * (q.x() - p.x()) / (q.y() - p.y()));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t k = 0; k + 1 < crossings.size(); k += 2)
+            span(img, y, int(std::ceil(crossings[k])), int(std::floor(crossings[k + 1])), fill);
+    }
+    for (size_t k = 0; k < points.size(); ++k)
+        line(img, points[k], points[(k + 1) % points.size()], outline, points.size() == 1);
+    penPos_ = points.front();
+    surface_.surfaceChanged(bounds);
+}
+
+void Canvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+
+void Canvas::LineTo(int x, int y)
+{
+    const QPoint to(x, y);
+    line(surface_.surfaceBitmap(), penPos_, to, toQRgb(pen.color), false);
+    surface_.surfaceChanged(QRect(penPos_, to).normalized());
+    penPos_ = to;
+}
+
+const QFont &Canvas::qfont()
+{
+    if (!cachedFontKey_ || cachedFontKey_->name != font.name || cachedFontKey_->size != font.size) {
+        cachedFont_ = platformFont(font.name, font.size);
+        // Plain glyphs: every pixel is either the font or the brush colour,
+        // which keeps small text crisp on a projector.
+        cachedFont_.setStyleStrategy(QFont::NoAntialias);
+        metrics_.emplace(cachedFont_);
+        cachedFontKey_ = font;
+    }
+    return cachedFont_;
+}
+
+int Canvas::TextWidth(const QString &text)
+{
+    qfont();
+    return metrics_->horizontalAdvance(text);
+}
+
+int Canvas::TextHeight()
+{
+    qfont();
+    return metrics_->height();
+}
+
+void Canvas::TextOut(int x, int y, const QString &text)
+{
+    const QFont &f = qfont();
+    const QRect box(x, y, metrics_->horizontalAdvance(text), metrics_->height());
+    QImage &img = surface_.surfaceBitmap();
+    QPainter painter(&img);
+    painter.fillRect(box, toQColor(brush.color));
+    painter.setFont(f);
+    painter.setPen(toQColor(font.color));
+    painter.drawText(QPoint(x, y + metrics_->ascent()), text);
+    painter.end();
+    penPos_ = QPoint(x + box.width(), y);
+    surface_.surfaceChanged(box);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/colors.h"
+#include "platform/fonts.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// Where a canvas draws: a bitmap in logical pixels, created on first use.
+class CanvasSurface
+{
+public:
+    virtual ~CanvasSurface() = default;
+    virtual QImage &surfaceBitmap() = 0;
+    virtual void surfaceChanged(const QRect &area) = 0;
+};
+
+// A plain bitmap surface, white when first drawn on.
+class Bitmap : public CanvasSurface
+{
+public:
+    Bitmap(int width, int height);
+    QImage &surfaceBitmap() override { return image_; }
+    void surfaceChanged(const QRect &) override {}
+    const QImage &image() const { return image_; }
+
+private:
+    QImage image_;
+};
+
+struct CanvasFont
+{
+    QString name = kUiFontFamily;
+    TColor color = clWindowText;
+    int size = kUiFontPoints;
+};
+
+// Pixel-exact drawing in logical pixels, with a pen, a brush, a font and a
+// pen position. Shapes are never antialiased, so each pixel a shape touches
+// is exactly the pen or the brush colour.
+class Canvas
+{
+public:
+    explicit Canvas(CanvasSurface &surface) : surface_(surface) {}
+
+    struct
+    {
+        TColor color = clBlack;
+    } pen;
+    struct
+    {
+        TColor color = clWhite;
+    } brush;
+    CanvasFont font;
+
+    // Box from (x1, y1) to (x2, y2), right column and bottom row excluded:
+    // outline in the pen colour, inside in the brush colour.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // The ellipse inscribed in the same kind of box; outline pixels are the
+    // ones with a 4-neighbour outside the ellipse.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // Closed polygon: inside filled with the brush, every edge (both ends)
+    // outlined with the pen.
+    void Polygon(const std::vector<QPoint> &points);
+    void MoveTo(int x, int y);
+    // Line from the pen position, start included, end excluded.
+    void LineTo(int x, int y);
+    // Opaque brush-coloured box (advance × line height) with its top-left
+    // corner at (x, y), the glyphs on it in the font colour.
+    void TextOut(int x, int y, const QString &text);
+
+    int TextWidth(const QString &text);
+    int TextHeight();
+    QPoint penPos() const { return penPos_; }
+
+private:
+    void plot(QImage &img, int x, int y, QRgb rgb);
+    void span(QImage &img, int y, int x1, int x2, QRgb rgb); // x1..x2 inclusive
+    void line(QImage &img, QPoint from, QPoint to, QRgb rgb, bool includeEnd);
+    const QFont &qfont();
+
+    CanvasSurface &surface_;
+    QPoint penPos_;
+    std::optional<CanvasFont> cachedFontKey_;
+    QFont cachedFont_;
+    std::optional<QFontMetrics> metrics_;
+};

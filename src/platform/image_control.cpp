@@ -1,0 +1,41 @@
+#include "platform/image_control.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ImageControl::ImageControl(QWidget *parent) : QWidget(parent), canvas_(*this)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QImage &ImageControl::surfaceBitmap()
+{
+    if (bitmap_.isNull()) {
+        bitmap_ = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+        bitmap_.fill(toQRgb(clWhite));
+        update();
+    }
+    return bitmap_;
+}
+
+void ImageControl::paintEvent(QPaintEvent *event)
+{
+    if (bitmap_.isNull())
+        return;
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPoint(0, 0), bitmap_);
+}
+
+void ImageControl::mousePressEvent(QMouseEvent *event)
+{
+    if (onMouseDown)
+        onMouseDown(event->button(), int(event->position().x()), int(event->position().y()));
+}
+
+void ImageControl::mouseMoveEvent(QMouseEvent *event)
+{
+    if (onMouseMove)
+        onMouseMove(int(event->position().x()), int(event->position().y()));
+}

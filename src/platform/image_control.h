@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/canvas.h"
+
+#include <QWidget>
+
+#include <functional>
+
+// Shows no picture, so the window's background shows through, until
+// something is first drawn on its canvas; from then on a bitmap of the
+// control's size at that moment, white at first, keeps what was drawn.
+// The bitmap is in logical pixels and is only scaled when painted.
+class ImageControl : public QWidget, public CanvasSurface
+{
+public:
+    explicit ImageControl(QWidget *parent);
+
+    Canvas &canvas() { return canvas_; }
+    bool hasPicture() const { return !bitmap_.isNull(); }
+    const QImage &picture() const { return bitmap_; }
+
+    std::function<void(Qt::MouseButton button, int x, int y)> onMouseDown;
+    std::function<void(int x, int y)> onMouseMove;
+
+    QImage &surfaceBitmap() override;
+    void surfaceChanged(const QRect &area) override { update(area); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    QImage bitmap_;
+    Canvas canvas_;
+};

@@ -1,0 +1,22 @@
+#include "platform/random.h"
+
+#include <chrono>
+
+Random::Random()
+    : engine_(std::uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count()))
+{
+}
+
+void Random::feed(const std::vector<int> &values) { fed_.insert(fed_.end(), values.begin(), values.end()); }
+
+int Random::operator()(int n)
+{
+    if (n <= 0)
+        return 0;
+    if (!fed_.empty()) {
+        const int v = fed_.front();
+        fed_.pop_front();
+        return ((v % n) + n) % n;
+    }
+    return int(std::uniform_int_distribution<std::int64_t>(0, n - 1)(engine_));
+}

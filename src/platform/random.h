@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <random>
+#include <vector>
+
+// The program's one random generator. It seeds itself from the
+// high-resolution clock; tests seed it or feed it the values to return.
+class Random
+{
+public:
+    Random();
+
+    void seed(std::uint64_t value) { engine_.seed(value); }
+    // The next calls return these values (taken modulo n) before any drawn one.
+    void feed(const std::vector<int> &values);
+
+    // A uniformly drawn integer 0 … n − 1; 0 when n is not positive.
+    int operator()(int n);
+
+private:
+    std::mt19937_64 engine_;
+    std::deque<int> fed_;
+};

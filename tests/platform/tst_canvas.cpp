@@ -1,0 +1,220 @@
+#include "platform/canvas.h"
+#include "support/pixels.h"
+
+#include <QTest>
+
+namespace {
+constexpr TColor kGround = rgbColor(128, 128, 128);
+constexpr TColor kPen = clBlue;
+constexpr TColor kBrush = clYellow;
+} // namespace
+
+class TestCanvas : public QObject
+{
+    Q_OBJECT
+
+    Bitmap *bitmap = nullptr;
+    Canvas *canvas = nullptr;
+    const QImage &image() const { return bitmap->image(); }
+
+private slots:
+    void init()
+    {
+        bitmap = new Bitmap(64, 64);
+        bitmap->surfaceBitmap().fill(toQRgb(kGround));
+        canvas = new Canvas(*bitmap);
+        canvas->pen.color = kPen;
+        canvas->brush.color = kBrush;
+    }
+    void cleanup()
+    {
+        delete canvas;
+        delete bitmap;
+    }
+
+    void freshCanvasHasBlackPenWhiteBrushAndUiFont()
+    {
+        Bitmap b(4, 4);
+        Canvas c(b);
+        QCOMPARE(c.pen.color, clBlack);
+        QCOMPARE(c.brush.color, clWhite);
+        QCOMPARE(c.font.name, kUiFontFamily);
+        QCOMPARE(c.font.size, 8);
+        QCOMPARE(colorAt(b.image(), 3, 3), clWhite);
+    }
+
+    void rectangle_data()
+    {
+        QTest::addColumn<QRect>("box"); // x1, y1 as the corner; x2, y2 = right, bottom excluded
+        QTest::newRow("72x48") << QRect(QPoint(10, 5), QPoint(50, 40));
+        QTest::newRow("3x3") << QRect(QPoint(20, 20), QPoint(23, 23));
+        QTest::newRow("2x2 has no inside") << QRect(QPoint(20, 20), QPoint(22, 22));
+        QTest::newRow("1x1") << QRect(QPoint(7, 7), QPoint(8, 8));
+    }
+    void rectangle()
+    {
+        QFETCH(QRect, box);
+        const int x1 = box.left(), y1 = box.top(), x2 = box.right(), y2 = box.bottom();
+        canvas->Rectangle(x1, y1, x2, y2);
+        for (int y = y1 - 1; y <= y2; ++y) {
+            for (int x = x1 - 1; x <= x2; ++x) {
+                const bool inBox = x >= x1 && x < x2 && y >= y1 && y < y2;
+                const bool onEdge = inBox && (x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1);
+                CHECK_PIXEL(image(), x, y, onEdge ? kPen : inBox ? kBrush : kGround);
+            }
+        }
+    }
+
+    void rectangleWithSwappedCornersIsTheSameBox()
+    {
+        canvas->Rectangle(30, 30, 10, 10);
+        QCOMPARE(boundingBoxOf(image(), kPen), QRect(10, 10, 20, 20));
+    }
+
+    void ellipse_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("ball 25x25") << QSize(25, 25);
+        QTest::newRow("circle 24x24") << QSize(24, 24);
+        QTest::newRow("flat 24x8") << QSize(24, 8);
+        QTest::newRow("tall 9x30") << QSize(9, 30);
+    }
+    void ellipse()
+    {
+        QFETCH(QSize, size);
+        const int x1 = 5, y1 = 6;
+        canvas->Ellipse(x1, y1, x1 + size.width(), y1 + size.height());
+        const QRect box(x1, y1, size.width(), size.height());
+        // Touches all four sides of its box and nothing outside it.
+        QCOMPARE(boundingBoxOf(image(), kPen), box);
+        QCOMPARE(countColor(image(), kGround, box) + countColor(image(), kPen, box)
+                     + countColor(image(), kBrush, box),
+                 box.width() * box.height());
+        QCOMPARE(countColor(image(), kPen) + countColor(image(), kBrush),
+                 countColor(image(), kPen, box) + countColor(image(), kBrush, box));
+        // Symmetric left to right and top to bottom.
+        for (int j = 0; j < size.height(); ++j)
+            for (int i = 0; i < size.width(); ++i) {
+                const TColor c = colorAt(image(), x1 + i, y1 + j);
+                QCOMPARE(colorAt(image(), x1 + size.width() - 1 - i, y1 + j), c);
+                QCOMPARE(colorAt(image(), x1 + i, y1 + size.height() - 1 - j), c);
+            }
+        // The centre is filled, the corners are not touched.
+        CHECK_PIXEL(image(), x1 + size.width() / 2, y1 + size.height() / 2, kBrush);
+        CHECK_PIXEL(image(), x1, y1, kGround);
+        CHECK_PIXEL(image(), x1 + size.width() - 1, y1 + size.height() - 1, kGround);
+    }
+
+    void ellipseOutlineIsClosed()
+    {
+        canvas->Ellipse(0, 0, 25, 25);
+        // No fill pixel has a 4-neighbour on the ground: the outline encloses it.
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < 25; ++x)
+                if (colorAt(image(), x, y) == kBrush)
+                    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                        QVERIFY(colorAt(image(), x + dx, y + dy) != kGround);
+    }
+
+    void lineExcludesItsEndPoint_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("right") << QPoint(10, 10) << QPoint(20, 10);
+        QTest::newRow("left") << QPoint(20, 10) << QPoint(10, 10);
+        QTest::newRow("down") << QPoint(10, 10) << QPoint(10, 30);
+        QTest::newRow("up") << QPoint(10, 30) << QPoint(10, 10);
+        QTest::newRow("arrowhead stroke") << QPoint(40, 40) << QPoint(30, 43);
+        QTest::newRow("steep") << QPoint(5, 5) << QPoint(8, 20);
+    }
+    void lineExcludesItsEndPoint()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        canvas->MoveTo(from.x(), from.y());
+        canvas->LineTo(to.x(), to.y());
+        CHECK_PIXEL(image(), from.x(), from.y(), kPen);
+        CHECK_PIXEL(image(), to.x(), to.y(), kGround);
+        QCOMPARE(canvas->penPos(), to);
+        const int length = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+        QCOMPARE(countColor(image(), kPen), length);
+        const QRect span(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                         QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+        QVERIFY(span.contains(boundingBoxOf(image(), kPen)));
+    }
+
+    void lineToSamePointDrawsNothing()
+    {
+        canvas->MoveTo(3, 3);
+        canvas->LineTo(3, 3);
+        QCOMPARE(countColor(image(), kPen), 0);
+    }
+
+    void polygonOutlinesEveryVertexAndFillsInside()
+    {
+        const std::vector<QPoint> arrow{{10, 20}, {30, 20}, {30, 17}, {39, 26}, {30, 35}, {30, 32}, {10, 32}};
+        canvas->Polygon(arrow);
+        for (const QPoint &p : arrow)
+            CHECK_PIXEL(image(), p.x(), p.y(), kPen);
+        QCOMPARE(boundingBoxOf(image(), kPen), QRect(QPoint(10, 17), QPoint(39, 35)));
+        CHECK_PIXEL(image(), 20, 26, kBrush);
+        CHECK_PIXEL(image(), 36, 26, kBrush);
+        for (int x = 10; x <= 30; ++x) {
+            CHECK_PIXEL(image(), x, 20, kPen);
+            CHECK_PIXEL(image(), x, 32, kPen);
+            CHECK_PIXEL(image(), x, 19, x == 30 ? kPen : kGround);
+            CHECK_PIXEL(image(), x, 33, x == 30 ? kPen : kGround);
+        }
+        CHECK_PIXEL(image(), 40, 26, kGround);
+        CHECK_PIXEL(image(), 9, 26, kGround);
+    }
+
+    void polygonFillNeverLeaksPastItsOutline()
+    {
+        // Diamonds and parallelograms of many slants: every brush pixel must
+        // be enclosed by the outline, with no brush pixel on the ground side.
+        for (int w = 4; w <= 28; w += 3)
+            for (int h = 4; h <= 29; h += 5) {
+                bitmap->surfaceBitmap().fill(toQRgb(kGround));
+                canvas->Polygon({{2, 2 + h}, {2 + w, 2 + 2 * h}, {2 + 2 * w, 2 + h}, {2 + w, 2}});
+                for (int y = 0; y < 64; ++y)
+                    for (int x = 0; x < 64; ++x)
+                        if (colorAt(image(), x, y) == kBrush)
+                            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                                QVERIFY2(colorAt(image(), x + dx, y + dy) != kGround,
+                                         qPrintable(QStringLiteral("leak at %1,%2 (w %3 h %4)").arg(x).arg(y).arg(w).arg(h)));
+            }
+    }
+
+    void textOutPaintsAnOpaqueBoxAtItsTopLeft()
+    {
+        canvas->font.color = clRed;
+        const QString s = QStringLiteral("  max := p[1]");
+        const int w = canvas->TextWidth(s), h = canvas->TextHeight();
+        QVERIFY(w > 0 && h > 0);
+        canvas->TextOut(4, 6, s);
+        const QRect box(4, 6, w, h);
+        // Every pixel of the box is the brush or carries the font's ink;
+        // nothing falls outside it.
+        QCOMPARE(countColor(image(), kGround, box), 0);
+        QCOMPARE(countColor(image(), kGround), 64 * 64 - w * h);
+        // The two leading blanks stay brush-coloured; the glyphs are red.
+        QVERIFY(allColor(image(), kBrush, QRect(4, 6, 2, h)));
+        QVERIFY(countColor(image(), clRed, box) > 0);
+        QCOMPARE(canvas->penPos(), QPoint(4 + w, 6));
+    }
+
+    void textFontsFitTheLayout()
+    {
+        // The blocks are 72 pixels wide and their text lines 12 apart.
+        QCOMPARE(canvas->TextHeight(), 12);
+        QVERIFY(canvas->TextWidth(QStringLiteral("p[i] > max")) <= 60);
+        QVERIFY(canvas->TextWidth(QStringLiteral(" konec cyklu")) <= 66);
+        canvas->font.name = QStringLiteral("Courier New");
+        QCOMPARE(canvas->TextWidth(QStringLiteral("m")), canvas->TextWidth(QStringLiteral("i")));
+        QVERIFY(canvas->TextWidth(QStringLiteral("m")) <= 8);
+    }
+};
+
+QTEST_MAIN(TestCanvas)
+#include "tst_canvas.moc"
