@@ -133,3 +133,92 @@ void DrawExitConnector(Canvas &canvas, const Grid &grid, int col, int row, int l
 {
     drawConnector(canvas, grid, col, row, lit, number, false);
 }
+
+namespace {
+
+// The hexagon of the loop start and the loop end, with its texts and leads.
+void drawLoopHexagon(Canvas &canvas, const Grid &grid, int col, int row, int lit,
+                     const QString &line1, const QString &line2, const QString &line3)
+{
+    const QPoint c = grid.centre(col, row);
+    const int u = grid.unit, x = c.x(), y = c.y();
+    lightIf(canvas, lit);
+    canvas.Polygon({{x - 3 * u, y}, {x - 2 * u, y + 2 * u}, {x + 2 * u, y + 2 * u}, {x + 3 * u, y},
+                    {x + 2 * u, y - 2 * u}, {x - 2 * u, y - 2 * u}});
+    // The middle line starts further left, where the hexagon is widest.
+    text(canvas, x - 3 * u + 11, y - 2 * u + 4, line1);
+    text(canvas, x - 3 * u + 5, y - u + 4, line2);
+    text(canvas, x - 3 * u + 11, y + 4, line3);
+    canvas.brush.color = clWhite;
+    upperLead(canvas, c, 2 * u, u);
+    lowerLead(canvas, c, 2 * u, u);
+}
+
+} // namespace
+
+void DrawLoopStartBlock(Canvas &canvas, const Grid &grid, int col, int row, int lit,
+                        const QString &line1, const QString &line2, const QString &line3)
+{
+    drawLoopHexagon(canvas, grid, col, row, lit, line1, line2, line3);
+}
+
+void DrawLoopEndBlock(Canvas &canvas, const Grid &grid, int col, int row, int lit, int edgeShift,
+                      int edgeLeft, int edgeRows, int edgeCol, const QString &line1,
+                      const QString &line2, const QString &line3)
+{
+    drawLoopHexagon(canvas, grid, col, row, lit, line1, line2, line3);
+
+    const QPoint c = grid.centre(col, row);
+    const int u = grid.unit, cx = c.x(), cy = c.y();
+    const int tx = grid.centreX(edgeCol);
+    const bool left = edgeLeft == 1;
+    const int vx = left ? cx - 3 * u - 24 - 5 * edgeShift : cx + 3 * u + 24 + 5 * edgeShift;
+    const int ey = cy + 7 * u * edgeRows;
+    canvas.MoveTo(left ? cx - 3 * u : cx + 3 * u, cy);
+    canvas.LineTo(vx, cy);
+    canvas.LineTo(vx, ey);
+    // The edge arrives at the near side of the target's block box; which
+    // side is near is judged from the run's position without the shift.
+    const bool fromLeft = left ? !(tx - 3 * u <= cx - 3 * u - 24) : cx + 3 * u + 24 <= tx - 3 * u;
+    const int ex = fromLeft ? tx - 3 * u : tx + 3 * u;
+    canvas.LineTo(ex, ey);
+    const int back = fromLeft ? -7 : 7;
+    canvas.LineTo(ex + back, ey + 2);
+    canvas.MoveTo(ex, ey);
+    canvas.LineTo(ex + back, ey - 2);
+}
+
+void DrawDecisionBlock(Canvas &canvas, const Grid &grid, int col, int row, int lit, int yesBelow,
+                       int edgeLeft, int edgeRows, int edgeCol, const QString &line1,
+                       const QString &line2, const QString &line3)
+{
+    const QPoint c = grid.centre(col, row);
+    const int u = grid.unit, cx = c.x(), cy = c.y();
+    lightIf(canvas, lit);
+    canvas.Polygon({{cx - 3 * u, cy}, {cx, cy + 2 * u}, {cx + 3 * u, cy}, {cx, cy - 2 * u}});
+    text(canvas, cx - 3 * u + 33, cy - 2 * u + 5, line1);
+    text(canvas, cx - 3 * u + 12, cy - u + 5, line2);
+    text(canvas, cx - 3 * u + 33, cy + 5, line3);
+    canvas.brush.color = clWhite;
+    upperLead(canvas, c, 2 * u, u);
+    lowerLead(canvas, c, 2 * u, u);
+
+    const bool left = edgeLeft == 1;
+    const QString yes = QStringLiteral("ano"), no = QStringLiteral("ne");
+    canvas.TextOut(cx - 2 * u + 28, cy + u + 10, yesBelow == 1 ? yes : no);
+    canvas.TextOut(left ? cx - 6 * u + 15 : cx + 2 * u + 15, cy - 2 * u + 10, yesBelow == 1 ? no : yes);
+
+    // The side edge ends on the target column's centre line, where the lead
+    // line of the symbol above the target row ends.
+    const int tx = grid.centreX(edgeCol);
+    const int vx = left ? cx - 3 * u - 24 : cx + 3 * u + 24;
+    const int ey = cy + 7 * u * edgeRows - 3 * u;
+    canvas.MoveTo(left ? cx - 3 * u : cx + 3 * u, cy);
+    canvas.LineTo(vx, cy);
+    canvas.LineTo(vx, ey);
+    canvas.LineTo(tx, ey);
+    const int d = left ? (tx <= vx ? 10 : -10) : (vx <= tx ? -10 : 10);
+    canvas.LineTo(tx + d, ey + 3);
+    canvas.MoveTo(tx, ey);
+    canvas.LineTo(tx + d, ey - 3);
+}

@@ -20,3 +20,18 @@ void DrawOutputBlock(Canvas &canvas, const Grid &grid, int col, int row, int lit
                      const QString &line1, const QString &line2, const QString &line3);
 void DrawEntryConnector(Canvas &canvas, const Grid &grid, int col, int row, int lit, int number);
 void DrawExitConnector(Canvas &canvas, const Grid &grid, int col, int row, int lit, int number);
+
+// The loop and decision symbols. The loop end and the decision also draw an
+// edge that leaves a side corner (the left one when edgeLeft is exactly 1),
+// runs edgeRows rows up or down outside the column and comes back to column
+// edgeCol with an arrowhead. The decision writes "ano" at its bottom exit
+// when yesBelow is exactly 1, "ne" otherwise, and the other word at its edge.
+
+void DrawLoopStartBlock(Canvas &canvas, const Grid &grid, int col, int row, int lit,
+                        const QString &line1, const QString &line2, const QString &line3);
+void DrawLoopEndBlock(Canvas &canvas, const Grid &grid, int col, int row, int lit, int edgeShift,
+                      int edgeLeft, int edgeRows, int edgeCol, const QString &line1,
+                      const QString &line2, const QString &line3);
+void DrawDecisionBlock(Canvas &canvas, const Grid &grid, int col, int row, int lit, int yesBelow,
+                       int edgeLeft, int edgeRows, int edgeCol, const QString &line1,
+                       const QString &line2, const QString &line3);

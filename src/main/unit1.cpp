@@ -1,5 +1,7 @@
 #include "main/unit1.h"
 
+#include "flowchart/flowchart.h"
+#include "listing/listing.h"
 #include "main/icon.h"
 #include "platform/fonts.h"
 
@@ -204,6 +206,13 @@ void TForm1::ResetBalls()
     for (int k = 1; k <= kBallCount; ++k)
         drawBlankBall(Balls[size_t(k)]);
 }
+
+void TForm1::DrawFlowchart(int litBlock)
+{
+    ::DrawFlowchart(Image1->canvas(), state.grid(), litBlock, TrackBar1->value());
+}
+
+void TForm1::DrawListing(int litLine) { ::DrawListing(Image1->canvas(), litLine, TrackBar1->value()); }
 
 void TForm1::Button1Click() {}
 void TForm1::Button2Click() {}

@@ -60,6 +60,9 @@ public:
     void FormCreate();
     void TrackBar1Change();
     void ResetBalls();
+    // The chart and the listing on Image1, with n read from the track bar now.
+    void DrawFlowchart(int litBlock);
+    void DrawListing(int litLine);
 
     void Button1Click();
     void Button2Click();

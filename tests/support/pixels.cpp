@@ -1,5 +1,7 @@
 #include "support/pixels.h"
 
+#include "platform/canvas.h"
+
 #include <QDir>
 #include <QRegularExpression>
 
@@ -46,4 +48,30 @@ QString saveArtifact(const QImage &image, const QString &name)
     const QString path = dir + QLatin1Char('/') + safe + QStringLiteral(".png");
     image.save(path);
     return path;
+}
+
+QString saveFailureArtifact(const QImage &image)
+{
+    QString name = QString::fromLatin1(QTest::currentTestFunction());
+    if (const char *tag = QTest::currentDataTag())
+        name += QLatin1Char('-') + QString::fromUtf8(tag);
+    return saveArtifact(image, name);
+}
+
+bool textAt(const QImage &image, int x, int y, const QString &s, TColor brush, TColor font)
+{
+    Bitmap reference(image.width(), image.height());
+    Canvas canvas(reference);
+    canvas.brush.color = brush;
+    canvas.font.color = font;
+    canvas.TextOut(x, y, s);
+    const QRect box(x, y, canvas.TextWidth(s), canvas.TextHeight());
+    return image.copy(box) == reference.image().copy(box);
+}
+
+bool segmentIs(const QImage &image, QPoint a, QPoint b, TColor color)
+{
+    const QRect span(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                     QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+    return (span.width() == 1 || span.height() == 1) && allColor(image, color, span);
 }

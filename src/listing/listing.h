@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/canvas.h"
+
+#include <QString>
+
+constexpr int kListingLineCount = 13;
+constexpr int kListingLeft = 300;
+
+// Line k (1 … 13) of the listing, with n as the loop's upper bound.
+QString ListingLine(int k, int n);
+inline int listingLineTop(int k) { return 15 * k + 50; }
+
+// Writes the thirteen lines at x = 300 with the canvas's current brush, then
+// line litLine (1 … 13) once more on yellow. Nothing is cleared first: each
+// line paints only its own text box.
+void DrawListing(Canvas &canvas, int litLine, int n);

@@ -1,0 +1,103 @@
+#include "listing/listing.h"
+#include "support/pixels.h"
+
+#include <QTest>
+
+class TestListing : public QObject
+{
+    Q_OBJECT
+
+    Bitmap *bitmap = nullptr;
+    Canvas *canvas = nullptr;
+    const QImage &image() const { return bitmap->image(); }
+
+    QRect lineBox(int k, int n) { return QRect(300, 15 * k + 50, canvas->TextWidth(ListingLine(k, n)), 12); }
+
+private slots:
+    void init()
+    {
+        bitmap = new Bitmap(490, 572);
+        canvas = new Canvas(*bitmap);
+    }
+    void cleanup()
+    {
+        delete canvas;
+        delete bitmap;
+    }
+
+    void linesAsWritten()
+    {
+        QCOMPARE(ListingLine(1, 7), QStringLiteral("Procedure maximum;"));
+        QCOMPARE(ListingLine(3, 7), QStringLiteral("      p : array [1..10] of integer;"));
+        QCOMPARE(ListingLine(7, 7), QStringLiteral("  for i := 2 to 7 do"));
+        QCOMPARE(ListingLine(7, 10), QStringLiteral("  for i := 2 to 10 do"));
+        QCOMPARE(ListingLine(10, 7), QStringLiteral("        max := p[i];"));
+        QCOMPARE(ListingLine(12, 7), QStringLiteral("  edit1.text := IntToStr(max);"));
+        QCOMPARE(ListingLine(13, 7), QStringLiteral("end;"));
+        QCOMPARE(ListingLine(14, 7), QString());
+    }
+
+    void everyLineAtItsPlace()
+    {
+        DrawListing(*canvas, 0, 7);
+        for (int k = 1; k <= 13; ++k)
+            QVERIFY_IMAGE(textAt(image(), 300, 15 * k + 50, ListingLine(k, 7)), image());
+        // The widest line still fits the 490-pixel image.
+        QVERIFY(300 + canvas->TextWidth(ListingLine(3, 10)) <= 490);
+        QVERIFY(300 + canvas->TextWidth(ListingLine(12, 10)) <= 490);
+    }
+
+    void litLine_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("n");
+        for (int k = 1; k <= 13; ++k)
+            QTest::newRow(qPrintable(QStringLiteral("line %1").arg(k))) << k << 7;
+        QTest::newRow("line 7 with n = 10") << 7 << 10;
+    }
+    void litLine()
+    {
+        QFETCH(int, line);
+        QFETCH(int, n);
+        DrawListing(*canvas, 4, n);
+        DrawListing(*canvas, line, n);
+        // The yellow box spans the whole text, leading blanks included, and
+        // there is no yellow anywhere else.
+        const QRect box = lineBox(line, n);
+        QVERIFY_IMAGE(countColor(image(), clYellow) == countColor(image(), clYellow, box), image());
+        QVERIFY_IMAGE(countColor(image(), clYellow, box) + countColor(image(), clBlack, box) == box.width() * box.height(), image());
+        QVERIFY_IMAGE(textAt(image(), 300, 15 * line + 50, ListingLine(line, n), clYellow), image());
+        QCOMPARE(canvas->brush.color, clWhite);
+    }
+
+    void nothingLit_data()
+    {
+        QTest::addColumn<int>("litLine");
+        QTest::newRow("0") << 0;
+        QTest::newRow("14") << 14;
+    }
+    void nothingLit()
+    {
+        QFETCH(int, litLine);
+        DrawListing(*canvas, 5, 7);
+        DrawListing(*canvas, litLine, 7);
+        QVERIFY_IMAGE(countColor(image(), clYellow) == 0, image());
+        QCOMPARE(canvas->brush.color, clWhite);
+    }
+
+    void narrowerLineLeavesTheOldTail()
+    {
+        DrawListing(*canvas, 0, 10);
+        const QImage before = image();
+        const QRect wide = lineBox(7, 10), narrow = lineBox(7, 9);
+        QVERIFY(narrow.width() < wide.width());
+        DrawListing(*canvas, 0, 9);
+        QVERIFY_IMAGE(textAt(image(), 300, 155, ListingLine(7, 9)), image());
+        const QRect tail(QPoint(narrow.right() + 1, 155), QPoint(wide.right(), 166));
+        QCOMPARE(image().copy(tail), before.copy(tail));
+        QVERIFY(countColor(image(), clBlack, tail) > 0);
+    }
+};
+
+QTEST_MAIN(TestListing)
+#include "tst_listing.moc"
