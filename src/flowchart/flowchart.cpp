@@ -11,19 +11,34 @@ Cell blockCell(int block)
     return cells.at(size_t(block - 1));
 }
 
+ChartTexts completeChartTexts(int n)
+{
+    return {QStringLiteral("i := 2 to %1 do").arg(n), QStringLiteral("p[i] >max ")};
+}
+
+void DrawBlock(Canvas &canvas, const Grid &grid, int block, int lit, const ChartTexts &texts)
+{
+    const Cell c = blockCell(block);
+    switch (block) {
+    case 1: DrawStartTerminal(canvas, grid, c.col, c.row, lit); break;
+    case 2: DrawSubroutineBlock(canvas, grid, c.col, c.row, lit, "Načti", "hodnoty", "pole_cisel"); break;
+    case 3: DrawProcessBlock(canvas, grid, c.col, c.row, lit, "", " max := p[1]", ""); break;
+    case 4: DrawExitConnector(canvas, grid, c.col, c.row, lit, 1); break;
+    case 5: DrawEntryConnector(canvas, grid, c.col, c.row, lit, 1); break;
+    case 6: DrawLoopStartBlock(canvas, grid, c.col, c.row, lit, "", texts.loopStart, ""); break;
+    // "ne" leaves to the right and rejoins the column below block 8.
+    case 7: DrawDecisionBlock(canvas, grid, c.col, c.row, lit, 1, 0, 2, 2, "", texts.decision, ""); break;
+    case 8: DrawProcessBlock(canvas, grid, c.col, c.row, lit, "", " max := p[i]", ""); break;
+    // The back edge runs on the left, three rows up into the loop start.
+    case 9: DrawLoopEndBlock(canvas, grid, c.col, c.row, lit, 0, 1, -3, 2, "", " konec cyklu", ""); break;
+    case 10: DrawOutputBlock(canvas, grid, c.col, c.row, lit, "", "vypiš max.", ""); break;
+    case 11: DrawEndTerminal(canvas, grid, c.col, c.row, lit); break;
+    }
+}
+
 void DrawFlowchart(Canvas &canvas, const Grid &grid, int litBlock, int n)
 {
-    auto lit = [litBlock](int block) { return block == litBlock ? 1 : 0; };
-    const QString loopText = QStringLiteral("i := 2 to %1 do").arg(n);
-    DrawStartTerminal(canvas, grid, 1, 1, lit(1));
-    DrawSubroutineBlock(canvas, grid, 1, 2, lit(2), "Načti", "hodnoty", "pole_cisel");
-    DrawProcessBlock(canvas, grid, 1, 3, lit(3), "", " max := p[1]", "");
-    DrawExitConnector(canvas, grid, 1, 4, lit(4), 1);
-    DrawEntryConnector(canvas, grid, 2, 1, lit(5), 1);
-    DrawLoopStartBlock(canvas, grid, 2, 2, lit(6), "", loopText, "");
-    DrawDecisionBlock(canvas, grid, 2, 3, lit(7), 1, 0, 2, 2, "", "p[i] >max ", "");
-    DrawProcessBlock(canvas, grid, 2, 4, lit(8), "", " max := p[i]", "");
-    DrawLoopEndBlock(canvas, grid, 2, 5, lit(9), 0, 1, -3, 2, "", " konec cyklu", "");
-    DrawOutputBlock(canvas, grid, 2, 6, lit(10), "", "vypiš max.", "");
-    DrawEndTerminal(canvas, grid, 2, 7, lit(11));
+    const ChartTexts texts = completeChartTexts(n);
+    for (int block = 1; block <= kBlockCount; ++block)
+        DrawBlock(canvas, grid, block, block == litBlock ? 1 : 0, texts);
 }

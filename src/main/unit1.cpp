@@ -3,6 +3,7 @@
 #include "flowchart/flowchart.h"
 #include "listing/listing.h"
 #include "main/icon.h"
+#include "modes/pointer_arrow.h"
 #include "platform/fonts.h"
 
 #include <QPaintEvent>
@@ -174,9 +175,9 @@ void TForm1::FormCreate()
         ball->setGeometry(TrackBar1->x() + (k <= 10 ? 35 : 95), TrackBar1->y() + 40 * (k - 1), 25, 25);
         drawBlankBall(ball);
     }
-    Balls[kBallCount]->move(Balls[kBallCount]->x(), TrackBar1->y());
+    Balls[kMaxBall]->move(Balls[kMaxBall]->x(), TrackBar1->y());
 
-    Label4->setGeometry(Image1->width() + 92, Balls[kBallCount]->y() - 26, 50, 26);
+    Label4->setGeometry(Image1->width() + 92, Balls[kMaxBall]->y() - 26, 50, 26);
     Label4->setCaption(QStringLiteral("Prozatimní  max"));
     Label4->hide();
 }
@@ -214,21 +215,31 @@ void TForm1::DrawFlowchart(int litBlock)
 
 void TForm1::DrawListing(int litLine) { ::DrawListing(Image1->canvas(), litLine, TrackBar1->value()); }
 
-void TForm1::Button1Click() {}
-void TForm1::Button2Click() {}
-void TForm1::Button3Click() {}
-void TForm1::Button4Click() {}
-void TForm1::Button5Click() {}
-void TForm1::Button6Click() {}
-void TForm1::CheckBox1Click() {}
-void TForm1::Timer2Timer() {}
-void TForm1::Timer3Timer() {}
-void TForm1::Timer4Timer() {}
-void TForm1::Timer5Timer() {}
-void TForm1::Timer6Timer() {}
-void TForm1::Timer7Timer() {}
-void TForm1::Image1MouseDown(Qt::MouseButton, int, int) {}
-void TForm1::Image1MouseMove(int, int) {}
+void TForm1::Button1Click() { construction.Button1Click(); }
+void TForm1::Button6Click() { Timer2Timer(); }
+void TForm1::Timer2Timer() { construction.Timer2Timer(); }
+
+void TForm1::Button2Click() { walkthrough.Button2Click(); }
+void TForm1::Button5Click() { Timer6Timer(); }
+void TForm1::Timer6Timer() { walkthrough.Timer6Timer(); }
+
+void TForm1::Button3Click() { computation.Button3Click(); }
+void TForm1::Button4Click() { Timer3Timer(); }
+void TForm1::Timer3Timer() { computation.Timer3Timer(); }
+void TForm1::CheckBox1Click() { computation.CheckBox1Click(); }
+
+void TForm1::Timer4Timer()
+{
+    ArrowLit = !ArrowLit;
+    DrawPointerArrow(canvas_, kArrowLeft, arrowTop(state.CurrentIndex), ArrowLit);
+}
+
+void TForm1::Timer5Timer() { ClearPointerStrip(canvas_); }
+
+void TForm1::Timer7Timer() { ticker.DrawCreditTick(canvas_, frameGeometry().size(), random_); }
+
+void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y) { notes.Image1MouseDown(button, x, y); }
+void TForm1::Image1MouseMove(int x, int y) { notes.Image1MouseMove(x, y); }
 
 void TForm1::paintEvent(QPaintEvent *event)
 {

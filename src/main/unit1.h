@@ -1,6 +1,11 @@
 #pragma once
 
 #include "main/program_state.h"
+#include "modes/computation.h"
+#include "modes/construction.h"
+#include "modes/walkthrough.h"
+#include "notes/block_notes.h"
+#include "ticker/credit_ticker.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/image_control.h"
@@ -27,6 +32,7 @@ public:
     ~TForm1() override;
 
     static constexpr int kBallCount = 11;
+    static constexpr size_t kMaxBall = 11;
 
     ImageControl *Image1;
     Label *Label1;
@@ -52,6 +58,16 @@ public:
     std::array<ImageControl *, kBallCount + 1> Balls{}; // 1 … 11; ball 11 stands for max
 
     ProgramState state;
+    AlgorithmConstruction construction{*this};
+    ProgramWalkthrough walkthrough{*this};
+    AnimatedComputation computation{*this};
+    BlockNotes notes{*this};
+    CreditTicker ticker;
+    bool ArrowLit = false; // the blink phase of the pointer arrow
+
+    Random &random() { return random_; }
+    // The top of ball row i (1 … 10), beside the track bar.
+    int ballRowTop(int row) const { return TrackBar1->y() + 40 * (row - 1); }
 
     // The window's own canvas, in client coordinates.
     Canvas &canvas() { return canvas_; }

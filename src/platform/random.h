@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -13,13 +14,14 @@ public:
     Random();
 
     void seed(std::uint64_t value) { engine_.seed(value); }
-    // The next calls return these values (taken modulo n) before any drawn one.
-    void feed(const std::vector<int> &values);
+    // The next calls for this n return these values (taken modulo n), in
+    // order, before any drawn one; calls for other n draw as usual.
+    void feed(int n, const std::vector<int> &values);
 
     // A uniformly drawn integer 0 … n − 1; 0 when n is not positive.
     int operator()(int n);
 
 private:
     std::mt19937_64 engine_;
-    std::deque<int> fed_;
+    std::map<int, std::deque<int>> fed_;
 };

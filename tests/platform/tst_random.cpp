@@ -35,8 +35,10 @@ private slots:
     void fedValuesComeFirstAndInOrder()
     {
         Random r;
-        r.feed({40, 75, 20, 199, -1});
+        r.feed(100, {40, 75, 20, 199, -1});
         QCOMPARE(r(100), 40);
+        const int other = r(256); // another range draws as usual
+        QVERIFY(other >= 0 && other < 256);
         QCOMPARE(r(100), 75);
         QCOMPARE(r(100), 20);
         QCOMPARE(r(100), 99);

@@ -1,0 +1,16 @@
+#include "modes/pointer_arrow.h"
+
+void ClearPointerStrip(Canvas &canvas)
+{
+    canvas.brush.color = clBtnFace;
+    canvas.pen.color = clBtnFace;
+    canvas.Rectangle(562, 30, 594, 410);
+    canvas.pen.color = clBlack;
+}
+
+void DrawPointerArrow(Canvas &canvas, int x, int y, bool lit)
+{
+    canvas.brush.color = lit ? clRed : clWhite;
+    canvas.Polygon({{x, y}, {x + 20, y}, {x + 20, y - 3}, {x + 29, y + 6}, {x + 20, y + 15},
+                    {x + 20, y + 12}, {x, y + 12}});
+}

@@ -1,0 +1,119 @@
+#include "notes/block_notes.h"
+
+#include "main/unit1.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr TColor kPaleYellow = rgbColor(240, 240, 180);
+constexpr TColor kLightGrey = rgbColor(240, 240, 240);
+constexpr TColor kHeadingText = rgbColor(20, 20, 20);
+
+struct Note
+{
+    int col;
+    int row;
+    const char *kind;
+    const char *role;
+};
+
+const char *const kConnector =
+    "Spojka se používá pro označení pokračování vývojového diagramu v místě, které přímo "
+    "geometricky nenavazuje na předchozí část. Spojky stejného čísla nahrazují propojovací čáru. "
+    "Jejich úkolem je zpřehlednit vývojový diagram.";
+const char *const kAssignment =
+    "Příkaz přiřazení je určen k nastavení hodnot proměnných na nějakou definovanou hodnotu "
+    "danou konstantou, vztahem nebo funkcí.";
+
+const Note kNotes[] = {
+    {1, 1, "Každý program musí mít svůj začátek a musí byt jednoznačně ukončen", "Začátek programu"},
+    {1, 2, "Program může využívat již vytvořených logických celků (podprogramu)",
+     "Program zde vygeneruje náhodná čísla, kterými postupně naplní jednotlivé pozice pole p[i]"},
+    {1, 3, kAssignment, "Do proměnné \"max\" se přiřadí hodnota čísla z první pozice pole p[1]"},
+    {1, 4, kConnector, "Program pokračuje v druhém sloupci"},
+    {2, 1, kConnector, "Pokračování programu z prvního sloupce"},
+    {2, 2,
+     "Příkaz cyklu (s pevným počtem opakování) se používá v případě, že nějakou část programu je "
+     "vhodné několikanásobně opakovat a počet opakování je dopředu znám. Aktuální stav cyklu určuje "
+     "tzv. řídicí proměnná cyklu.",
+     "začátek cyklu"},
+    {2, 3,
+     "Příkaz větvení je určen pro případy, kdy je nutno provést různé příkazy v závislosti na "
+     "výsledku testu splnění definované podmínky.",
+     "příkaz větvení"},
+    {2, 4, kAssignment, "příkaz přiřazení"},
+    {2, 5,
+     "Konec cyklu. V podstatě nejde o skutečný příkaz. Označuje jen místo, z kterého se má program "
+     "vrátit na odpovídající příkaz - začátek cyklu. Dosáhne-li zde hodnota řídicí proměnné cyklu "
+     "koncové hodnoty, návrat se neuskuteční a program pokračuje za cyklem.",
+     "konec cyklu"},
+    {2, 6,
+     "Příkaz výpisu (tisku) je používán pro prezentaci výsledků řešení úlohy počítačem na monitoru "
+     "nebo jiném zobrazovacím zařízení (tiskárně)",
+     "příkaz výpisu (tisku)"},
+    {2, 7, "mez - konec programu", "mez - konec programu"},
+};
+
+} // namespace
+
+void BlockNotes::LoadBlockNotes()
+{
+    for (const Note &n : kNotes) {
+        BlockPresent[size_t(n.col)][size_t(n.row)] = true;
+        BlockKindNotes[size_t(n.col)][size_t(n.row)] = QString::fromUtf8(n.kind);
+        BlockRoleNotes[size_t(n.col)][size_t(n.row)] = QString::fromUtf8(n.role);
+    }
+}
+
+bool BlockNotes::hitTest(int x, int y)
+{
+    // While a construction can still be stepped its blocks are not all there.
+    if (form_.Button6->isEnabled())
+        return false;
+    const Grid grid = form_.state.grid();
+    for (int c = 1; c <= 3; ++c)
+        for (int r = 1; r <= 7; ++r)
+            if (grid.boxContains(c, r, x, y) && BlockPresent[size_t(c)][size_t(r)]) {
+                SelectedColumn = c;
+                SelectedRow = r;
+                return true;
+            }
+    return false;
+}
+
+QString BlockNotes::noteLine(const CellTable<QString> &notes) const
+{
+    return QStringLiteral("blok%1,%2  ").arg(SelectedColumn).arg(SelectedRow)
+        + notes[size_t(SelectedColumn)][size_t(SelectedRow)];
+}
+
+void BlockNotes::Image1MouseDown(Qt::MouseButton button, int x, int y)
+{
+    QPlainTextEdit *memo = form_.Memo1;
+    MouseDownX = x;
+    MouseDownY = y;
+    const bool hit = hitTest(x, y);
+    if (hit && button == Qt::LeftButton) {
+        setControlColor(memo, kPaleYellow);
+        setControlFontColor(memo, clBackground);
+        memo->setPlainText(noteLine(BlockKindNotes));
+    } else if (hit && button == Qt::RightButton) {
+        setControlColor(memo, clBackground);
+        setControlFontColor(memo, kPaleYellow);
+        memo->setPlainText(noteLine(BlockRoleNotes));
+    } else {
+        setControlColor(memo, kLightGrey);
+        memo->clear();
+    }
+}
+
+void BlockNotes::Image1MouseMove(int x, int y)
+{
+    if (std::abs(x - MouseDownX) + std::abs(y - MouseDownY) <= kMoveAway)
+        return;
+    QPlainTextEdit *memo = form_.Memo1;
+    setControlColor(memo, kLightGrey);
+    setControlFontColor(memo, kHeadingText);
+    memo->setPlainText(QStringLiteral("POZNÁMKY:"));
+}

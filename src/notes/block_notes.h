@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+class TForm1;
+
+// Notes on the flowchart's blocks: a press on a block shows what its kind
+// of symbol means (left button) or what it does here (right button); moving
+// more than 15 pixels away from the press brings back the heading.
+class BlockNotes
+{
+public:
+    explicit BlockNotes(TForm1 &form) : form_(form) {}
+
+    void LoadBlockNotes();
+    void Image1MouseDown(Qt::MouseButton button, int x, int y);
+    void Image1MouseMove(int x, int y);
+
+    // Indexed [column][row], 1 … 10 each.
+    template <typename T> using CellTable = std::array<std::array<T, 11>, 11>;
+    CellTable<bool> BlockPresent{};
+    CellTable<QString> BlockKindNotes;
+    CellTable<QString> BlockRoleNotes;
+    int SelectedColumn = 0;
+    int SelectedRow = 0;
+    int MouseDownX = 0;
+    int MouseDownY = 0;
+
+    static constexpr int kMoveAway = 15;
+
+private:
+    bool hitTest(int x, int y);
+    QString noteLine(const CellTable<QString> &notes) const;
+
+    TForm1 &form_;
+};

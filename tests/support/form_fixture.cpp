@@ -1,0 +1,65 @@
+#include "support/form_fixture.h"
+
+#include "flowchart/flowchart.h"
+#include "listing/listing.h"
+#include "modes/pointer_arrow.h"
+#include "support/pixels.h"
+
+FormFixture::FormFixture() : form(std::make_unique<TForm1>(time.scheduler(), random)) { form->show(); }
+
+int FormFixture::litBlock() const
+{
+    const QImage &image = form->Image1->picture();
+    if (image.isNull())
+        return 0;
+    const Grid grid = form->state.grid();
+    int found = 0;
+    for (int block = 1; block <= kBlockCount; ++block) {
+        const Cell c = blockCell(block);
+        const QPoint centre = grid.centre(c.col, c.row);
+        if (countColor(image, clYellow, QRect(centre.x() - 36, centre.y() - 24, 73, 49)) > 0)
+            found = found ? -1 : block;
+    }
+    return found;
+}
+
+int FormFixture::litLine() const
+{
+    const QImage &image = form->Image1->picture();
+    if (image.isNull())
+        return 0;
+    int found = 0;
+    for (int k = 1; k <= kListingLineCount; ++k)
+        if (countColor(image, clYellow, QRect(kListingLeft, listingLineTop(k), 190, 12)) > 0)
+            found = found ? -1 : k;
+    return found;
+}
+
+int FormFixture::maxBallRow() const
+{
+    return (form->Balls[TForm1::kMaxBall]->y() - form->TrackBar1->y()) / 40 + 1;
+}
+
+int FormFixture::arrowOnRow(int row) const
+{
+    const QImage &canvas = form->canvasBitmap();
+    // The middle of the shaft and the tip.
+    const TColor fill = colorAt(canvas, kArrowLeft + 10, arrowTop(row) + 6);
+    if (colorAt(canvas, kArrowLeft + 29, arrowTop(row) + 6) != clBlack)
+        return -1;
+    return fill == clRed ? 1 : fill == clWhite ? 0 : -1;
+}
+
+bool FormFixture::pointerStripIsEmpty() const
+{
+    return allColor(form->canvasBitmap(), clBtnFace, kPointerStrip);
+}
+
+QString FormFixture::ballText(int ball) const
+{
+    const QImage &picture = form->Balls[size_t(ball)]->picture();
+    for (int v = 99; v >= 0; --v) // two digits first: "7" is the start of "75"
+        if (textAt(picture, 7, 5, QString::number(v), rgbColor(230, 240, 240)))
+            return QString::number(v);
+    return {};
+}
