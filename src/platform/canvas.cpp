@@ -191,6 +191,9 @@ void Canvas::TextOut(int x, int y, const QString &text)
     QImage &img = surface_.surfaceBitmap();
     QPainter painter(&img);
     painter.fillRect(box, toQColor(brush.color));
+    // Accents on capitals reach a row above the line in these fonts; what
+    // leaves the box would never be painted over again.
+    painter.setClipRect(box);
     painter.setFont(f);
     painter.setPen(toQColor(font.color));
     painter.drawText(QPoint(x, y + metrics_->ascent()), text);

@@ -1,6 +1,6 @@
 #include "ticker/credit_ticker.h"
 
-const QString CreditTicker::CreditText = QStringLiteral("Výuka algoritmů 2026");
+const QString CreditTicker::CreditText = QStringLiteral("Hledání maxima, 2026");
 
 void CreditTicker::DrawCreditTick(Canvas &canvas, QSize outerSize, Random &random)
 {

@@ -204,6 +204,22 @@ private slots:
         QCOMPARE(canvas->penPos(), QPoint(4 + w, 6));
     }
 
+    void accentedCapitalsStayInTheirBox_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("user-interface font") << kUiFontFamily;
+        QTest::newRow("fixed-pitch font") << QStringLiteral("Courier New");
+    }
+    void accentedCapitalsStayInTheirBox()
+    {
+        QFETCH(QString, family);
+        canvas->font.name = family;
+        const QString s = QStringLiteral("ŽÁÍÚĚŠČŘů");
+        canvas->TextOut(2, 20, s);
+        const QRect box(2, 20, canvas->TextWidth(s), canvas->TextHeight());
+        QCOMPARE(countColor(image(), kGround), 64 * 64 - box.intersected(image().rect()).width() * box.height());
+    }
+
     void textFontsFitTheLayout()
     {
         // The blocks are 72 pixels wide and their text lines 12 apart.
