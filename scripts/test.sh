@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test through CTest.
+# UndefinedBehaviorSanitizer, and runs every test through CTest: the headless
+# ones and the group labelled gui, which drives the program in a real X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
-need_packages $BUILD_PACKAGES
+need_packages $BUILD_PACKAGES $X_PACKAGES
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHM_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j"$(nproc)"
 cd build/sanitize

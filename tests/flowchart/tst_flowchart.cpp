@@ -1,5 +1,6 @@
 #include "flowchart/flowchart.h"
 #include "listing/listing.h"
+#include "support/form_fixture.h"
 #include "support/pixels.h"
 
 #include <QTest>
@@ -59,11 +60,9 @@ private slots:
     void exactlyOneBlockLit_data()
     {
         QTest::addColumn<int>("block");
-        QTest::addColumn<QPoint>("probe"); // a point inside the block, clear of its text
-        const QPoint probes[] = {{60, 47},   {60, 144},  {60, 228},  {60, 300},  {180, 48}, {180, 144},
-                                 {180, 226}, {180, 312}, {180, 396}, {180, 480}, {180, 551}};
+        QTest::addColumn<QPoint>("probe");
         for (int k = 1; k <= kBlockCount; ++k)
-            QTest::newRow(qPrintable(QStringLiteral("block %1").arg(k))) << k << probes[k - 1];
+            QTest::newRow(qPrintable(QStringLiteral("block %1").arg(k))) << k << blockProbe(k);
     }
     void exactlyOneBlockLit()
     {

@@ -5,9 +5,16 @@
 #include "modes/pointer_arrow.h"
 #include "support/pixels.h"
 
+QPoint blockProbe(int block)
+{
+    static const QPoint probes[] = {{60, 47},   {60, 144},  {60, 228},  {60, 300},  {180, 48}, {180, 144},
+                                    {180, 226}, {180, 312}, {180, 396}, {180, 480}, {180, 551}};
+    return probes[block - 1];
+}
+
 FormFixture::FormFixture() : form(std::make_unique<TForm1>(time.scheduler(), random)) { form->show(); }
 
-int FormFixture::litBlock() const
+int FormFixture::litBlock(Lit how) const
 {
     const QImage &image = form->Image1->picture();
     if (image.isNull())
@@ -17,20 +24,24 @@ int FormFixture::litBlock() const
     for (int block = 1; block <= kBlockCount; ++block) {
         const Cell c = blockCell(block);
         const QPoint centre = grid.centre(c.col, c.row);
-        if (countColor(image, clYellow, QRect(centre.x() - 36, centre.y() - 24, 73, 49)) > 0)
+        const bool lit = how == Lit::ByFill
+            ? colorAt(image, blockProbe(block).x(), blockProbe(block).y()) == clYellow
+            : countColor(image, clYellow, QRect(centre.x() - 36, centre.y() - 24, 73, 49)) > 0;
+        if (lit)
             found = found ? -1 : block;
     }
     return found;
 }
 
-int FormFixture::litLine() const
+int FormFixture::litLine(Lit how) const
 {
     const QImage &image = form->Image1->picture();
     if (image.isNull())
         return 0;
+    const int width = how == Lit::ByFill ? 2 : 190;
     int found = 0;
     for (int k = 1; k <= kListingLineCount; ++k)
-        if (countColor(image, clYellow, QRect(kListingLeft, listingLineTop(k), 190, 12)) > 0)
+        if (countColor(image, clYellow, QRect(kListingLeft, listingLineTop(k), width, 12)) > 0)
             found = found ? -1 : k;
     return found;
 }

@@ -1,0 +1,268 @@
+#include "support/form_fixture.h"
+#include "support/pixels.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+#include <random>
+#include <string>
+
+using Lit = FormFixture::Lit;
+
+namespace {
+
+// Bytes the heap holds for live allocations: what a leak makes grow.
+// (Resident size says little under AddressSanitizer, which keeps freed
+// blocks in quarantine.)
+std::size_t liveHeapBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+std::uint64_t seedFromEnvironment(std::uint64_t fallback)
+{
+    const QByteArray value = qgetenv("HM_FUZZ_SEED");
+    return value.isEmpty() ? fallback : value.toULongLong();
+}
+
+long eventsFromEnvironment(long fallback)
+{
+    const QByteArray value = qgetenv("HM_FUZZ_EVENTS");
+    return value.isEmpty() ? fallback : value.toLong();
+}
+
+} // namespace
+
+// Drives the real window through long, seeded, reproducible sequences of
+// everything a user can do, and checks after every event what must always
+// hold. A failure prints the seed and the event number to replay it.
+class RandomActions
+{
+public:
+    explicit RandomActions(std::uint64_t seed) : rng_(seed), seed_(seed)
+    {
+        fx_.random.seed(seed);
+    }
+
+    FormFixture &fixture() { return fx_; }
+    TForm1 &form() { return *fx_.form; }
+
+    // Performs one random event; returns a short description of it.
+    QString act()
+    {
+        TForm1 &f = form();
+        const int kind = pick(0, 99);
+        if (kind < 30) {
+            QPushButton *buttons[] = {f.Button1, f.Button2, f.Button3, f.Button4, f.Button5, f.Button6};
+            // The step buttons more often: they drive the presentations.
+            const int b = pick(0, 9);
+            QPushButton *button = buttons[b < 6 ? b : 3 + (b - 6) % 3];
+            QTest::mouseClick(button, Qt::LeftButton);
+            return QStringLiteral("click %1").arg(button->text());
+        }
+        if (kind < 33) {
+            QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
+            return QStringLiteral("check box");
+        }
+        if (kind < 38) {
+            const int value = pick(0, 11);
+            f.TrackBar1->setValue(value);
+            return QStringLiteral("track bar to %1").arg(value);
+        }
+        if (kind < 41) {
+            const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+            const Qt::Key key = keys[pick(0, 5)];
+            QTest::keyClick(f.TrackBar1, key);
+            return QStringLiteral("track bar key %1").arg(int(key));
+        }
+        if (kind < 52) {
+            const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+            const Qt::MouseButton button = buttons[pick(0, 2)];
+            const QPoint at = imagePoint();
+            QTest::mousePress(f.Image1, button, Qt::NoModifier, at);
+            QTest::mouseRelease(f.Image1, button, Qt::NoModifier, at);
+            return QStringLiteral("press %1 at %2,%3").arg(int(button)).arg(at.x()).arg(at.y());
+        }
+        if (kind < 62) {
+            const QPoint at = imagePoint();
+            QMouseEvent move(QEvent::MouseMove, QPointF(at), f.Image1->mapToGlobal(QPointF(at)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(f.Image1, &move);
+            return QStringLiteral("move to %1,%2").arg(at.x()).arg(at.y());
+        }
+        if (kind < 66) {
+            const bool memo = pick(0, 1) == 0;
+            const int what = pick(0, 2);
+            const QString text = what == 0   ? QStringLiteral("abc 123")
+                                 : what == 1 ? QStringLiteral("Ελληνικά 日本語 příliš žluťoučký kůň 🙂")
+                                             : QStringLiteral("dlouhý vložený text ").repeated(pick(50, 1500));
+            if (memo)
+                f.Memo1->insertPlainText(text);
+            else
+                f.Edit1->insert(text);
+            if (what == 0)
+                QTest::keyClicks(memo ? static_cast<QWidget *>(f.Memo1) : f.Edit1, text);
+            return QStringLiteral("type %1 characters into the %2").arg(text.size()).arg(memo ? "memo" : "result box");
+        }
+        if (kind < 69) {
+            // The event loop runs: posted repaints and the like are delivered.
+            QCoreApplication::processEvents();
+            return QStringLiteral("deliver posted events");
+        }
+        if (kind < 71) {
+            const QSize size(pick(100, 1400), pick(100, 1000));
+            f.resize(size);
+            return QStringLiteral("resize to %1x%2").arg(size.width()).arg(size.height());
+        }
+        // Time passes: mostly a little, sometimes a long while.
+        const int ms = pick(0, 9) == 0 ? pick(10000, 120000) : pick(0, 4000);
+        fx_.time.advanceBy(ms);
+        return QStringLiteral("wait %1 ms").arg(ms);
+    }
+
+    // What must hold after every event; empty when all is well.
+    QString broken(int computeBefore, int buildBefore, int listingBefore) const
+    {
+        const TForm1 &f = *fx_.form;
+        if (f.state.ElementCount != f.TrackBar1->value())
+            return QStringLiteral("ElementCount %1 but the track bar is at %2").arg(f.state.ElementCount).arg(f.TrackBar1->value());
+        if (f.state.ElementCount < 2 || f.state.ElementCount > 10)
+            return QStringLiteral("ElementCount %1").arg(f.state.ElementCount);
+        const int running = int(f.Timer2->enabled()) + int(f.Timer3->enabled()) + int(f.Timer6->enabled());
+        if (running > 1)
+            return QStringLiteral("%1 presentation timers run").arg(running);
+        if (f.Timer4->enabled() && (f.state.CurrentIndex < 1 || f.state.CurrentIndex > 10))
+            return QStringLiteral("blinking with CurrentIndex %1").arg(f.state.CurrentIndex);
+        if (f.Timer4->enabled() && !f.Timer3->enabled() && f.Button4->isEnabled() == false)
+            return QStringLiteral("the arrow blinks with no computation to step");
+        if (!f.Timer5->enabled() || !f.Timer7->enabled() || f.Timer5->interval() != 1500 || f.Timer7->interval() != 100)
+            return QStringLiteral("the strip or credit timer changed");
+        const int step = f.computation.ComputeStep;
+        const bool onlyComputationMoved = step != computeBefore && f.construction.BuildStep == buildBefore
+            && f.walkthrough.ListingStep == listingBefore;
+        if (onlyComputationMoved && step >= 1 && step <= 11) {
+            // Slivers of earlier, wider lit texts may stay beside a symbol or
+            // a line; what is lit is judged by the fills.
+            if (fx_.litBlock(Lit::ByFill) < 1)
+                return QStringLiteral("after computation step %1 the chart shows block %2 lit").arg(step).arg(fx_.litBlock(Lit::ByFill));
+            if (fx_.litLine(Lit::ByFill) < 1)
+                return QStringLiteral("after computation step %1 the listing shows line %2 lit").arg(step).arg(fx_.litLine(Lit::ByFill));
+        }
+        if (onlyComputationMoved && step == 12 && (fx_.litBlock(Lit::ByFill) != 0 || fx_.litLine(Lit::ByFill) != 0))
+            return QStringLiteral("step 12 left something lit");
+        if (onlyComputationMoved && (step == 10 || step == 11)) {
+            const auto &p = f.computation.Values;
+            const int last = std::clamp(f.state.CurrentIndex - 1, 1, 10);
+            const int best = *std::max_element(p.begin() + 1, p.begin() + 1 + last);
+            if (f.Edit1->text() != QString::number(best) || f.computation.CurrentMax != best)
+                return QStringLiteral("result %1, but the largest of p[1..%2] is %3").arg(f.Edit1->text()).arg(last).arg(best);
+        }
+        if (onlyComputationMoved && step >= 6 && step <= 8 && fx_.maxBallRow() != f.state.CurrentIndex)
+            return QStringLiteral("ball 11 on row %1 at i = %2").arg(fx_.maxBallRow()).arg(f.state.CurrentIndex);
+        if (f.Image1->canvas().brush.color != clWhite || f.Image1->canvas().pen.color != clBlack)
+            return QStringLiteral("Image1's canvas left with another pen or brush");
+        return {};
+    }
+
+    // Runs n events; returns the first broken invariant with how to replay it.
+    QString run(long events)
+    {
+        for (long k = 0; k < events; ++k) {
+            const int computeBefore = form().computation.ComputeStep;
+            const int buildBefore = form().construction.BuildStep;
+            const int listingBefore = form().walkthrough.ListingStep;
+            const QString what = act();
+            const QString fault = broken(computeBefore, buildBefore, listingBefore);
+            if (!fault.isEmpty()) {
+                saveArtifact(form().Image1->picture(), QStringLiteral("random-actions-seed-%1").arg(seed_));
+                return QStringLiteral("seed %1, event %2 (%3): %4").arg(seed_).arg(k).arg(what, fault);
+            }
+        }
+        return {};
+    }
+
+private:
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    QPoint imagePoint()
+    {
+        // Block corners and their neighbours as often as anywhere else.
+        if (pick(0, 1) == 0) {
+            const Grid g = form().state.grid();
+            const QPoint c = g.centre(pick(1, 3), pick(1, 7));
+            return c + QPoint(pick(-1, 1) + (pick(0, 1) ? 36 : -36), pick(-1, 1) + (pick(0, 1) ? 24 : -24));
+        }
+        return QPoint(pick(0, 489), pick(0, 571));
+    }
+
+    FormFixture fx_;
+    std::mt19937_64 rng_;
+    std::uint64_t seed_;
+};
+
+class TestRandomActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void longRun_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<long>("events");
+        // HM_FUZZ_EVENTS makes the runs longer, HM_FUZZ_SEED replays one seed.
+        const long events = eventsFromEnvironment(25000);
+        for (quint64 seed : {1ULL, 2ULL, 3ULL, 4ULL})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seedFromEnvironment(seed))))
+                << quint64(seedFromEnvironment(seed)) << events;
+    }
+    void longRun()
+    {
+        QFETCH(quint64, seed);
+        QFETCH(long, events);
+        RandomActions actions(seed);
+        const QString fault = actions.run(events);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    void memoryDoesNotGrowOverHoursOfUse()
+    {
+        // Presentations started one after another for eight hours of
+        // virtual time; after the first hour memory must stay level.
+        RandomActions actions(99);
+        TForm1 &f = actions.form();
+        auto hour = [&] {
+            for (int k = 0; k < 30; ++k) {
+                QPushButton *start[] = {f.Button1, f.Button2, f.Button3};
+                start[k % 3]->click();
+                for (int s = 0; s < 5; ++s)
+                    (k % 3 == 0 ? f.Button6 : k % 3 == 1 ? f.Button5 : f.Button4)->click();
+                actions.fixture().time.advanceBy(120000);
+                // As in the program, the event loop delivers what was posted
+                // (repaints above all) between the user's actions.
+                QCoreApplication::processEvents();
+            }
+        };
+        hour();
+        const std::size_t warm = liveHeapBytes();
+        for (int h = 0; h < 7; ++h) {
+            hour();
+            if (qEnvironmentVariableIsSet("HM_SOAK_TRACE"))
+                qInfo("hour %d: %zu", h + 2, liveHeapBytes());
+        }
+        const std::size_t end = liveHeapBytes();
+        qInfo("live heap after the first hour %zu bytes, after eight hours %zu bytes", warm, end);
+        QVERIFY2(end < warm + 64 * 1024, qPrintable(QStringLiteral("grew from %1 to %2 bytes").arg(warm).arg(end)));
+    }
+};
+
+QTEST_MAIN(TestRandomActions)
+#include "tst_random_actions.moc"
