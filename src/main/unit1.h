@@ -8,6 +8,7 @@
 #include "ticker/credit_ticker.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/deferred_update.h"
 #include "platform/image_control.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
@@ -97,7 +98,7 @@ public:
     void Image1MouseMove(int x, int y);
 
     QImage &surfaceBitmap() override { return formBitmap_; }
-    void surfaceChanged(const QRect &area) override { update(area); }
+    void surfaceChanged(const QRect &area) override { repaint_.add(area); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -110,4 +111,5 @@ private:
     Random &random_;
     QImage formBitmap_;
     Canvas canvas_;
+    DeferredUpdate repaint_{this};
 };

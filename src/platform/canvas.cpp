@@ -1,5 +1,6 @@
 #include "platform/canvas.h"
 
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -12,24 +13,29 @@ Bitmap::Bitmap(int width, int height) : image_(width, height, QImage::Format_RGB
     image_.fill(toQRgb(clWhite));
 }
 
-void Canvas::plot(QImage &img, int x, int y, QRgb rgb)
+Canvas::Pixels::Pixels(QImage &image)
+    : bits(reinterpret_cast<QRgb *>(image.bits())), stride(image.bytesPerLine() / int(sizeof(QRgb))),
+      width(image.width()), height(image.height())
 {
-    if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
-        reinterpret_cast<QRgb *>(img.scanLine(y))[x] = rgb;
 }
 
-void Canvas::span(QImage &img, int y, int x1, int x2, QRgb rgb)
+void Canvas::plot(const Pixels &img, int x, int y, QRgb rgb)
 {
-    if (y < 0 || y >= img.height())
+    if (x >= 0 && y >= 0 && x < img.width && y < img.height)
+        img.bits[y * img.stride + x] = rgb;
+}
+
+void Canvas::span(const Pixels &img, int y, int x1, int x2, QRgb rgb)
+{
+    if (y < 0 || y >= img.height)
         return;
     x1 = std::max(x1, 0);
-    x2 = std::min(x2, img.width() - 1);
-    auto *row = reinterpret_cast<QRgb *>(img.scanLine(y));
-    for (int x = x1; x <= x2; ++x)
-        row[x] = rgb;
+    x2 = std::min(x2, img.width - 1);
+    if (x1 <= x2)
+        std::fill(img.bits + y * img.stride + x1, img.bits + y * img.stride + x2 + 1, rgb);
 }
 
-void Canvas::line(QImage &img, QPoint from, QPoint to, QRgb rgb, bool includeEnd)
+void Canvas::line(const Pixels &img, QPoint from, QPoint to, QRgb rgb, bool includeEnd)
 {
     int x = from.x(), y = from.y();
     const int dx = std::abs(to.x() - x), sx = x < to.x() ? 1 : -1;
@@ -59,7 +65,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
         std::swap(y1, y2);
     if (x1 == x2 || y1 == y2)
         return;
-    QImage &img = surface_.surfaceBitmap();
+    const Pixels img(surface_.surfaceBitmap());
     const QRgb outline = toQRgb(pen.color), fill = toQRgb(brush.color);
     for (int y = y1; y < y2; ++y) {
         if (y == y1 || y == y2 - 1) {
@@ -107,7 +113,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
         return i >= l && i <= w - 1 - l;
     };
 
-    QImage &img = surface_.surfaceBitmap();
+    const Pixels img(surface_.surfaceBitmap());
     const QRgb outline = toQRgb(pen.color), fill = toQRgb(brush.color);
     for (int j = 0; j < h; ++j) {
         for (int i = left[size_t(j)]; i <= w - 1 - left[size_t(j)]; ++i) {
@@ -123,7 +129,7 @@ void Canvas::Polygon(const std::vector<QPoint> &points)
 {
     if (points.empty())
         return;
-    QImage &img = surface_.surfaceBitmap();
+    const Pixels img(surface_.surfaceBitmap());
     const QRgb outline = toQRgb(pen.color), fill = toQRgb(brush.color);
     QRect bounds(points.front(), points.front());
     for (const QPoint &p : points)
@@ -154,7 +160,7 @@ void Canvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
 void Canvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
-    line(surface_.surfaceBitmap(), penPos_, to, toQRgb(pen.color), false);
+    line(Pixels(surface_.surfaceBitmap()), penPos_, to, toQRgb(pen.color), false);
     surface_.surfaceChanged(QRect(penPos_, to).normalized());
     penPos_ = to;
 }
@@ -184,20 +190,80 @@ int Canvas::TextHeight()
     return metrics_->height();
 }
 
+namespace {
+
+// Text boxes already rendered, keyed by everything that decides their
+// pixels. The program writes the same few strings over and over, so a step
+// copies pixels instead of setting up a painter for every line.
+struct TextKey
+{
+    QString family;
+    int size;
+    QString text;
+    bool operator==(const TextKey &) const = default;
+};
+
+size_t qHash(const TextKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.family, k.size, k.text);
+}
+
+// A text's box as rendered once: which pixels carry ink. Glyphs are not
+// antialiased, so each pixel is either the font or the brush colour.
+struct TextMask
+{
+    int width;
+    int height;
+    std::vector<std::uint8_t> ink;
+};
+
+QHash<TextKey, TextMask> &textCache()
+{
+    static QHash<TextKey, TextMask> cache;
+    return cache;
+}
+
+constexpr qsizetype kTextCacheLimit = 4096;
+
+} // namespace
+
 void Canvas::TextOut(int x, int y, const QString &text)
 {
-    const QFont &f = qfont();
-    const QRect box(x, y, metrics_->horizontalAdvance(text), metrics_->height());
-    QImage &img = surface_.surfaceBitmap();
-    QPainter painter(&img);
-    painter.fillRect(box, toQColor(brush.color));
-    // Accents on capitals reach a row above the line in these fonts; what
-    // leaves the box would never be painted over again.
-    painter.setClipRect(box);
-    painter.setFont(f);
-    painter.setPen(toQColor(font.color));
-    painter.drawText(QPoint(x, y + metrics_->ascent()), text);
-    painter.end();
+    // The program writes the same few strings over and over, so each is
+    // shaped and rendered once and later only copied.
+    QHash<TextKey, TextMask> &cache = textCache();
+    const TextKey key{font.name, font.size, text};
+    auto found = cache.constFind(key);
+    if (found == cache.constEnd()) {
+        if (cache.size() >= kTextCacheLimit)
+            cache.clear();
+        const QFont &f = qfont();
+        const int width = metrics_->horizontalAdvance(text), height = metrics_->height();
+        QImage rendered(std::max(width, 1), height, QImage::Format_RGB32);
+        rendered.fill(Qt::white);
+        QPainter painter(&rendered);
+        // Accents on capitals reach a row above the line in these fonts; the
+        // box clips them, so what is drawn never leaves it.
+        painter.setFont(f);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(0, metrics_->ascent()), text);
+        painter.end();
+        TextMask mask{width, height, std::vector<std::uint8_t>(size_t(width * height))};
+        for (int row = 0; row < height; ++row)
+            for (int col = 0; col < width; ++col)
+                mask.ink[size_t(row * width + col)] = rendered.pixel(col, row) != qRgb(255, 255, 255);
+        found = cache.insert(key, std::move(mask));
+    }
+    const QRect box(x, y, found->width, found->height);
+    const Pixels img(surface_.surfaceBitmap());
+    const QRect target = box.intersected(QRect(0, 0, img.width, img.height));
+    const QRgb ink = toQRgb(font.color), paper = toQRgb(brush.color);
+    for (int row = target.top(); row <= target.bottom(); ++row) {
+        QRgb *to = img.bits + row * img.stride;
+        const size_t first = size_t((row - y) * found->width - x);
+        for (int col = target.left(); col <= target.right(); ++col)
+            to[col] = found->ink[first + size_t(col)] ? ink : paper;
+    }
     penPos_ = QPoint(x + box.width(), y);
     surface_.surfaceChanged(box);
 }

@@ -81,9 +81,18 @@ public:
     QPoint penPos() const { return penPos_; }
 
 private:
-    void plot(QImage &img, int x, int y, QRgb rgb);
-    void span(QImage &img, int y, int x1, int x2, QRgb rgb); // x1..x2 inclusive
-    void line(QImage &img, QPoint from, QPoint to, QRgb rgb, bool includeEnd);
+    // The surface's pixels for the span of one operation.
+    struct Pixels
+    {
+        explicit Pixels(QImage &image);
+        QRgb *bits;
+        int stride;
+        int width;
+        int height;
+    };
+    static void plot(const Pixels &img, int x, int y, QRgb rgb);
+    static void span(const Pixels &img, int y, int x1, int x2, QRgb rgb); // x1..x2 inclusive
+    static void line(const Pixels &img, QPoint from, QPoint to, QRgb rgb, bool includeEnd);
     const QFont &qfont();
 
     CanvasSurface &surface_;

@@ -14,6 +14,9 @@ QImage &ImageControl::surfaceBitmap()
     if (bitmap_.isNull()) {
         bitmap_ = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
         bitmap_.fill(toQRgb(clWhite));
+        // From now on the picture covers the control: nothing beneath it
+        // needs painting.
+        setAttribute(Qt::WA_OpaquePaintEvent);
         update();
     }
     return bitmap_;

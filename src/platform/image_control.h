@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/deferred_update.h"
 
 #include <QWidget>
 
@@ -23,7 +24,7 @@ public:
     std::function<void(int x, int y)> onMouseMove;
 
     QImage &surfaceBitmap() override;
-    void surfaceChanged(const QRect &area) override { update(area); }
+    void surfaceChanged(const QRect &area) override { repaint_.add(area); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -33,4 +34,5 @@ protected:
 private:
     QImage bitmap_;
     Canvas canvas_;
+    DeferredUpdate repaint_{this};
 };

@@ -1,0 +1,113 @@
+// Time of one presentation step, of filling the image once, and of a whole
+// n = 10 computation in virtual time.
+
+#include "main/unit1.h"
+#include "platform/fonts.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Delivers everything posted, including what delivering posts in turn (the
+// coalesced repaint request, then the repaint itself).
+void deliverAll()
+{
+    for (int k = 0; k < 3; ++k)
+        QCoreApplication::processEvents();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setFont(platformFont(kUiFontFamily, kUiFontPoints));
+
+    // One step: the chart and listing redrawn with their effects, then the
+    // repaint that shows them.
+    std::vector<double> steps;
+    {
+        VirtualTime time;
+        Random random;
+        TForm1 form(time.scheduler(), random);
+        form.TrackBar1->setValue(10);
+        form.show();
+        deliverAll();
+        PaintCounter counter;
+        form.Image1->installEventFilter(&counter);
+        QElapsedTimer t;
+        while (steps.size() < 2000) {
+            if (!form.Button4->isEnabled()) {
+                form.Button3Click();
+                deliverAll();
+            }
+            const int before = counter.paints;
+            t.start();
+            form.Button4Click();
+            deliverAll();
+            const double ms = t.nsecsElapsed() / 1e6;
+            // Step 13 draws nothing and so repaints nothing.
+            if (counter.paints == before && form.computation.ComputeStep != 13) {
+                std::fprintf(stderr, "a step was not repainted\n");
+                return 1;
+            }
+            steps.push_back(ms);
+        }
+    }
+
+    std::vector<double> fills;
+    {
+        QImage image(490, 572, QImage::Format_RGB32);
+        QElapsedTimer t;
+        for (int k = 0; k < 2000; ++k) {
+            t.start();
+            image.fill(k % 2 ? Qt::white : Qt::yellow);
+            fills.push_back(t.nsecsElapsed() / 1e6);
+        }
+    }
+
+    // A full run with n = 10 on increasing values: the longest path.
+    std::vector<double> runs;
+    for (int k = 0; k < 30; ++k) {
+        VirtualTime time;
+        Random random;
+        TForm1 form(time.scheduler(), random);
+        form.TrackBar1->setValue(10);
+        random.feed(100, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        QElapsedTimer t;
+        t.start();
+        form.Button3Click();
+        while (form.Timer3->enabled())
+            time.advanceBy(form.Timer3->interval());
+        runs.push_back(t.nsecsElapsed() / 1e6);
+    }
+
+    std::printf("step_median_ms %.4f\nfill_median_ms %.4f\nrun_n10_median_ms %.3f\n", median(steps), median(fills),
+                median(runs));
+    return 0;
+}
