@@ -243,10 +243,10 @@ void TForm1::Image1MouseMove(int x, int y) { notes.Image1MouseMove(x, y); }
 
 void TForm1::paintEvent(QPaintEvent *event)
 {
+    // The bitmap always has the client area's size (a resize renews it).
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.fillRect(rect(), toQColor(clBtnFace));
-    painter.drawImage(QPoint(0, 0), formBitmap_);
+    const QRect area = event->rect();
+    painter.drawImage(area.topLeft(), formBitmap_, area);
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

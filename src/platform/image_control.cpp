@@ -27,8 +27,8 @@ void ImageControl::paintEvent(QPaintEvent *event)
     if (bitmap_.isNull())
         return;
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.drawImage(QPoint(0, 0), bitmap_);
+    const QRect area = event->rect().intersected(bitmap_.rect());
+    painter.drawImage(area.topLeft(), bitmap_, area);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event)

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release) and measures, on this machine, the
+# program against a bare Qt window with the same widgets. Without a display
+# it runs them on a virtual X server. HM_BENCH_IDLE_SECONDS shortens the
+# idle measurement (30 s for each window by default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+
+if [ -z "${HM_BENCH_INNER:-}" ]; then
+    need_packages $BUILD_PACKAGES $X_PACKAGES
+    cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build/release -j"$(nproc)" --target bench_startup bench_idle bench_steps >/dev/null
+    if [ -z "${DISPLAY:-}" ]; then
+        HM_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0"
+    fi
+fi
+
+bin=build/release/bench
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+runs=15
+: >/tmp/hm-startup-ours; : >/tmp/hm-startup-bare
+for _ in $(seq $runs); do
+    "$bin/bench_startup" ours 2>/dev/null >>/tmp/hm-startup-ours
+    "$bin/bench_startup" bare 2>/dev/null >>/tmp/hm-startup-bare
+done
+ours_ms=$(cut -d' ' -f1 /tmp/hm-startup-ours | median); bare_ms=$(cut -d' ' -f1 /tmp/hm-startup-bare | median)
+ours_kb=$(cut -d' ' -f2 /tmp/hm-startup-ours | median); bare_kb=$(cut -d' ' -f2 /tmp/hm-startup-bare | median)
+
+: >/tmp/hm-steps
+for _ in 1 2 3 4 5; do QT_QPA_PLATFORM=offscreen "$bin/bench_steps" 2>/dev/null >>/tmp/hm-steps; done
+step=$(grep step_median /tmp/hm-steps | cut -d' ' -f2 | median)
+fill=$(grep fill_median /tmp/hm-steps | cut -d' ' -f2 | median)
+run=$(grep run_n10 /tmp/hm-steps | cut -d' ' -f2 | median)
+
+idle=${HM_BENCH_IDLE_SECONDS:-30}
+ours_cpu=$("$bin/bench_idle" ours "$idle" 2>/dev/null)
+bare_cpu=$("$bin/bench_idle" bare "$idle" 2>/dev/null)
+
+cat <<TABLE
+| measure | program | baseline | ratio | goal |
+|---|---|---|---|---|
+| start-up to first paint (median of $runs) | $ours_ms ms | $bare_ms ms | $(ratio "$ours_ms" "$bare_ms") | ≤ 1.2 |
+| peak memory at first paint | $ours_kb kB | $bare_kb kB | $(ratio "$ours_kb" "$bare_kb") | ≤ 1.2 |
+| one computation step with its repaint (median) | $step ms | filling the 490 × 572 image: $fill ms | | ≤ 0.5 ms |
+| CPU over $idle s idle | $ours_cpu s | $bare_cpu s | $(ratio "$ours_cpu" "$bare_cpu") | ≤ 1.2 |
+| a full n = 10 computation in virtual time (median) | $run ms | | | ≤ 5 ms |
+TABLE
