@@ -25,6 +25,15 @@ void text(Canvas &canvas, int x, int y, const QString &s)
 void upperLead(Canvas &canvas, QPoint c, int from, int u) { line(canvas, c.x(), c.y() - from, c.x(), c.y() - 4 * u); }
 void lowerLead(Canvas &canvas, QPoint c, int from, int u) { line(canvas, c.x(), c.y() + from, c.x(), c.y() + 4 * u); }
 
+// The end of every block with a body: the brush back to white, then the
+// lead lines from its top and bottom edges.
+void finishBlock(Canvas &canvas, QPoint c, int u)
+{
+    canvas.brush.color = clWhite;
+    upperLead(canvas, c, 2 * u, u);
+    lowerLead(canvas, c, 2 * u, u);
+}
+
 // Text lines of a rectangular block: one unit apart, 4 pixels in from the left side.
 void blockTexts(Canvas &canvas, QPoint c, int u, const QString &line1, const QString &line2,
                 const QString &line3)
@@ -33,6 +42,20 @@ void blockTexts(Canvas &canvas, QPoint c, int u, const QString &line1, const QSt
     text(canvas, x, c.y() - 2 * u + 4, line1);
     text(canvas, x, c.y() - u + 4, line2);
     text(canvas, x, c.y() + 4, line3);
+}
+
+// The process block, and with inner sides 2 pixels in the subroutine block.
+void drawRectangularBlock(Canvas &canvas, const Grid &grid, int col, int row, int lit, bool doubleSides,
+                          const QString &line1, const QString &line2, const QString &line3)
+{
+    const QPoint c = grid.centre(col, row);
+    const int u = grid.unit;
+    lightIf(canvas, lit);
+    canvas.Rectangle(c.x() - 3 * u, c.y() - 2 * u, c.x() + 3 * u, c.y() + 2 * u);
+    if (doubleSides)
+        canvas.Rectangle(c.x() - 3 * u + 2, c.y() - 2 * u, c.x() + 3 * u - 2, c.y() + 2 * u);
+    blockTexts(canvas, c, u, line1, line2, line3);
+    finishBlock(canvas, c, u);
 }
 
 // The rounded box of both terminals: two end circles, a middle rectangle in
@@ -84,28 +107,13 @@ void DrawEndTerminal(Canvas &canvas, const Grid &grid, int col, int row, int lit
 void DrawProcessBlock(Canvas &canvas, const Grid &grid, int col, int row, int lit,
                       const QString &line1, const QString &line2, const QString &line3)
 {
-    const QPoint c = grid.centre(col, row);
-    const int u = grid.unit;
-    lightIf(canvas, lit);
-    canvas.Rectangle(c.x() - 3 * u, c.y() - 2 * u, c.x() + 3 * u, c.y() + 2 * u);
-    blockTexts(canvas, c, u, line1, line2, line3);
-    canvas.brush.color = clWhite;
-    upperLead(canvas, c, 2 * u, u);
-    lowerLead(canvas, c, 2 * u, u);
+    drawRectangularBlock(canvas, grid, col, row, lit, false, line1, line2, line3);
 }
 
 void DrawSubroutineBlock(Canvas &canvas, const Grid &grid, int col, int row, int lit,
                          const QString &line1, const QString &line2, const QString &line3)
 {
-    const QPoint c = grid.centre(col, row);
-    const int u = grid.unit;
-    lightIf(canvas, lit);
-    canvas.Rectangle(c.x() - 3 * u, c.y() - 2 * u, c.x() + 3 * u, c.y() + 2 * u);
-    canvas.Rectangle(c.x() - 3 * u + 2, c.y() - 2 * u, c.x() + 3 * u - 2, c.y() + 2 * u);
-    blockTexts(canvas, c, u, line1, line2, line3);
-    canvas.brush.color = clWhite;
-    upperLead(canvas, c, 2 * u, u);
-    lowerLead(canvas, c, 2 * u, u);
+    drawRectangularBlock(canvas, grid, col, row, lit, true, line1, line2, line3);
 }
 
 void DrawOutputBlock(Canvas &canvas, const Grid &grid, int col, int row, int lit,
@@ -119,9 +127,7 @@ void DrawOutputBlock(Canvas &canvas, const Grid &grid, int col, int row, int lit
     text(canvas, x - 3 * u + 11, y - 2 * u + 4, line1);
     text(canvas, x - 3 * u + 5, y - u + 4, line2);
     text(canvas, x - 3 * u - 1, y + 4, line3);
-    canvas.brush.color = clWhite;
-    upperLead(canvas, c, 2 * u, u);
-    lowerLead(canvas, c, 2 * u, u);
+    finishBlock(canvas, c, u);
 }
 
 void DrawEntryConnector(Canvas &canvas, const Grid &grid, int col, int row, int lit, int number)
@@ -149,9 +155,7 @@ void drawLoopHexagon(Canvas &canvas, const Grid &grid, int col, int row, int lit
     text(canvas, x - 3 * u + 11, y - 2 * u + 4, line1);
     text(canvas, x - 3 * u + 5, y - u + 4, line2);
     text(canvas, x - 3 * u + 11, y + 4, line3);
-    canvas.brush.color = clWhite;
-    upperLead(canvas, c, 2 * u, u);
-    lowerLead(canvas, c, 2 * u, u);
+    finishBlock(canvas, c, u);
 }
 
 } // namespace
@@ -199,9 +203,7 @@ void DrawDecisionBlock(Canvas &canvas, const Grid &grid, int col, int row, int l
     text(canvas, cx - 3 * u + 33, cy - 2 * u + 5, line1);
     text(canvas, cx - 3 * u + 12, cy - u + 5, line2);
     text(canvas, cx - 3 * u + 33, cy + 5, line3);
-    canvas.brush.color = clWhite;
-    upperLead(canvas, c, 2 * u, u);
-    lowerLead(canvas, c, 2 * u, u);
+    finishBlock(canvas, c, u);
 
     const bool left = edgeLeft == 1;
     const QString yes = QStringLiteral("ano"), no = QStringLiteral("ne");

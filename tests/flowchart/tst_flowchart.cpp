@@ -1,6 +1,7 @@
 #include "flowchart/flowchart.h"
 #include "listing/listing.h"
 #include "support/form_fixture.h"
+#include "support/canvas_test.h"
 #include "support/pixels.h"
 
 #include <QTest>
@@ -20,26 +21,15 @@ QRect blockArea(int block)
 
 } // namespace
 
-class TestFlowchart : public QObject
+class TestFlowchart : public CanvasTest
 {
     Q_OBJECT
 
-    Bitmap *bitmap = nullptr;
-    Canvas *canvas = nullptr;
-    const QImage &image() const { return bitmap->image(); }
+public:
+    TestFlowchart() : CanvasTest(QSize(490, 572), clWhite) {}
+
 
 private slots:
-    void init()
-    {
-        bitmap = new Bitmap(490, 572);
-        canvas = new Canvas(*bitmap);
-    }
-    void cleanup()
-    {
-        delete canvas;
-        delete bitmap;
-    }
-
     void noBlockLit_data()
     {
         QTest::addColumn<int>("litBlock");

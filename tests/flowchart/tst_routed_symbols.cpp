@@ -1,4 +1,5 @@
 #include "flowchart/symbols.h"
+#include "support/canvas_test.h"
 #include "support/pixels.h"
 
 #include <QTest>
@@ -26,27 +27,15 @@ int headSide(const QImage &image, QPoint tip, int reach)
 
 } // namespace
 
-class TestRoutedSymbols : public QObject
+class TestRoutedSymbols : public CanvasTest
 {
     Q_OBJECT
 
-    Bitmap *bitmap = nullptr;
-    Canvas *canvas = nullptr;
-    const QImage &image() const { return bitmap->image(); }
+public:
+    TestRoutedSymbols() : CanvasTest(QSize(490, 572), kGround) {}
+
 
 private slots:
-    void init()
-    {
-        bitmap = new Bitmap(490, 572);
-        bitmap->surfaceBitmap().fill(toQRgb(kGround));
-        canvas = new Canvas(*bitmap);
-    }
-    void cleanup()
-    {
-        delete canvas;
-        delete bitmap;
-    }
-
     void loopStartWorkedExample()
     {
         DrawLoopStartBlock(*canvas, kGrid, 2, 2, 0, "", "i := 2 to 7 do", "");
@@ -73,7 +62,7 @@ private slots:
     {
         DrawLoopStartBlock(*canvas, kGrid, 2, 5, 1, "a", " konec cyklu", "b");
         const QImage start = image().copy(QRect(132, 328, 97, 97));
-        bitmap->surfaceBitmap().fill(toQRgb(kGround));
+        clearImage();
         DrawLoopEndBlock(*canvas, kGrid, 2, 5, 1, 0, 1, -3, 2, "a", " konec cyklu", "b");
         // The back edge leaves the left corner; right of it the two agree.
         QCOMPARE(image().copy(QRect(145, 328, 84, 97)), start.copy(QRect(13, 0, 84, 97)));

@@ -1,4 +1,5 @@
 #include "flowchart/symbols.h"
+#include "support/canvas_test.h"
 #include "support/pixels.h"
 
 #include <QTest>
@@ -29,13 +30,13 @@ const std::vector<std::pair<const char *, Draw>> &plainSymbols()
 
 } // namespace
 
-class TestSymbols : public QObject
+class TestSymbols : public CanvasTest
 {
     Q_OBJECT
 
-    Bitmap *bitmap = nullptr;
-    Canvas *canvas = nullptr;
-    const QImage &image() const { return bitmap->image(); }
+public:
+    TestSymbols() : CanvasTest(QSize(490, 572), kGround) {}
+
 
     void addSymbolRows()
     {
@@ -46,18 +47,6 @@ class TestSymbols : public QObject
     void drawSymbol(int symbol, int lit) { plainSymbols()[size_t(symbol)].second(*canvas, lit); }
 
 private slots:
-    void init()
-    {
-        bitmap = new Bitmap(490, 572);
-        bitmap->surfaceBitmap().fill(toQRgb(kGround));
-        canvas = new Canvas(*bitmap);
-    }
-    void cleanup()
-    {
-        delete canvas;
-        delete bitmap;
-    }
-
     void gridCentres()
     {
         QCOMPARE(kGrid.centre(1, 1), QPoint(60, 40));
@@ -125,7 +114,7 @@ private slots:
         QFETCH(int, lit);
         QFETCH(bool, yellow);
         for (const auto &[name, draw] : plainSymbols()) {
-            bitmap->surfaceBitmap().fill(toQRgb(kGround));
+            clearImage();
             draw(*canvas, lit);
             QVERIFY2((countColor(image(), clYellow) > 0) == yellow, name);
             // The fill never strays outside the block box.

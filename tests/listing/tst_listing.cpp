@@ -1,30 +1,20 @@
 #include "listing/listing.h"
+#include "support/canvas_test.h"
 #include "support/pixels.h"
 
 #include <QTest>
 
-class TestListing : public QObject
+class TestListing : public CanvasTest
 {
     Q_OBJECT
 
-    Bitmap *bitmap = nullptr;
-    Canvas *canvas = nullptr;
-    const QImage &image() const { return bitmap->image(); }
+public:
+    TestListing() : CanvasTest(QSize(490, 572), clWhite) {}
+
 
     QRect lineBox(int k, int n) { return QRect(300, 15 * k + 50, canvas->TextWidth(ListingLine(k, n)), 12); }
 
 private slots:
-    void init()
-    {
-        bitmap = new Bitmap(490, 572);
-        canvas = new Canvas(*bitmap);
-    }
-    void cleanup()
-    {
-        delete canvas;
-        delete bitmap;
-    }
-
     void linesAsWritten()
     {
         QCOMPARE(ListingLine(1, 7), QStringLiteral("Procedure maximum;"));

@@ -1,4 +1,5 @@
 #include "platform/canvas.h"
+#include "support/canvas_test.h"
 #include "support/pixels.h"
 
 #include <QTest>
@@ -9,29 +10,22 @@ constexpr TColor kPen = clBlue;
 constexpr TColor kBrush = clYellow;
 } // namespace
 
-class TestCanvas : public QObject
+class TestCanvas : public CanvasTest
 {
     Q_OBJECT
 
-    Bitmap *bitmap = nullptr;
-    Canvas *canvas = nullptr;
-    const QImage &image() const { return bitmap->image(); }
+public:
+    TestCanvas() : CanvasTest(QSize(64, 64), kGround) {}
 
-private slots:
-    void init()
+protected:
+    void prepareCanvas() override
     {
-        bitmap = new Bitmap(64, 64);
-        bitmap->surfaceBitmap().fill(toQRgb(kGround));
-        canvas = new Canvas(*bitmap);
         canvas->pen.color = kPen;
         canvas->brush.color = kBrush;
     }
-    void cleanup()
-    {
-        delete canvas;
-        delete bitmap;
-    }
 
+
+private slots:
     void freshCanvasHasBlackPenWhiteBrushAndUiFont()
     {
         Bitmap b(4, 4);
@@ -175,7 +169,7 @@ private slots:
         // be enclosed by the outline, with no brush pixel on the ground side.
         for (int w = 4; w <= 28; w += 3)
             for (int h = 4; h <= 29; h += 5) {
-                bitmap->surfaceBitmap().fill(toQRgb(kGround));
+                clearImage();
                 canvas->Polygon({{2, 2 + h}, {2 + w, 2 + 2 * h}, {2 + 2 * w, 2 + h}, {2 + w, 2}});
                 for (int y = 0; y < 64; ++y)
                     for (int x = 0; x < 64; ++x)
