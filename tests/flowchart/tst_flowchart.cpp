@@ -116,13 +116,14 @@ private slots:
         QVERIFY_IMAGE(QRect(149, 116, canvas->TextWidth("i := 2 to 10 do"), 12).contains(boundingBoxOf(diff, clRed)), diff);
     }
 
-    void renderForAPerson()
+    void savedForAPersonToLookAt()
     {
-        // Not a check: the whole image panel as the walkthrough shows it,
-        // saved for a person to look at.
+        // The whole panel as a computation shows it, kept beside the failure
+        // images; it must read back as drawn.
         DrawFlowchart(*canvas, kGrid, 7, 7);
         DrawListing(*canvas, 9, 7);
-        QVERIFY(!saveArtifact(image(), "chart-and-listing").isEmpty());
+        const QString path = saveArtifact(image(), "chart-and-listing");
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), image());
     }
 };
 

@@ -1,4 +1,4 @@
-#include "main/unit1.h"
+#include "support/form_fixture.h"
 #include "support/pixels.h"
 
 #include <QApplication>
@@ -13,8 +13,7 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-    VirtualTime *time = nullptr;
-    Random *random = nullptr;
+    std::unique_ptr<FormFixture> fx;
     TForm1 *form = nullptr;
 
     QWidget *control(const QString &name)
@@ -44,17 +43,10 @@ class TestMainWindow : public QObject
 private slots:
     void init()
     {
-        time = new VirtualTime;
-        random = new Random;
-        form = new TForm1(time->scheduler(), *random);
-        form->show();
+        fx = std::make_unique<FormFixture>();
+        form = fx->form.get();
     }
-    void cleanup()
-    {
-        delete form;
-        delete random;
-        delete time;
-    }
+    void cleanup() { fx.reset(); }
 
     void window()
     {
