@@ -161,7 +161,9 @@ void Canvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
     line(Pixels(surface_.surfaceBitmap()), penPos_, to, toQRgb(pen.color), false);
-    surface_.surfaceChanged(QRect(penPos_, to).normalized());
+    // Not QRect::normalized(): for reversed corners it drops a pixel each side.
+    surface_.surfaceChanged(QRect(QPoint(std::min(penPos_.x(), x), std::min(penPos_.y(), y)),
+                                  QPoint(std::max(penPos_.x(), x), std::max(penPos_.y(), y))));
     penPos_ = to;
 }
 
@@ -192,9 +194,8 @@ int Canvas::TextHeight()
 
 namespace {
 
-// Text boxes already rendered, keyed by everything that decides their
-// pixels. The program writes the same few strings over and over, so a step
-// copies pixels instead of setting up a painter for every line.
+// Texts already rendered, per font and string; the colours are applied when
+// a mask is copied, so one entry serves every pair of them.
 struct TextKey
 {
     QString family;
@@ -260,9 +261,9 @@ void Canvas::TextOut(int x, int y, const QString &text)
     const QRgb ink = toQRgb(font.color), paper = toQRgb(brush.color);
     for (int row = target.top(); row <= target.bottom(); ++row) {
         QRgb *to = img.bits + row * img.stride;
-        const size_t first = size_t((row - y) * found->width - x);
+        const std::uint8_t *mask = found->ink.data() + (row - y) * found->width;
         for (int col = target.left(); col <= target.right(); ++col)
-            to[col] = found->ink[first + size_t(col)] ? ink : paper;
+            to[col] = mask[col - x] ? ink : paper;
     }
     penPos_ = QPoint(x + box.width(), y);
     surface_.surfaceChanged(box);

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace {
 constexpr TColor kGround = rgbColor(128, 128, 128);
 constexpr TColor kPen = clBlue;
@@ -135,6 +137,40 @@ private slots:
         const QRect span(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                          QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
         QVERIFY(span.contains(boundingBoxOf(image(), kPen)));
+    }
+
+    void reportsEveryPixelItChanges_data() { lineExcludesItsEndPoint_data(); }
+    void reportsEveryPixelItChanges()
+    {
+        // What a drawing reports as changed is what gets repainted on screen.
+        struct Recording : Bitmap
+        {
+            Recording() : Bitmap(64, 64) {}
+            QRect changed;
+            void surfaceChanged(const QRect &area) override { changed |= area; }
+        };
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        const std::vector<std::function<void(Canvas &)>> operations{
+            [&](Canvas &c) {
+                c.MoveTo(from.x(), from.y());
+                c.LineTo(to.x(), to.y());
+            },
+            [&](Canvas &c) { c.Polygon({from, to, {from.x(), to.y()}}); },
+            [&](Canvas &c) { c.Ellipse(to.x(), to.y(), from.x(), from.y()); },
+            [&](Canvas &c) { c.TextOut(to.x(), to.y(), QStringLiteral("Ž")); },
+        };
+        for (size_t k = 0; k < operations.size(); ++k) {
+            const auto &operation = operations[k];
+            Recording surface;
+            surface.surfaceBitmap().fill(toQRgb(kGround));
+            Canvas c(surface);
+            c.pen.color = kPen;
+            c.font.color = kPen;
+            operation(c);
+            const QRect drawn = boundingBoxOf(surface.image(), kPen); // none for a flat ellipse
+            QVERIFY2(drawn.isNull() || surface.changed.contains(drawn), qPrintable(QStringLiteral("operation %1").arg(k)));
+        }
     }
 
     void lineToSamePointDrawsNothing()
