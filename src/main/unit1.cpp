@@ -208,6 +208,25 @@ void TForm1::ResetBalls()
         drawBlankBall(Balls[size_t(k)]);
 }
 
+void TForm1::moveMaxBallToRow(int row)
+{
+    ImageControl *ball = Balls[kMaxBall];
+    ball->move(ball->x(), ballRowTop(row));
+}
+
+void TForm1::hideBalls(int n)
+{
+    for (int k = 1; k <= n; ++k)
+        Balls[size_t(k)]->hide();
+    Balls[kMaxBall]->hide();
+}
+
+void TForm1::stopPointerArrow()
+{
+    Timer4->setEnabled(false);
+    ClearPointerStrip(canvas_);
+}
+
 void TForm1::DrawFlowchart(int litBlock)
 {
     ::DrawFlowchart(Image1->canvas(), state.grid(), litBlock, TrackBar1->value());

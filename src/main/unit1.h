@@ -69,6 +69,11 @@ public:
     Random &random() { return random_; }
     // The top of ball row i (1 … 10), beside the track bar.
     int ballRowTop(int row) const { return TrackBar1->y() + 40 * (row - 1); }
+    void moveMaxBallToRow(int row);
+    // Hides balls 1 … n, then the maximum ball; balls above n keep their state.
+    void hideBalls(int n);
+    // Stops the blinking and wipes the arrow's strip at once.
+    void stopPointerArrow();
 
     // The window's own canvas, in client coordinates.
     Canvas &canvas() { return canvas_; }

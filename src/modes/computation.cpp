@@ -1,14 +1,12 @@
 #include "modes/computation.h"
 
 #include "main/unit1.h"
-#include "modes/pointer_arrow.h"
 
 void AnimatedComputation::Button3Click()
 {
     TForm1 &f = form_;
     ComputeStep = 0;
-    f.Timer4->setEnabled(false);
-    ClearPointerStrip(f.canvas());
+    f.stopPointerArrow();
     f.state.CurrentIndex = 1;
     f.Edit1->clear();
     f.Timer2->setEnabled(false);
@@ -19,12 +17,11 @@ void AnimatedComputation::Button3Click()
     setControlColor(f.Edit1, clWhite);
     f.Label4->show();
     f.ResetBalls();
-    for (int k = 1; k <= TForm1::kBallCount; ++k)
-        f.Balls[size_t(k)]->hide();
+    f.hideBalls(10);
     for (int k = 1; k <= f.TrackBar1->value(); ++k)
         f.Balls[size_t(k)]->show();
     f.Balls[TForm1::kMaxBall]->show();
-    moveMaxBallToRow(1);
+    f.moveMaxBallToRow(1);
     f.Timer3->setEnabled(true);
 }
 
@@ -60,17 +57,17 @@ void AnimatedComputation::Timer3Timer()
         break;
     case 6:
         show(6, 7);
-        moveMaxBallToRow(i);
+        f.moveMaxBallToRow(i);
         break;
     case 7:
         show(7, 9);
-        moveMaxBallToRow(i);
+        f.moveMaxBallToRow(i);
         if (Values.at(size_t(i)) <= CurrentMax)
             ++ComputeStep; // no new maximum: on to the loop end
         break;
     case 8:
         show(8, 10);
-        moveMaxBallToRow(i);
+        f.moveMaxBallToRow(i);
         CurrentMax = Values.at(size_t(i));
         f.Timer4->setEnabled(true);
         writeOnBall(TForm1::kMaxBall, CurrentMax);
@@ -113,12 +110,6 @@ void AnimatedComputation::show(int block, int line)
 {
     form_.DrawFlowchart(block);
     form_.DrawListing(line);
-}
-
-void AnimatedComputation::moveMaxBallToRow(int row)
-{
-    ImageControl *ball = form_.Balls[TForm1::kMaxBall];
-    ball->move(ball->x(), form_.ballRowTop(row));
 }
 
 void AnimatedComputation::writeOnBall(int ball, int value)

@@ -22,7 +22,6 @@ public:
 
 private:
     void show(int block, int line);
-    void moveMaxBallToRow(int row);
     void writeOnBall(int ball, int value);
     void showResult();
 

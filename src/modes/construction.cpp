@@ -2,25 +2,20 @@
 
 #include "flowchart/flowchart.h"
 #include "main/unit1.h"
-#include "modes/pointer_arrow.h"
 
 void AlgorithmConstruction::Button1Click()
 {
     TForm1 &f = form_;
     f.notes.LoadBlockNotes();
     BuildStep = 0;
-    f.Timer4->setEnabled(false);
-    ClearPointerStrip(f.canvas());
+    f.stopPointerArrow();
     f.Button6->setEnabled(true);
     f.Button4->setEnabled(false);
     f.Button5->setEnabled(false);
     f.Label4->hide();
     f.Timer6->setEnabled(false);
     f.Timer3->setEnabled(false);
-    // Balls above n keep whatever visibility an earlier run gave them.
-    for (int k = 1; k <= f.TrackBar1->value(); ++k)
-        f.Balls[size_t(k)]->hide();
-    f.Balls[TForm1::kMaxBall]->hide();
+    f.hideBalls(f.TrackBar1->value());
     // The canvas holds a black pen and a white brush here, so this leaves a
     // white image in a thin black frame.
     f.Image1->canvas().Rectangle(0, 0, f.Image1->width(), f.Image1->height());

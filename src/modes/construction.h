@@ -14,8 +14,7 @@ public:
 
     int BuildStep = 0;
 
-    static constexpr int kFirstInterval = 15000; // until the first step of the window's life
-    static constexpr int kStepInterval = 3000;
+    static constexpr int kStepInterval = 3000; // from step 1 on; the form starts at 15000
 
 private:
     TForm1 &form_;

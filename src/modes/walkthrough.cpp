@@ -2,14 +2,12 @@
 
 #include "listing/listing.h"
 #include "main/unit1.h"
-#include "modes/pointer_arrow.h"
 
 void ProgramWalkthrough::Button2Click()
 {
     TForm1 &f = form_;
     f.state.CurrentIndex = 1;
-    f.Timer4->setEnabled(false);
-    ClearPointerStrip(f.canvas());
+    f.stopPointerArrow();
     f.DrawFlowchart(0);
     f.Button5->setEnabled(true);
     f.Button6->setEnabled(false);
@@ -20,12 +18,9 @@ void ProgramWalkthrough::Button2Click()
     f.Timer3->setEnabled(false);
     setControlColor(f.Edit1, clWhite);
     f.ResetBalls();
-    ImageControl *maxBall = f.Balls[TForm1::kMaxBall];
-    maxBall->move(maxBall->x(), f.TrackBar1->y());
+    f.moveMaxBallToRow(1);
     f.Label4->hide();
-    for (int k = 1; k <= f.TrackBar1->value(); ++k)
-        f.Balls[size_t(k)]->hide();
-    maxBall->hide();
+    f.hideBalls(f.TrackBar1->value());
     f.DrawListing(0);
     // Switching it on and giving it a new interval both restart the
     // countdown: the first tick comes half a second after the press.
