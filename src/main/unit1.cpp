@@ -1,9 +1,6 @@
 #include "main/unit1.h"
 
-#include "flowchart/flowchart.h"
-#include "listing/listing.h"
 #include "main/icon.h"
-#include "modes/pointer_arrow.h"
 #include "platform/fonts.h"
 
 #include <QPaintEvent>
@@ -11,8 +8,6 @@
 #include <QResizeEvent>
 
 namespace {
-
-constexpr TColor kBallFill = rgbColor(230, 240, 240);
 
 template <typename Control> Control *place(Control *control, int left, int top, int width, int height)
 {
@@ -134,14 +129,13 @@ void TForm1::createControls(Scheduler &scheduler)
     Timer5->OnTimer = [this] { Timer5Timer(); };
     Timer6->OnTimer = [this] { Timer6Timer(); };
     Timer7->OnTimer = [this] { Timer7Timer(); };
+    arrow = std::make_unique<PointerArrow>(canvas_, *Timer4);
 }
 
 void TForm1::FormCreate()
 {
     // The random generator seeded itself from the high-resolution clock.
-    state.GridUnit = 12;
-    state.GridLeft = 60;
-    state.GridTop = 40;
+    state.setGrid(Grid{});
     Memo1->setPlainText(QStringLiteral("POZNÁMKY"));
 
     Image1->resize(490, 572);
@@ -167,17 +161,9 @@ void TForm1::FormCreate()
     Edit1->setGeometry(Image1->width() + 10, below + 45, 25, 23);
     Edit1->clear();
 
-    for (int k = 1; k <= kBallCount; ++k)
-        Balls[size_t(k)] = new ImageControl(this);
-    for (int k = 1; k <= kBallCount; ++k) {
-        ImageControl *ball = Balls[size_t(k)];
-        ball->hide();
-        ball->setGeometry(TrackBar1->x() + (k <= 10 ? 35 : 95), TrackBar1->y() + 40 * (k - 1), 25, 25);
-        drawBlankBall(ball);
-    }
-    Balls[kMaxBall]->move(Balls[kMaxBall]->x(), TrackBar1->y());
+    Balls.create(this, TrackBar1->pos());
 
-    Label4->setGeometry(Image1->width() + 92, Balls[kMaxBall]->y() - 26, 50, 26);
+    Label4->setGeometry(Image1->width() + 92, Balls[BallColumn::kMax]->y() - 26, 50, 26);
     Label4->setCaption(QStringLiteral("Prozatimní  max"));
     Label4->hide();
 }
@@ -190,49 +176,7 @@ void TForm1::TrackBar1Change()
     state.ElementCount = TrackBar1->value();
 }
 
-void TForm1::drawBlankBall(ImageControl *ball)
-{
-    Canvas &c = ball->canvas();
-    c.brush.color = clBtnFace;
-    c.pen.color = clBtnFace;
-    c.Rectangle(0, 0, ball->width(), ball->height());
-    c.pen.color = clBlack;
-    c.brush.color = kBallFill;
-    c.Ellipse(0, 0, ball->width(), ball->height());
-    c.pen.color = clBlue;
-}
-
-void TForm1::ResetBalls()
-{
-    for (int k = 1; k <= kBallCount; ++k)
-        drawBlankBall(Balls[size_t(k)]);
-}
-
-void TForm1::moveMaxBallToRow(int row)
-{
-    ImageControl *ball = Balls[kMaxBall];
-    ball->move(ball->x(), ballRowTop(row));
-}
-
-void TForm1::hideBalls(int n)
-{
-    for (int k = 1; k <= n; ++k)
-        Balls[size_t(k)]->hide();
-    Balls[kMaxBall]->hide();
-}
-
-void TForm1::stopPointerArrow()
-{
-    Timer4->setEnabled(false);
-    ClearPointerStrip(canvas_);
-}
-
-void TForm1::DrawFlowchart(int litBlock)
-{
-    ::DrawFlowchart(Image1->canvas(), state.grid(), litBlock, TrackBar1->value());
-}
-
-void TForm1::DrawListing(int litLine) { ::DrawListing(Image1->canvas(), litLine, TrackBar1->value()); }
+void TForm1::ResetBalls() { Balls.reset(); }
 
 void TForm1::Button1Click() { construction.Button1Click(); }
 void TForm1::Button6Click() { Timer2Timer(); }
@@ -245,20 +189,80 @@ void TForm1::Timer6Timer() { walkthrough.Timer6Timer(); }
 void TForm1::Button3Click() { computation.Button3Click(); }
 void TForm1::Button4Click() { Timer3Timer(); }
 void TForm1::Timer3Timer() { computation.Timer3Timer(); }
-void TForm1::CheckBox1Click() { computation.CheckBox1Click(); }
+void TForm1::CheckBox1Click() { computation.CheckBox1Click(CheckBox1->isChecked()); }
 
-void TForm1::Timer4Timer()
-{
-    ArrowLit = !ArrowLit;
-    DrawPointerArrow(canvas_, kArrowLeft, arrowTop(state.CurrentIndex), ArrowLit);
-}
-
-void TForm1::Timer5Timer() { ClearPointerStrip(canvas_); }
-
+void TForm1::Timer4Timer() { arrow->Timer4Timer(Balls.arrowTop(state.CurrentIndex)); }
+void TForm1::Timer5Timer() { arrow->Timer5Timer(); }
 void TForm1::Timer7Timer() { ticker.DrawCreditTick(canvas_, frameGeometry().size(), random_); }
 
 void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y) { notes.Image1MouseDown(button, x, y); }
 void TForm1::Image1MouseMove(int x, int y) { notes.Image1MouseMove(x, y); }
+
+QPushButton *TForm1::stepButton(Presentation p) const
+{
+    switch (p) {
+    case Presentation::Construction: return Button6;
+    case Presentation::Walkthrough: return Button5;
+    case Presentation::Computation: return Button4;
+    }
+    return Button4;
+}
+
+Timer &TForm1::stepTimer(Presentation p)
+{
+    switch (p) {
+    case Presentation::Construction: return *Timer2;
+    case Presentation::Walkthrough: return *Timer6;
+    case Presentation::Computation: return *Timer3;
+    }
+    return *Timer3;
+}
+
+bool TForm1::stepButtonEnabled(Presentation p) const { return stepButton(p)->isEnabled(); }
+void TForm1::setStepButtonEnabled(Presentation p, bool enabled) { stepButton(p)->setEnabled(enabled); }
+
+StageView TForm1::view() const
+{
+    StageView v;
+    v.image = Image1->picture();
+    for (int k = 1; k <= BallColumn::kCount; ++k) {
+        const ImageControl *ball = Balls[size_t(k)];
+        v.balls[size_t(k)] = {!ball->isHidden(), ball->pos(), ball->picture()};
+    }
+    v.maxCaptionVisible = !Label4->isHidden();
+    v.result = Edit1->text();
+    v.resultColor = controlColor(Edit1);
+    v.pointerStrip = formBitmap_.copy(kPointerStrip);
+    v.arrowBlinking = arrow->blinking();
+    v.arrowLit = arrow->ArrowLit;
+    for (Presentation p : {Presentation::Construction, Presentation::Walkthrough, Presentation::Computation})
+        v.stepButtons[size_t(p)] = stepButton(p)->isEnabled();
+    return v;
+}
+
+void TForm1::showView(const StageView &v)
+{
+    Image1->setPicture(v.image);
+    for (int k = 1; k <= BallColumn::kCount; ++k) {
+        ImageControl *ball = Balls[size_t(k)];
+        const StageView::Ball &b = v.balls[size_t(k)];
+        ball->setPicture(b.picture);
+        ball->move(b.pos);
+        ball->setVisible(b.visible);
+    }
+    Label4->setVisible(v.maxCaptionVisible);
+    Edit1->setText(v.result);
+    setControlColor(Edit1, v.resultColor);
+    if (v.pointerStrip.size() == kPointerStrip.size()) {
+        QPainter painter(&formBitmap_);
+        painter.drawImage(kPointerStrip.topLeft(), v.pointerStrip);
+        surfaceChanged(kPointerStrip);
+    }
+    arrow->setBlinking(v.arrowBlinking);
+    arrow->ArrowLit = v.arrowLit;
+    for (Presentation p : {Presentation::Construction, Presentation::Walkthrough, Presentation::Computation})
+        stepButton(p)->setEnabled(v.stepButtons[size_t(p)]);
+}
 
 void TForm1::paintEvent(QPaintEvent *event)
 {

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "main/program_state.h"
 #include "modes/computation.h"
 #include "modes/construction.h"
+#include "modes/pointer_arrow.h"
 #include "modes/walkthrough.h"
 #include "notes/block_notes.h"
-#include "ticker/credit_ticker.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/deferred_update.h"
 #include "platform/image_control.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
+#include "stage/balls.h"
+#include "stage/stage.h"
+#include "ticker/credit_ticker.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -20,20 +22,16 @@
 #include <QSlider>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
 // The program's one window. It owns every control and the shared state and
 // routes each event to its handler; its own canvas is painted beneath the
 // child controls and is erased when the window is resized.
-class TForm1 : public QWidget, public CanvasSurface
+class TForm1 : public QWidget, public CanvasSurface, public Stage
 {
 public:
     TForm1(Scheduler &scheduler, Random &random);
     ~TForm1() override;
-
-    static constexpr int kBallCount = 11;
-    static constexpr size_t kMaxBall = 11;
 
     ImageControl *Image1;
     Label *Label1;
@@ -56,7 +54,7 @@ public:
     std::unique_ptr<Timer> Timer5;
     std::unique_ptr<Timer> Timer6;
     std::unique_ptr<Timer> Timer7;
-    std::array<ImageControl *, kBallCount + 1> Balls{}; // 1 … 11; ball 11 stands for max
+    BallColumn Balls;
 
     ProgramState state;
     AlgorithmConstruction construction{*this};
@@ -64,16 +62,7 @@ public:
     AnimatedComputation computation{*this};
     BlockNotes notes{*this};
     CreditTicker ticker;
-    bool ArrowLit = false; // the blink phase of the pointer arrow
-
-    Random &random() { return random_; }
-    // The top of ball row i (1 … 10), beside the track bar.
-    int ballRowTop(int row) const { return TrackBar1->y() + 40 * (row - 1); }
-    void moveMaxBallToRow(int row);
-    // Hides balls 1 … n, then the maximum ball; balls above n keep their state.
-    void hideBalls(int n);
-    // Stops the blinking and wipes the arrow's strip at once.
-    void stopPointerArrow();
+    std::unique_ptr<PointerArrow> arrow;
 
     // The window's own canvas, in client coordinates.
     Canvas &canvas() { return canvas_; }
@@ -82,9 +71,6 @@ public:
     void FormCreate();
     void TrackBar1Change();
     void ResetBalls();
-    // The chart and the listing on Image1, with n read from the track bar now.
-    void DrawFlowchart(int litBlock);
-    void DrawListing(int litLine);
 
     void Button1Click();
     void Button2Click();
@@ -102,6 +88,9 @@ public:
     void Image1MouseDown(Qt::MouseButton button, int x, int y);
     void Image1MouseMove(int x, int y);
 
+    StageView view() const override;
+    void showView(const StageView &v) override;
+
     QImage &surfaceBitmap() override { return formBitmap_; }
     void surfaceChanged(const QRect &area) override { repaint_.add(area); }
 
@@ -111,7 +100,30 @@ protected:
 
 private:
     void createControls(Scheduler &scheduler);
-    void drawBlankBall(ImageControl *ball);
+
+    // The stage the presentations and the notes draw on.
+    ProgramState &programState() override { return state; }
+    Random &random() override { return random_; }
+    int trackBarPosition() const override { return TrackBar1->value(); }
+    Canvas &imageCanvas() override { return Image1->canvas(); }
+    QSize imageSize() const override { return Image1->size(); }
+    void resetBalls() override { ResetBalls(); }
+    void setBallVisible(int ball, bool visible) override { Balls[size_t(ball)]->setVisible(visible); }
+    void writeOnBall(int ball, int value) override { Balls.write(ball, value); }
+    void moveMaxBallToRow(int row) override { Balls.moveMaxToRow(row); }
+    void setMaxCaptionVisible(bool visible) override { Label4->setVisible(visible); }
+    void setResult(const QString &text) override { Edit1->setText(text); }
+    void setResultColor(TColor color) override { setControlColor(Edit1, color); }
+    void setArrowBlinking(bool on) override { arrow->setBlinking(on); }
+    void stopPointerArrow() override { arrow->stop(); }
+    Timer &stepTimer(Presentation p) override;
+    bool stepButtonEnabled(Presentation p) const override;
+    void setStepButtonEnabled(Presentation p, bool enabled) override;
+    void setNotesColor(TColor color) override { setControlColor(Memo1, color); }
+    void setNotesTextColor(TColor color) override { setControlFontColor(Memo1, color); }
+    void setNotesText(const QString &text) override { Memo1->setPlainText(text); }
+    void loadBlockNotes() override { notes.LoadBlockNotes(); }
+    QPushButton *stepButton(Presentation p) const;
 
     Random &random_;
     QImage formBitmap_;

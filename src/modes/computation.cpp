@@ -1,34 +1,31 @@
 #include "modes/computation.h"
 
-#include "main/unit1.h"
+#include "flowchart/flowchart.h"
+#include "listing/listing.h"
 
 void AnimatedComputation::Button3Click()
 {
-    TForm1 &f = form_;
+    Stage &s = stage_;
     ComputeStep = 0;
-    f.stopPointerArrow();
-    f.state.CurrentIndex = 1;
-    f.Edit1->clear();
-    f.Timer2->setEnabled(false);
-    f.Timer6->setEnabled(false);
-    f.Button4->setEnabled(true);
-    f.Button5->setEnabled(false);
-    f.Button6->setEnabled(false);
-    setControlColor(f.Edit1, clWhite);
-    f.Label4->show();
-    f.ResetBalls();
-    f.hideBalls(10);
-    for (int k = 1; k <= f.TrackBar1->value(); ++k)
-        f.Balls[size_t(k)]->show();
-    f.Balls[TForm1::kMaxBall]->show();
-    f.moveMaxBallToRow(1);
-    f.Timer3->setEnabled(true);
+    s.stopPointerArrow();
+    s.programState().CurrentIndex = 1;
+    s.setResult({});
+    s.stopOtherPresentations(Presentation::Computation);
+    s.setResultColor(clWhite);
+    s.setMaxCaptionVisible(true);
+    s.resetBalls();
+    s.hideBalls(10);
+    for (int k = 1; k <= s.trackBarPosition(); ++k)
+        s.setBallVisible(k, true);
+    s.setBallVisible(Stage::kMaxBall, true);
+    s.moveMaxBallToRow(1);
+    s.stepTimer(Presentation::Computation).setEnabled(true);
 }
 
 void AnimatedComputation::Timer3Timer()
 {
-    TForm1 &f = form_;
-    int &i = f.state.CurrentIndex;
+    Stage &s = stage_;
+    int &i = s.programState().CurrentIndex;
     ++ComputeStep;
     switch (ComputeStep) {
     case 1:
@@ -38,46 +35,46 @@ void AnimatedComputation::Timer3Timer()
         show(2, 5);
         // All ten are drawn whatever n is; the hidden balls carry theirs too.
         for (int k = 1; k <= 10; ++k) {
-            Values[size_t(k)] = f.random()(100);
-            writeOnBall(k, Values[size_t(k)]);
+            Values[size_t(k)] = s.random()(100);
+            s.writeOnBall(k, Values[size_t(k)]);
         }
         break;
     case 3:
         show(3, 6);
         i = 1;
-        f.Timer4->setEnabled(true);
+        s.setArrowBlinking(true);
         CurrentMax = Values[1];
-        writeOnBall(TForm1::kMaxBall, CurrentMax);
+        s.writeOnBall(Stage::kMaxBall, CurrentMax);
         break;
     case 4:
     case 5:
         show(ComputeStep, 6);
-        f.Timer4->setEnabled(false);
+        s.setArrowBlinking(false);
         i = 2;
         break;
     case 6:
         show(6, 7);
-        f.moveMaxBallToRow(i);
+        s.moveMaxBallToRow(i);
         break;
     case 7:
         show(7, 9);
-        f.moveMaxBallToRow(i);
+        s.moveMaxBallToRow(i);
         if (Values.at(size_t(i)) <= CurrentMax)
             ++ComputeStep; // no new maximum: on to the loop end
         break;
     case 8:
         show(8, 10);
-        f.moveMaxBallToRow(i);
+        s.moveMaxBallToRow(i);
         CurrentMax = Values.at(size_t(i));
-        f.Timer4->setEnabled(true);
-        writeOnBall(TForm1::kMaxBall, CurrentMax);
+        s.setArrowBlinking(true);
+        s.writeOnBall(Stage::kMaxBall, CurrentMax);
         break;
     case 9:
         show(9, 11);
-        f.Timer4->setEnabled(false);
+        s.setArrowBlinking(false);
         // n is read afresh, so moving the track bar during a run moves the
         // loop's end.
-        if (i < f.state.ElementCount)
+        if (i < s.programState().ElementCount)
             ComputeStep = 5;
         ++i;
         break;
@@ -93,32 +90,45 @@ void AnimatedComputation::Timer3Timer()
         show(12, 14);
         break;
     case 13:
-        f.Timer3->setEnabled(false);
-        f.Button4->setEnabled(false);
+        s.stepTimer(Presentation::Computation).setEnabled(false);
+        s.setStepButtonEnabled(Presentation::Computation, false);
         break;
     default:
         break;
     }
 }
 
-void AnimatedComputation::CheckBox1Click()
+void AnimatedComputation::CheckBox1Click(bool fast)
 {
-    form_.Timer3->setInterval(form_.CheckBox1->isChecked() ? 3000 : 10000);
+    stage_.stepTimer(Presentation::Computation).setInterval(fast ? 3000 : 10000);
+}
+
+AnimatedComputation::State AnimatedComputation::state() const
+{
+    return {ComputeStep, stage_.programState().CurrentIndex, CurrentMax, Values, litBlock_, litLine_};
+}
+
+void AnimatedComputation::restore(const State &s)
+{
+    ComputeStep = s.ComputeStep;
+    stage_.programState().CurrentIndex = s.CurrentIndex;
+    CurrentMax = s.CurrentMax;
+    Values = s.Values;
+    litBlock_ = s.litBlock;
+    litLine_ = s.litLine;
 }
 
 void AnimatedComputation::show(int block, int line)
 {
-    form_.DrawFlowchart(block);
-    form_.DrawListing(line);
-}
-
-void AnimatedComputation::writeOnBall(int ball, int value)
-{
-    form_.Balls[size_t(ball)]->canvas().TextOut(7, 5, QString::number(value));
+    const int n = stage_.trackBarPosition();
+    DrawFlowchart(stage_.imageCanvas(), stage_.programState().grid(), block, n);
+    DrawListing(stage_.imageCanvas(), line, n);
+    litBlock_ = block;
+    litLine_ = line;
 }
 
 void AnimatedComputation::showResult()
 {
-    form_.Edit1->setText(QString::number(CurrentMax));
-    setControlColor(form_.Edit1, clYellow);
+    stage_.setResult(QString::number(CurrentMax));
+    stage_.setResultColor(clYellow);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
+#include "stage/stage.h"
 
-class TForm1;
+#include <array>
 
 // "Animovaný výpočet": the algorithm run on random numbers, one step per
 // tick of Timer3 or press of "Krok dál". Steps 1 … 11 light the flowchart
@@ -10,20 +10,36 @@ class TForm1;
 class AnimatedComputation
 {
 public:
-    explicit AnimatedComputation(TForm1 &form) : form_(form) {}
+    struct State
+    {
+        int ComputeStep = 0;
+        int CurrentIndex = 0;         // i, kept in the shared program state
+        int CurrentMax = 0;
+        std::array<int, 11> Values{}; // p[1] … p[10]; index 0 unused
+        int litBlock = 0;             // what the last step lit; 0 before any
+        int litLine = 0;
+
+        bool operator==(const State &) const = default;
+    };
+
+    explicit AnimatedComputation(Stage &stage) : stage_(stage) {}
 
     void Button3Click();
     void Timer3Timer();
-    void CheckBox1Click();
+    void CheckBox1Click(bool fast);
+
+    State state() const;
+    void restore(const State &s);
 
     int ComputeStep = 0;
     int CurrentMax = 0;
-    std::array<int, 11> Values{}; // p[1] … p[10]; index 0 unused
+    std::array<int, 11> Values{};
 
 private:
     void show(int block, int line);
-    void writeOnBall(int ball, int value);
     void showResult();
 
-    TForm1 &form_;
+    Stage &stage_;
+    int litBlock_ = 0;
+    int litLine_ = 0;
 };

@@ -1,52 +1,47 @@
 #include "modes/construction.h"
 
 #include "flowchart/flowchart.h"
-#include "main/unit1.h"
 
 void AlgorithmConstruction::Button1Click()
 {
-    TForm1 &f = form_;
-    f.notes.LoadBlockNotes();
+    Stage &s = stage_;
+    s.loadBlockNotes();
     BuildStep = 0;
-    f.stopPointerArrow();
-    f.Button6->setEnabled(true);
-    f.Button4->setEnabled(false);
-    f.Button5->setEnabled(false);
-    f.Label4->hide();
-    f.Timer6->setEnabled(false);
-    f.Timer3->setEnabled(false);
-    f.hideBalls(f.TrackBar1->value());
+    s.stopPointerArrow();
+    s.stopOtherPresentations(Presentation::Construction);
+    s.setMaxCaptionVisible(false);
+    s.hideBalls(s.trackBarPosition());
     // The canvas holds a black pen and a white brush here, so this leaves a
     // white image in a thin black frame.
-    f.Image1->canvas().Rectangle(0, 0, f.Image1->width(), f.Image1->height());
-    f.Timer2->setEnabled(true);
-    setControlColor(f.Edit1, clWhite);
-    f.Edit1->clear();
+    const QSize size = s.imageSize();
+    s.imageCanvas().Rectangle(0, 0, size.width(), size.height());
+    s.stepTimer(Presentation::Construction).setEnabled(true);
+    s.setResultColor(clWhite);
+    s.setResult({});
 }
 
 void AlgorithmConstruction::Timer2Timer()
 {
-    TForm1 &f = form_;
-    f.state.GridUnit = 12;
-    f.state.GridLeft = 60;
-    f.state.GridTop = 40;
+    Stage &s = stage_;
+    Timer &timer = s.stepTimer(Presentation::Construction);
+    s.programState().setGrid(Grid{});
     ++BuildStep;
     if (BuildStep == 13) {
-        f.Timer2->setEnabled(false);
+        timer.setEnabled(false);
         BuildStep = 0;
-        f.Button6->setEnabled(false);
+        s.setStepButtonEnabled(Presentation::Construction, false);
         return;
     }
     if (BuildStep < 1 || BuildStep > 12)
         return;
     if (BuildStep == 1)
-        f.Timer2->setInterval(kStepInterval);
+        timer.setInterval(kStepInterval);
 
     // Until the loop end is placed the loop-start text keeps a leading blank.
     const QString prefix = BuildStep <= 9 ? QStringLiteral(" i := 2 to ") : QStringLiteral("i := 2 to ");
-    const ChartTexts texts{prefix + QString::number(f.TrackBar1->value()) + QStringLiteral(" do"),
+    const ChartTexts texts{prefix + QString::number(s.trackBarPosition()) + QStringLiteral(" do"),
                            QStringLiteral("p[i] > max")};
-    const Grid grid = f.state.grid();
+    const Grid grid = s.programState().grid();
     for (int block = 1; block <= std::min(BuildStep, kBlockCount); ++block)
-        DrawBlock(f.Image1->canvas(), grid, block, block == BuildStep ? 1 : 0, texts);
+        DrawBlock(s.imageCanvas(), grid, block, block == BuildStep ? 1 : 0, texts);
 }

@@ -4,7 +4,8 @@ void ClearPointerStrip(Canvas &canvas)
 {
     canvas.brush.color = clBtnFace;
     canvas.pen.color = clBtnFace;
-    canvas.Rectangle(562, 30, 594, 410);
+    const QRect s = kPointerStrip;
+    canvas.Rectangle(s.left(), s.top(), s.right() + 1, s.bottom() + 1);
     canvas.pen.color = clBlack;
 }
 
@@ -13,4 +14,16 @@ void DrawPointerArrow(Canvas &canvas, int x, int y, bool lit)
     canvas.brush.color = lit ? clRed : clWhite;
     canvas.Polygon({{x, y}, {x + 20, y}, {x + 20, y - 3}, {x + 29, y + 6}, {x + 20, y + 15},
                     {x + 20, y + 12}, {x, y + 12}});
+}
+
+void PointerArrow::stop()
+{
+    blink_.setEnabled(false);
+    ClearPointerStrip(canvas_);
+}
+
+void PointerArrow::Timer4Timer(int top)
+{
+    ArrowLit = !ArrowLit;
+    DrawPointerArrow(canvas_, kArrowLeft, top, ArrowLit);
 }

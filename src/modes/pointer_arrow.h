@@ -1,15 +1,14 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/scheduler.h"
 
 // The arrow that points from element ball i to the maximum ball, painted on
 // the window's own canvas in the strip between the two ball columns.
 
 // Columns 562 … 593, rows 30 … 409: room for the arrows of all ten rows.
 inline const QRect kPointerStrip(QPoint(562, 30), QPoint(593, 409));
-
 constexpr int kArrowLeft = 563;
-inline int arrowTop(int row) { return 40 * row - 6; }
 
 // Paints the strip in the window's background; leaves a clBtnFace brush
 // and a black pen.
@@ -18,3 +17,27 @@ void ClearPointerStrip(Canvas &canvas);
 // A 20 × 12 shaft from (x, y) with a head to the tip (x + 29, y + 6), red when
 // lit, white otherwise, outlined with the current pen. Leaves the fill brush.
 void DrawPointerArrow(Canvas &canvas, int x, int y, bool lit);
+
+// The blinking arrow: its blink timer redraws it in alternate colours, its
+// wipe timer erases the whole strip now and then.
+class PointerArrow
+{
+public:
+    PointerArrow(Canvas &canvas, Timer &blink) : canvas_(canvas), blink_(blink) {}
+
+    void setBlinking(bool on) { blink_.setEnabled(on); }
+    bool blinking() const { return blink_.enabled(); }
+    // Stops the blinking and wipes the strip at once.
+    void stop();
+
+    // One blink: the arrow whose shaft begins at row top `top`, in the
+    // other colour.
+    void Timer4Timer(int top);
+    void Timer5Timer() { ClearPointerStrip(canvas_); }
+
+    bool ArrowLit = false; // the blink phase; nothing resets it
+
+private:
+    Canvas &canvas_;
+    Timer &blink_;
+};

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
+#include "stage/stage.h"
 
-class TForm1;
+#include <array>
 
 // "Program v Delphi": the listing lit line by line beside the unlit chart,
 // each line for its own time; the balls of the declared variables appear
@@ -10,10 +10,23 @@ class TForm1;
 class ProgramWalkthrough
 {
 public:
-    explicit ProgramWalkthrough(TForm1 &form) : form_(form) {}
+    struct State
+    {
+        int ListingStep = 0;
+        std::array<int, 14> StepDelays{};
+        int CurrentIndex = 0;
+        int stepInterval = 0; // Timer6's: the wait after the line lit last
+
+        bool operator==(const State &) const = default;
+    };
+
+    explicit ProgramWalkthrough(Stage &stage) : stage_(stage) {}
 
     void Button2Click();
     void Timer6Timer();
+
+    State state() const;
+    void restore(const State &s);
 
     int ListingStep = 0;                 // the line lit last; 14 when the walkthrough has ended
     std::array<int, 14> StepDelays{};    // ms after line k (1 … 13) was lit; filled at each start
@@ -21,5 +34,5 @@ public:
     static constexpr int kFirstTickDelay = 500;
 
 private:
-    TForm1 &form_;
+    Stage &stage_;
 };

@@ -1,7 +1,5 @@
 #include "notes/block_notes.h"
 
-#include "main/unit1.h"
-
 #include <cstdlib>
 
 namespace {
@@ -69,9 +67,9 @@ void BlockNotes::LoadBlockNotes()
 bool BlockNotes::hitTest(int x, int y)
 {
     // While a construction can still be stepped its blocks are not all there.
-    if (form_.Button6->isEnabled())
+    if (stage_.stepButtonEnabled(Presentation::Construction))
         return false;
-    const Grid grid = form_.state.grid();
+    const Grid grid = stage_.programState().grid();
     for (int c = 1; c <= 3; ++c)
         for (int r = 1; r <= 7; ++r)
             if (grid.boxContains(c, r, x, y) && BlockPresent[size_t(c)][size_t(r)]) {
@@ -90,21 +88,20 @@ QString BlockNotes::noteLine(const CellTable<QString> &notes) const
 
 void BlockNotes::Image1MouseDown(Qt::MouseButton button, int x, int y)
 {
-    QPlainTextEdit *memo = form_.Memo1;
     MouseDownX = x;
     MouseDownY = y;
     const bool hit = hitTest(x, y);
     if (hit && button == Qt::LeftButton) {
-        setControlColor(memo, kPaleYellow);
-        setControlFontColor(memo, clBackground);
-        memo->setPlainText(noteLine(BlockKindNotes));
+        stage_.setNotesColor(kPaleYellow);
+        stage_.setNotesTextColor(clBackground);
+        stage_.setNotesText(noteLine(BlockKindNotes));
     } else if (hit && button == Qt::RightButton) {
-        setControlColor(memo, clBackground);
-        setControlFontColor(memo, kPaleYellow);
-        memo->setPlainText(noteLine(BlockRoleNotes));
+        stage_.setNotesColor(clBackground);
+        stage_.setNotesTextColor(kPaleYellow);
+        stage_.setNotesText(noteLine(BlockRoleNotes));
     } else {
-        setControlColor(memo, kLightGrey);
-        memo->clear();
+        stage_.setNotesColor(kLightGrey);
+        stage_.setNotesText({});
     }
 }
 
@@ -112,8 +109,7 @@ void BlockNotes::Image1MouseMove(int x, int y)
 {
     if (std::abs(x - MouseDownX) + std::abs(y - MouseDownY) <= kMoveAway)
         return;
-    QPlainTextEdit *memo = form_.Memo1;
-    setControlColor(memo, kLightGrey);
-    setControlFontColor(memo, kHeadingText);
-    memo->setPlainText(QStringLiteral("POZNÁMKY:"));
+    stage_.setNotesColor(kLightGrey);
+    stage_.setNotesTextColor(kHeadingText);
+    stage_.setNotesText(QStringLiteral("POZNÁMKY:"));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "stage/stage.h"
+
 #include <QString>
 
 #include <array>
-
-class TForm1;
 
 // Notes on the flowchart's blocks: a press on a block shows what its kind
 // of symbol means (left button) or what it does here (right button); moving
@@ -12,7 +12,7 @@ class TForm1;
 class BlockNotes
 {
 public:
-    explicit BlockNotes(TForm1 &form) : form_(form) {}
+    explicit BlockNotes(Stage &stage) : stage_(stage) {}
 
     void LoadBlockNotes();
     void Image1MouseDown(Qt::MouseButton button, int x, int y);
@@ -34,5 +34,5 @@ private:
     bool hitTest(int x, int y);
     QString noteLine(const CellTable<QString> &notes) const;
 
-    TForm1 &form_;
+    Stage &stage_;
 };

@@ -22,6 +22,15 @@ QImage &ImageControl::surfaceBitmap()
     return bitmap_;
 }
 
+void ImageControl::setPicture(const QImage &picture)
+{
+    if (picture.cacheKey() == bitmap_.cacheKey())
+        return;
+    bitmap_ = picture;
+    setAttribute(Qt::WA_OpaquePaintEvent, !bitmap_.isNull());
+    update();
+}
+
 void ImageControl::paintEvent(QPaintEvent *event)
 {
     if (bitmap_.isNull())

@@ -19,6 +19,9 @@ public:
     Canvas &canvas() { return canvas_; }
     bool hasPicture() const { return !bitmap_.isNull(); }
     const QImage &picture() const { return bitmap_; }
+    // Puts back a picture taken earlier; a null one leaves the control
+    // without a picture again.
+    void setPicture(const QImage &picture);
 
     std::function<void(Qt::MouseButton button, int x, int y)> onMouseDown;
     std::function<void(int x, int y)> onMouseMove;

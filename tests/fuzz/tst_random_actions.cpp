@@ -29,10 +29,13 @@ std::size_t liveHeapBytes()
 #endif
 }
 
-std::uint64_t seedFromEnvironment(std::uint64_t fallback)
+// The seeds to run: the one HM_FUZZ_SEED names, else these four.
+std::vector<std::uint64_t> seedsToRun()
 {
     const QByteArray value = qgetenv("HM_FUZZ_SEED");
-    return value.isEmpty() ? fallback : value.toULongLong();
+    if (!value.isEmpty())
+        return {value.toULongLong()};
+    return {1, 2, 3, 4};
 }
 
 long eventsFromEnvironment(long fallback)
@@ -220,9 +223,8 @@ private slots:
         QTest::addColumn<long>("events");
         // HM_FUZZ_EVENTS makes the runs longer, HM_FUZZ_SEED replays one seed.
         const long events = eventsFromEnvironment(25000);
-        for (quint64 seed : {1ULL, 2ULL, 3ULL, 4ULL})
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seedFromEnvironment(seed))))
-                << quint64(seedFromEnvironment(seed)) << events;
+        for (std::uint64_t seed : seedsToRun())
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << quint64(seed) << events;
     }
     void longRun()
     {

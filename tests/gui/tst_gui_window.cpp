@@ -116,7 +116,7 @@ class TestGuiWindow : public QObject
 private slots:
     void initTestCase()
     {
-        for (const char *tool : {"Xvfb", "openbox", "xdotool", "import"})
+        for (const char *tool : {"Xvfb", "openbox", "xdotool", "import", "xprop"})
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(tool)));
         env = QProcessEnvironment::systemEnvironment();
@@ -132,6 +132,11 @@ private slots:
         windowManager.setProcessEnvironment(env);
         windowManager.start("openbox", {});
         QVERIFY(windowManager.waitForStarted());
+        // A window mapped before the window manager has taken over the
+        // screen can stay unviewable: wait for the manager's mark on the root.
+        QDeadlineTimer managed(20000);
+        while (!run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id") && !managed.hasExpired())
+            QTest::qWait(50);
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(HM_PROGRAM), {});
         QVERIFY(program.waitForStarted());

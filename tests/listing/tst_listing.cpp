@@ -15,16 +15,39 @@ public:
     QRect lineBox(int k, int n) { return QRect(300, 15 * k + 50, canvas->TextWidth(ListingLine(k, n)), 12); }
 
 private slots:
+    void linesAsWritten_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("text");
+        const char *const lines[] = {
+            "Procedure maximum;",
+            "var i, max : integer;",
+            "      p : array [1..10] of integer;",
+            "begin",
+            "  pole_cisel;",
+            "  max := p[1];",
+            "  for i := 2 to 7 do",
+            "    begin",
+            "      if p[i] > max then",
+            "        max := p[i];",
+            "    end;",
+            "  edit1.text := IntToStr(max);",
+            "end;",
+        };
+        for (int k = 1; k <= 13; ++k)
+            QTest::newRow(qPrintable(QStringLiteral("line %1").arg(k))) << k << 7 << QString::fromUtf8(lines[k - 1]);
+        QTest::newRow("line 7 with n = 10") << 7 << 10 << QStringLiteral("  for i := 2 to 10 do");
+        QTest::newRow("line 7 with n = 2") << 7 << 2 << QStringLiteral("  for i := 2 to 2 do");
+        QTest::newRow("line 14 is none") << 14 << 7 << QString();
+        QTest::newRow("line 0 is none") << 0 << 7 << QString();
+    }
     void linesAsWritten()
     {
-        QCOMPARE(ListingLine(1, 7), QStringLiteral("Procedure maximum;"));
-        QCOMPARE(ListingLine(3, 7), QStringLiteral("      p : array [1..10] of integer;"));
-        QCOMPARE(ListingLine(7, 7), QStringLiteral("  for i := 2 to 7 do"));
-        QCOMPARE(ListingLine(7, 10), QStringLiteral("  for i := 2 to 10 do"));
-        QCOMPARE(ListingLine(10, 7), QStringLiteral("        max := p[i];"));
-        QCOMPARE(ListingLine(12, 7), QStringLiteral("  edit1.text := IntToStr(max);"));
-        QCOMPARE(ListingLine(13, 7), QStringLiteral("end;"));
-        QCOMPARE(ListingLine(14, 7), QString());
+        QFETCH(int, k);
+        QFETCH(int, n);
+        QFETCH(QString, text);
+        QCOMPARE(ListingLine(k, n), text);
     }
 
     void everyLineAtItsPlace()

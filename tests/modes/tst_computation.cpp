@@ -34,6 +34,7 @@ private slots:
 
     void workedExampleTickByTick_data()
     {
+        QTest::addColumn<int>("tick");
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("block");
         QTest::addColumn<int>("line");
@@ -42,25 +43,26 @@ private slots:
         QTest::addColumn<int>("ballRow");
         QTest::addColumn<bool>("blinking");
         QTest::addColumn<QString>("result");
-        QTest::newRow("tick 1") << 1 << 1 << 4 << 1 << 0 << 1 << false << "";
-        QTest::newRow("tick 2") << 2 << 2 << 5 << 1 << 0 << 1 << false << "";
-        QTest::newRow("tick 3") << 3 << 3 << 6 << 1 << 40 << 1 << true << "";
-        QTest::newRow("tick 4") << 4 << 4 << 6 << 2 << 40 << 1 << false << "";
-        QTest::newRow("tick 5") << 5 << 5 << 6 << 2 << 40 << 1 << false << "";
-        QTest::newRow("tick 6") << 6 << 6 << 7 << 2 << 40 << 2 << false << "";
-        QTest::newRow("tick 7") << 7 << 7 << 9 << 2 << 40 << 2 << false << "";
-        QTest::newRow("tick 8") << 8 << 8 << 10 << 2 << 75 << 2 << true << "";
-        QTest::newRow("tick 9") << 5 << 9 << 11 << 3 << 75 << 2 << false << "";
-        QTest::newRow("tick 10") << 6 << 6 << 7 << 3 << 75 << 3 << false << "";
-        QTest::newRow("tick 11") << 8 << 7 << 9 << 3 << 75 << 3 << false << "";
-        QTest::newRow("tick 12") << 9 << 9 << 11 << 4 << 75 << 3 << false << "";
-        QTest::newRow("tick 13") << 10 << 10 << 12 << 4 << 75 << 3 << false << "75";
-        QTest::newRow("tick 14") << 11 << 11 << 13 << 4 << 75 << 3 << false << "75";
-        QTest::newRow("tick 15") << 12 << 0 << 0 << 4 << 75 << 3 << false << "75";
-        QTest::newRow("tick 16") << 13 << 0 << 0 << 4 << 75 << 3 << false << "75";
+        QTest::newRow("tick 1") << 1 << 1 << 1 << 4 << 1 << 0 << 1 << false << "";
+        QTest::newRow("tick 2") << 2 << 2 << 2 << 5 << 1 << 0 << 1 << false << "";
+        QTest::newRow("tick 3") << 3 << 3 << 3 << 6 << 1 << 40 << 1 << true << "";
+        QTest::newRow("tick 4") << 4 << 4 << 4 << 6 << 2 << 40 << 1 << false << "";
+        QTest::newRow("tick 5") << 5 << 5 << 5 << 6 << 2 << 40 << 1 << false << "";
+        QTest::newRow("tick 6") << 6 << 6 << 6 << 7 << 2 << 40 << 2 << false << "";
+        QTest::newRow("tick 7") << 7 << 7 << 7 << 9 << 2 << 40 << 2 << false << "";
+        QTest::newRow("tick 8") << 8 << 8 << 8 << 10 << 2 << 75 << 2 << true << "";
+        QTest::newRow("tick 9") << 9 << 5 << 9 << 11 << 3 << 75 << 2 << false << "";
+        QTest::newRow("tick 10") << 10 << 6 << 6 << 7 << 3 << 75 << 3 << false << "";
+        QTest::newRow("tick 11") << 11 << 8 << 7 << 9 << 3 << 75 << 3 << false << "";
+        QTest::newRow("tick 12") << 12 << 9 << 9 << 11 << 4 << 75 << 3 << false << "";
+        QTest::newRow("tick 13") << 13 << 10 << 10 << 12 << 4 << 75 << 3 << false << "75";
+        QTest::newRow("tick 14") << 14 << 11 << 11 << 13 << 4 << 75 << 3 << false << "75";
+        QTest::newRow("tick 15") << 15 << 12 << 0 << 0 << 4 << 75 << 3 << false << "75";
+        QTest::newRow("tick 16") << 16 << 13 << 0 << 0 << 4 << 75 << 3 << false << "75";
     }
     void workedExampleTickByTick()
     {
+        QFETCH(int, tick);
         QFETCH(int, step);
         QFETCH(int, block);
         QFETCH(int, line);
@@ -69,7 +71,6 @@ private slots:
         QFETCH(int, ballRow);
         QFETCH(bool, blinking);
         QFETCH(QString, result);
-        const int tick = QString::fromLatin1(QTest::currentDataTag()).mid(5).toInt();
 
         startRun({40, 75, 20});
         QCOMPARE(form().computation.ComputeStep, 0);

@@ -1,3 +1,4 @@
+#include "listing/listing.h"
 #include "flowchart/flowchart.h"
 #include "support/form_fixture.h"
 #include "support/pixels.h"
@@ -25,7 +26,7 @@ private slots:
 
     void startClearsTheImage()
     {
-        form().DrawListing(3);
+        DrawListing(form().Image1->canvas(), 3, form().TrackBar1->value());
         form().Button1->click();
         CHECK_PIXEL(image(), 0, 0, clBlack);
         CHECK_PIXEL(image(), 489, 571, clBlack);

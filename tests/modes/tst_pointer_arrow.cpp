@@ -142,7 +142,7 @@ private slots:
         blinkOnRowOne();
         fx->time.advanceBy(250); // one tick: lit
         form().Button4->click();
-        QVERIFY(form().ArrowLit);
+        QVERIFY(form().arrow->ArrowLit);
         form().Button3->click();
         for (int k = 0; k < 3; ++k)
             form().Button4->click();

@@ -48,7 +48,7 @@ int FormFixture::litLine(Lit how) const
 
 int FormFixture::maxBallRow() const
 {
-    return (form->Balls[TForm1::kMaxBall]->y() - form->TrackBar1->y()) / 40 + 1;
+    return (form->Balls[BallColumn::kMax]->y() - form->TrackBar1->y()) / 40 + 1;
 }
 
 int FormFixture::arrowOnRow(int row) const

@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -41,7 +42,7 @@ QString saveArtifact(const QImage &image, const QString &name)
 {
     QString dir = qEnvironmentVariable("HM_ARTIFACTS");
     if (dir.isEmpty())
-        dir = QDir::currentPath() + QStringLiteral("/test-artifacts");
+        dir = QCoreApplication::applicationDirPath() + QStringLiteral("/test-artifacts"); // in the build folder
     QDir().mkpath(dir);
     QString safe = name;
     safe.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));

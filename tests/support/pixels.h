@@ -22,6 +22,10 @@ bool textAt(const QImage &image, int x, int y, const QString &s, TColor brush = 
 // Every pixel from a to b (both included) on a horizontal or vertical
 // segment has the colour.
 bool segmentIs(const QImage &image, QPoint a, QPoint b, TColor color);
+// Where the window's pointer arrow for ball row i begins: its tip is level
+// with the middle row (40i) of element ball i.
+inline int arrowTop(int row) { return 40 * row - 6; }
+
 // Saves the image as <artifacts>/<name>.png and returns the path.
 QString saveArtifact(const QImage &image, const QString &name);
 

@@ -12,4 +12,10 @@ struct ProgramState
     int CurrentIndex = 0; // the computation's loop index i, also the arrow's row
 
     Grid grid() const { return Grid{GridLeft, GridTop, GridUnit}; }
+    void setGrid(const Grid &g)
+    {
+        GridLeft = g.left;
+        GridTop = g.top;
+        GridUnit = g.unit;
+    }
 };

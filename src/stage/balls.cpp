@@ -1,0 +1,46 @@
+#include "stage/balls.h"
+
+void BallColumn::create(QWidget *parent, QPoint anchor)
+{
+    top_ = anchor.y();
+    for (int k = 1; k <= kCount; ++k)
+        balls_[size_t(k)] = new ImageControl(parent);
+    for (int k = 1; k <= kCount; ++k) {
+        ImageControl *ball = balls_[size_t(k)];
+        ball->hide();
+        // Ball 11 first lands where a twelfth row would be, then goes to row 1.
+        ball->setGeometry(anchor.x() + (k < kMax ? 35 : 95), rowTop(k), kSize, kSize);
+        drawBlank(k);
+    }
+    moveMaxToRow(1);
+}
+
+void BallColumn::drawBlank(int k)
+{
+    ImageControl *ball = balls_.at(size_t(k));
+    Canvas &c = ball->canvas();
+    c.brush.color = clBtnFace;
+    c.pen.color = clBtnFace;
+    c.Rectangle(0, 0, ball->width(), ball->height());
+    c.pen.color = clBlack;
+    c.brush.color = kFill;
+    c.Ellipse(0, 0, ball->width(), ball->height());
+    c.pen.color = clBlue;
+}
+
+void BallColumn::reset()
+{
+    for (int k = 1; k <= kCount; ++k)
+        drawBlank(k);
+}
+
+void BallColumn::write(int k, int value)
+{
+    balls_.at(size_t(k))->canvas().TextOut(kTextOrigin.x(), kTextOrigin.y(), QString::number(value));
+}
+
+void BallColumn::moveMaxToRow(int row)
+{
+    ImageControl *ball = balls_[kMax];
+    ball->move(ball->x(), rowTop(row));
+}
