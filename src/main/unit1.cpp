@@ -264,6 +264,13 @@ void TForm1::showView(const StageView &v)
         stepButton(p)->setEnabled(v.stepButtons[size_t(p)]);
 }
 
+void TForm1::surfaceChanged(const QRect &area)
+{
+    repaint_.add(area);
+    if (arrow)
+        arrow->canvasChanged(area);
+}
+
 void TForm1::paintEvent(QPaintEvent *event)
 {
     // The bitmap always has the client area's size (a resize renews it).
@@ -278,5 +285,7 @@ void TForm1::resizeEvent(QResizeEvent *event)
     // window's own canvas is gone.
     formBitmap_ = QImage(event->size(), QImage::Format_RGB32);
     formBitmap_.fill(toQRgb(clBtnFace));
+    if (arrow)
+        arrow->stripCleared();
     QWidget::resizeEvent(event);
 }

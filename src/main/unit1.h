@@ -92,7 +92,7 @@ public:
     void showView(const StageView &v) override;
 
     QImage &surfaceBitmap() override { return formBitmap_; }
-    void surfaceChanged(const QRect &area) override { repaint_.add(area); }
+    void surfaceChanged(const QRect &area) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

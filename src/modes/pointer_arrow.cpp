@@ -19,7 +19,28 @@ void DrawPointerArrow(Canvas &canvas, int x, int y, bool lit)
 void PointerArrow::stop()
 {
     blink_.setEnabled(false);
-    ClearPointerStrip(canvas_);
+    Timer5Timer();
+}
+
+void PointerArrow::Timer5Timer()
+{
+    if (stripDirty_) {
+        clearing_ = true;
+        ClearPointerStrip(canvas_);
+        clearing_ = false;
+        stripDirty_ = false;
+        return;
+    }
+    // Every 1.5 s for the life of the window: repainting an empty strip
+    // would change no pixel. The colours are left as a wipe leaves them.
+    canvas_.brush.color = clBtnFace;
+    canvas_.pen.color = clBlack;
+}
+
+void PointerArrow::canvasChanged(const QRect &area)
+{
+    if (!clearing_ && area.intersects(kPointerStrip))
+        stripDirty_ = true;
 }
 
 void PointerArrow::Timer4Timer(int top)

@@ -33,11 +33,19 @@ public:
     // One blink: the arrow whose shaft begins at row top `top`, in the
     // other colour.
     void Timer4Timer(int top);
-    void Timer5Timer() { ClearPointerStrip(canvas_); }
+    void Timer5Timer();
+
+    // Told of every area drawn on the canvas, so that wiping a strip that
+    // holds nothing can be skipped.
+    void canvasChanged(const QRect &area);
+    // The strip has been painted over in the background colour by other means.
+    void stripCleared() { stripDirty_ = false; }
 
     bool ArrowLit = false; // the blink phase; nothing resets it
 
 private:
     Canvas &canvas_;
     Timer &blink_;
+    bool stripDirty_ = true;
+    bool clearing_ = false;
 };

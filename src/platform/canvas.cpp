@@ -1,6 +1,8 @@
 #include "platform/canvas.h"
 
 #include <QHash>
+
+#include <unordered_map>
 #include <QPainter>
 
 #include <algorithm>
@@ -37,24 +39,7 @@ void Canvas::span(const Pixels &img, int y, int x1, int x2, QRgb rgb)
 
 void Canvas::line(const Pixels &img, QPoint from, QPoint to, QRgb rgb, bool includeEnd)
 {
-    int x = from.x(), y = from.y();
-    const int dx = std::abs(to.x() - x), sx = x < to.x() ? 1 : -1;
-    const int dy = -std::abs(to.y() - y), sy = y < to.y() ? 1 : -1;
-    int err = dx + dy;
-    while (x != to.x() || y != to.y()) {
-        plot(img, x, y, rgb);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
-    if (includeEnd)
-        plot(img, x, y, rgb);
+    linePixels(from, to, includeEnd, [&](int x, int y) { plot(img, x, y, rgb); });
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
@@ -125,15 +110,66 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
     surface_.surfaceChanged(QRect(x1, y1, w, h));
 }
 
+// A polygon rasterised once: the spans of its inside and the pixels of its
+// outline. The program draws the same few polygons at the same places over
+// and over (the chart's symbols every step, the arrow every blink).
+struct PolygonRaster
+{
+    struct Span
+    {
+        int y, x1, x2;
+    };
+    std::vector<Span> inside;
+    std::vector<QPoint> outline;
+    QRect bounds;
+};
+
+namespace {
+
+struct PointsHash
+{
+    size_t operator()(const std::vector<QPoint> &points) const
+    {
+        size_t h = points.size();
+        for (const QPoint &p : points)
+            h = h * 1000003u ^ (size_t(std::uint32_t(p.x())) << 32 | std::uint32_t(p.y()));
+        return h;
+    }
+};
+
+constexpr size_t kPolygonCacheLimit = 1024;
+
+} // namespace
+
 void Canvas::Polygon(const std::vector<QPoint> &points)
 {
     if (points.empty())
         return;
+    static std::unordered_map<std::vector<QPoint>, PolygonRaster, PointsHash> cache;
+    auto found = cache.find(points);
+    if (found == cache.end()) {
+        if (cache.size() >= kPolygonCacheLimit)
+            cache.clear();
+        found = cache.emplace(points, rasterise(points)).first;
+    }
+    const PolygonRaster &raster = found->second;
     const Pixels img(surface_.surfaceBitmap());
     const QRgb outline = toQRgb(pen.color), fill = toQRgb(brush.color);
+    for (const PolygonRaster::Span &s : raster.inside)
+        span(img, s.y, s.x1, s.x2, fill);
+    for (const QPoint &p : raster.outline)
+        plot(img, p.x(), p.y(), outline);
+    penPos_ = points.front();
+    surface_.surfaceChanged(raster.bounds);
+}
+
+PolygonRaster Canvas::rasterise(const std::vector<QPoint> &points)
+{
+    PolygonRaster raster;
     QRect bounds(points.front(), points.front());
     for (const QPoint &p : points)
         bounds |= QRect(p, p);
+    raster.bounds = bounds;
 
     // Even-odd fill of the pixels whose centres lie inside; the outline
     // drawn afterwards covers every pixel on an edge.
@@ -147,12 +183,12 @@ void Canvas::Polygon(const std::vector<QPoint> &points)
         }
         std::sort(crossings.begin(), crossings.end());
         for (size_t k = 0; k + 1 < crossings.size(); k += 2)
-            span(img, y, int(std::ceil(crossings[k])), int(std::floor(crossings[k + 1])), fill);
+            raster.inside.push_back({y, int(std::ceil(crossings[k])), int(std::floor(crossings[k + 1]))});
     }
     for (size_t k = 0; k < points.size(); ++k)
-        line(img, points[k], points[(k + 1) % points.size()], outline, points.size() == 1);
-    penPos_ = points.front();
-    surface_.surfaceChanged(bounds);
+        linePixels(points[k], points[(k + 1) % points.size()], points.size() == 1,
+                   [&](int x, int y) { raster.outline.push_back({x, y}); });
+    return raster;
 }
 
 void Canvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }

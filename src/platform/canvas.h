@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
 private:
     QImage image_;
 };
+
+struct PolygonRaster;
 
 struct CanvasFont
 {
@@ -93,6 +96,29 @@ private:
     static void plot(const Pixels &img, int x, int y, QRgb rgb);
     static void span(const Pixels &img, int y, int x1, int x2, QRgb rgb); // x1..x2 inclusive
     static void line(const Pixels &img, QPoint from, QPoint to, QRgb rgb, bool includeEnd);
+    // Visits the pixels of a Bresenham line, start included, end as asked.
+    template <typename Visit> static void linePixels(QPoint from, QPoint to, bool includeEnd, Visit visit)
+    {
+        int x = from.x(), y = from.y();
+        const int dx = std::abs(to.x() - x), sx = x < to.x() ? 1 : -1;
+        const int dy = -std::abs(to.y() - y), sy = y < to.y() ? 1 : -1;
+        int err = dx + dy;
+        while (x != to.x() || y != to.y()) {
+            visit(x, y);
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+        if (includeEnd)
+            visit(x, y);
+    }
+    static PolygonRaster rasterise(const std::vector<QPoint> &points);
     const QFont &qfont();
 
     CanvasSurface &surface_;

@@ -137,6 +137,38 @@ private slots:
         QVERIFY(fx->arrowOnRow(2) >= 0);
     }
 
+    // Wipes of an empty strip are skipped; whatever lands in the strip is
+    // still wiped at the next tick, and the canvas's colours come out the
+    // same either way (the credit line takes its background from the brush).
+    void wipeLeavesTheSameCanvasWhetherOrNotTheStripHeldAnything_data()
+    {
+        QTest::addColumn<int>("drawn");
+        QTest::newRow("nothing") << 0;
+        QTest::newRow("a red arrow") << 1;
+        QTest::newRow("a rectangle over the strip's corner") << 2;
+        QTest::newRow("an arrow, then a resize") << 3;
+    }
+    void wipeLeavesTheSameCanvasWhetherOrNotTheStripHeldAnything()
+    {
+        QFETCH(int, drawn);
+        fx->time.advanceTo(1500); // the first wipe
+        Canvas &c = form().canvas();
+        if (drawn == 1 || drawn == 3)
+            DrawPointerArrow(c, kArrowLeft, arrowTop(4), true);
+        if (drawn == 2) {
+            c.brush.color = clYellow;
+            c.Rectangle(550, 20, 570, 40);
+        }
+        if (drawn == 3)
+            form().resize(800, 570);
+        fx->time.advanceTo(3000);
+        QVERIFY(fx->pointerStripIsEmpty());
+        QCOMPARE(c.brush.color, clBtnFace);
+        QCOMPARE(c.pen.color, clBlack);
+        if (drawn == 2)
+            CHECK_PIXEL(canvas(), 555, 25, clYellow); // outside the strip stays
+    }
+
     void phaseCarriesOverBetweenBlinks()
     {
         blinkOnRowOne();
