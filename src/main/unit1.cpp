@@ -43,6 +43,11 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
 
     createControls(scheduler);
     FormCreate();
+    // Keys act wherever the focus is, except those the focused control uses.
+    installEventFilter(this);
+    for (QWidget *control : std::initializer_list<QWidget *>{Button1, Button2, TrackBar1, Edit1, Button3, Button4,
+                                                             Button5, Button6, Memo1, CheckBox1})
+        control->installEventFilter(this);
 }
 
 TForm1::~TForm1() = default;
@@ -178,17 +183,31 @@ void TForm1::TrackBar1Change()
 
 void TForm1::ResetBalls() { Balls.reset(); }
 
-void TForm1::Button1Click() { construction.Button1Click(); }
-void TForm1::Button6Click() { Timer2Timer(); }
-void TForm1::Timer2Timer() { construction.Timer2Timer(); }
+// Each step goes through the lesson, which keeps what it showed so that the
+// teacher can step back; a step button also makes its presentation current.
+void TForm1::Button1Click() { lesson.start(Presentation::Construction); }
+void TForm1::Button6Click()
+{
+    lesson.makeCurrent(Presentation::Construction);
+    Timer2Timer();
+}
+void TForm1::Timer2Timer() { lesson.step(Presentation::Construction); }
 
-void TForm1::Button2Click() { walkthrough.Button2Click(); }
-void TForm1::Button5Click() { Timer6Timer(); }
-void TForm1::Timer6Timer() { walkthrough.Timer6Timer(); }
+void TForm1::Button2Click() { lesson.start(Presentation::Walkthrough); }
+void TForm1::Button5Click()
+{
+    lesson.makeCurrent(Presentation::Walkthrough);
+    Timer6Timer();
+}
+void TForm1::Timer6Timer() { lesson.step(Presentation::Walkthrough); }
 
-void TForm1::Button3Click() { computation.Button3Click(); }
-void TForm1::Button4Click() { Timer3Timer(); }
-void TForm1::Timer3Timer() { computation.Timer3Timer(); }
+void TForm1::Button3Click() { lesson.start(Presentation::Computation); }
+void TForm1::Button4Click()
+{
+    lesson.makeCurrent(Presentation::Computation);
+    Timer3Timer();
+}
+void TForm1::Timer3Timer() { lesson.step(Presentation::Computation); }
 void TForm1::CheckBox1Click() { computation.CheckBox1Click(CheckBox1->isChecked()); }
 
 void TForm1::Timer4Timer() { arrow->Timer4Timer(Balls.arrowTop(state.CurrentIndex)); }

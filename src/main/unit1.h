@@ -1,5 +1,7 @@
 #pragma once
 
+#include "classroom/keys.h"
+#include "classroom/lesson.h"
 #include "modes/computation.h"
 #include "modes/construction.h"
 #include "modes/pointer_arrow.h"
@@ -16,6 +18,8 @@
 #include "ticker/credit_ticker.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -63,6 +67,11 @@ public:
     BlockNotes notes{*this};
     CreditTicker ticker;
     std::unique_ptr<PointerArrow> arrow;
+    Lesson lesson{*this, construction, walkthrough, computation};
+
+    // What a key does wherever the focus is; also the context menu's actions.
+    void perform(KeyAction action);
+    bool highContrast() const override { return highContrast_; }
 
     // The window's own canvas, in client coordinates.
     Canvas &canvas() { return canvas_; }
@@ -95,11 +104,16 @@ public:
     void surfaceChanged(const QRect &area) override;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createControls(Scheduler &scheduler);
+    FocusKind focusKind(QObject *watched) const;
+    QPushButton *stepButton(Presentation p) const;
+    void showKeys();
 
     // The stage the presentations and the notes draw on.
     ProgramState &programState() override { return state; }
@@ -123,9 +137,10 @@ private:
     void setNotesTextColor(TColor color) override { setControlFontColor(Memo1, color); }
     void setNotesText(const QString &text) override { Memo1->setPlainText(text); }
     void loadBlockNotes() override { notes.LoadBlockNotes(); }
-    QPushButton *stepButton(Presentation p) const;
 
     Random &random_;
+    bool highContrast_ = false;
+    QPointer<QDialog> keysWindow_;
     QImage formBitmap_;
     Canvas canvas_;
     DeferredUpdate repaint_{this};

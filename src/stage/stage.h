@@ -87,6 +87,9 @@ public:
     virtual void setNotesText(const QString &text) = 0;
     virtual void loadBlockNotes() = 0;
 
+    // The contrast option: lit items also get a dark frame or bar.
+    virtual bool highContrast() const { return false; }
+
     virtual StageView view() const = 0;
     // Puts everything back as the view shows it, the arrow's blinking too;
     // the step timers are left alone.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <Qt>
+
+// What a key does in front of a class. The step keys act on the current
+// presentation: the one last started or stepped.
+enum class KeyAction {
+    None,
+    NextStep,          // PageDown, Right
+    PreviousStep,      // PageUp, Left
+    Pause,             // P, Pause
+    Restart,           // Home
+    StartConstruction, // 1
+    StartWalkthrough,  // 2
+    StartComputation,  // 3, F5
+    ToggleFast,        // F
+    ProjectorView,     // F11
+    LeaveProjectorView,// Esc where no control keeps it
+    FocusWindow,       // Esc in a text box or on the track bar
+    ZoomIn,            // Ctrl+Plus
+    ZoomOut,           // Ctrl+Minus
+    ZoomReset,         // Ctrl+0
+    Help,              // F1
+    Contrast,          // K
+};
+
+// The kind of control that has the keyboard focus.
+enum class FocusKind {
+    Window,  // the window itself, or a control that takes no keys
+    TextBox, // the notes box and the result box keep every typing key
+    TrackBar,// keeps arrows, PageUp/PageDown and Home/End
+    Button,  // buttons and the check box keep Space and Enter
+};
+
+KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers, FocusKind focus);

@@ -1,0 +1,125 @@
+#include "classroom/step_history.h"
+
+#include <cstring>
+#include <set>
+
+StepHistory::StepHistory(Stage &stage, AlgorithmConstruction &construction, ProgramWalkthrough &walkthrough,
+                         AnimatedComputation &computation)
+    : stage_(stage), construction_(construction), walkthrough_(walkthrough), computation_(computation)
+{
+}
+
+void StepHistory::forget(std::optional<Presentation> p)
+{
+    presentation_ = p;
+    records_.clear();
+    position_ = -1;
+    shown_ = QImage();
+}
+
+StepHistory::State StepHistory::presentationState(Presentation p) const
+{
+    switch (p) {
+    case Presentation::Construction: return construction_.state();
+    case Presentation::Walkthrough: return walkthrough_.state();
+    case Presentation::Computation: return computation_.state();
+    }
+    return computation_.state();
+}
+
+void StepHistory::restorePresentation(const State &s)
+{
+    std::visit(
+        [this](const auto &state) {
+            using T = std::decay_t<decltype(state)>;
+            if constexpr (std::is_same_v<T, AlgorithmConstruction::State>)
+                construction_.restore(state);
+            else if constexpr (std::is_same_v<T, ProgramWalkthrough::State>)
+                walkthrough_.restore(state);
+            else
+                computation_.restore(state);
+        },
+        s);
+}
+
+void StepHistory::recordStep(Presentation p)
+{
+    if (presentation_ != p)
+        forget(p);
+    // A step run from the past starts a new future.
+    records_.resize(size_t(position_ + 1));
+    Record r;
+    r.state = presentationState(p);
+    r.view = stage_.view();
+    r.strip = qCompress(r.view.pointerStrip.constBits(), int(r.view.pointerStrip.sizeInBytes()), 1);
+    r.stripSize = r.view.pointerStrip.size();
+    r.view.pointerStrip = QImage();
+    if (!records_.empty())
+        r.patches = ImagePatches::between(shown_, r.view.image);
+    shown_ = r.view.image;
+    r.view.image = QImage();
+    r.timerEnabled = stage_.stepTimer(p).enabled();
+    records_.push_back(std::move(r));
+    position_ = size() - 1;
+}
+
+void StepHistory::back()
+{
+    if (canGoBack())
+        goTo(position_ - 1);
+}
+
+void StepHistory::replay()
+{
+    if (canReplay())
+        goTo(position_ + 1);
+}
+
+void StepHistory::goTo(int k)
+{
+    if (k < 0 || k >= size() || k == position_)
+        return;
+    while (position_ > k) {
+        records_[size_t(position_)].patches.swapWith(shown_);
+        --position_;
+    }
+    while (position_ < k) {
+        ++position_;
+        records_[size_t(position_)].patches.swapWith(shown_);
+    }
+    show(position_);
+}
+
+void StepHistory::show(int k)
+{
+    const Record &r = records_[size_t(k)];
+    StageView v = r.view;
+    v.image = shown_;
+    const QByteArray strip = qUncompress(r.strip);
+    QImage pixels(r.stripSize, QImage::Format_RGB32);
+    if (strip.size() == pixels.sizeInBytes()) {
+        std::memcpy(pixels.bits(), strip.constData(), size_t(strip.size()));
+        v.pointerStrip = pixels;
+    }
+    stage_.showView(v);
+    restorePresentation(r.state);
+}
+
+bool StepHistory::timerRanAfterShownStep() const
+{
+    return position_ >= 0 && records_[size_t(position_)].timerEnabled;
+}
+
+std::size_t StepHistory::bytes() const
+{
+    std::size_t total = sizeof(*this) + records_.capacity() * sizeof(Record);
+    // Ball pictures are shared between records until a step draws on one.
+    std::set<qint64> pictures;
+    for (const Record &r : records_) {
+        total += size_t(r.strip.capacity()) + r.patches.bytes();
+        for (const StageView::Ball &b : r.view.balls)
+            if (!b.picture.isNull() && pictures.insert(b.picture.cacheKey()).second)
+                total += size_t(b.picture.sizeInBytes());
+    }
+    return total;
+}

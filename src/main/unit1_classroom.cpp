@@ -1,0 +1,137 @@
+// The window's keys, its context menu and the key list: features for a
+// teacher in front of a class, all off until a key or the menu is used.
+
+#include "classroom/keys_window.h"
+#include "main/unit1.h"
+
+#include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+
+FocusKind TForm1::focusKind(QObject *watched) const
+{
+    if (watched == Memo1 || watched == Edit1)
+        return FocusKind::TextBox;
+    if (watched == TrackBar1)
+        return FocusKind::TrackBar;
+    if (qobject_cast<QAbstractButton *>(watched))
+        return FocusKind::Button;
+    return FocusKind::Window;
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // A key a focused control ignored comes on to the window; it still
+        // belongs to that control.
+        QObject *focused = watched == this && focusWidget() ? focusWidget() : watched;
+        const KeyAction action = keyAction(key->key(), key->modifiers(), focusKind(focused));
+        if (action != KeyAction::None) {
+            perform(action);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::perform(KeyAction action)
+{
+    const std::optional<Presentation> current = lesson.current();
+    switch (action) {
+    case KeyAction::None:
+        break;
+    case KeyAction::NextStep:
+        if (current && stepButtonEnabled(*current))
+            stepButton(*current)->click();
+        break;
+    case KeyAction::PreviousStep:
+        lesson.back();
+        break;
+    case KeyAction::Pause:
+        lesson.togglePause();
+        break;
+    case KeyAction::Restart:
+        if (current)
+            lesson.start(*current);
+        break;
+    case KeyAction::StartConstruction:
+        Button1->click();
+        break;
+    case KeyAction::StartWalkthrough:
+        Button2->click();
+        break;
+    case KeyAction::StartComputation:
+        Button3->click();
+        break;
+    case KeyAction::ToggleFast:
+        CheckBox1->click();
+        break;
+    case KeyAction::Contrast:
+        highContrast_ = !highContrast_;
+        break;
+    case KeyAction::FocusWindow:
+        setFocus(Qt::ShortcutFocusReason);
+        break;
+    case KeyAction::Help:
+        showKeys();
+        break;
+    case KeyAction::ProjectorView:
+    case KeyAction::LeaveProjectorView:
+    case KeyAction::ZoomIn:
+    case KeyAction::ZoomOut:
+    case KeyAction::ZoomReset:
+        break;
+    }
+}
+
+void TForm1::showKeys()
+{
+    if (!keysWindow_)
+        keysWindow_ = new KeysWindow(this);
+    keysWindow_->show();
+    keysWindow_->raise();
+    keysWindow_->activateWindow();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The controls, the image and the balls keep what their clicks mean.
+    QWidget *under = childAt(event->pos());
+    if (under && !qobject_cast<QLabel *>(under)) {
+        event->ignore();
+        return;
+    }
+    QMenu menu(this);
+    const auto add = [&](const QString &text, const QKeySequence &key, KeyAction action) {
+        QAction *a = menu.addAction(text, this, [this, action] { perform(action); });
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        a->setShortcutVisibleInContextMenu(true);
+        return a;
+    };
+    const bool current = lesson.current().has_value();
+    add(QStringLiteral("Další krok"), Qt::Key_PageDown, KeyAction::NextStep)
+        ->setEnabled(current && stepButtonEnabled(*lesson.current()));
+    add(QStringLiteral("Předchozí krok"), Qt::Key_PageUp, KeyAction::PreviousStep)
+        ->setEnabled(current && lesson.history().presentation() == lesson.current() && lesson.history().canGoBack());
+    add(lesson.paused() ? QStringLiteral("Pokračovat") : QStringLiteral("Pozastavit"), Qt::Key_P, KeyAction::Pause)
+        ->setEnabled(current && (lesson.paused() || stepTimer(*lesson.current()).enabled()));
+    add(QStringLiteral("Spustit znovu"), Qt::Key_Home, KeyAction::Restart)->setEnabled(current);
+    menu.addSeparator();
+    add(QStringLiteral("Tvorba algoritmu"), Qt::Key_1, KeyAction::StartConstruction);
+    add(QStringLiteral("Program v Delphi"), Qt::Key_2, KeyAction::StartWalkthrough);
+    add(QStringLiteral("Animovaný výpočet"), Qt::Key_3, KeyAction::StartComputation);
+    menu.addSeparator();
+    QAction *fast = add(QStringLiteral("Rychlá animace"), Qt::Key_F, KeyAction::ToggleFast);
+    fast->setCheckable(true);
+    fast->setChecked(CheckBox1->isChecked());
+    QAction *contrast = add(QStringLiteral("Výrazné zvýraznění"), Qt::Key_K, KeyAction::Contrast);
+    contrast->setCheckable(true);
+    contrast->setChecked(highContrast_);
+    menu.addSeparator();
+    add(QStringLiteral("Klávesy"), Qt::Key_F1, KeyAction::Help);
+    menu.exec(event->globalPos());
+}

@@ -1,0 +1,166 @@
+#include "classroom/keys_window.h"
+#include "support/form_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+// The key map on the real window: what each key does with each kind of
+// control focused, before any presentation and during a computation.
+class TestKeys : public QObject
+{
+    Q_OBJECT
+
+    enum class Effect { None, Next, Previous, Pause, Restart, StartConstruction, StartWalkthrough, StartComputation,
+                        Fast, FocusWindow, Help };
+
+    static QWidget *control(TForm1 &f, const QString &name)
+    {
+        if (name == "memo") return f.Memo1;
+        if (name == "edit") return f.Edit1;
+        if (name == "track bar") return f.TrackBar1;
+        if (name == "button") return f.Button1;
+        if (name == "check box") return f.CheckBox1;
+        return &f;
+    }
+
+private slots:
+    void keyMap_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("running"); // a computation started and stepped three times
+        QTest::addColumn<int>("effect");
+        const auto row = [](const char *name, int key, int mods, const char *focus, bool running, Effect e) {
+            QTest::newRow(name) << key << mods << QString::fromLatin1(focus) << running << int(e);
+        };
+        const int none = Qt::NoModifier, ctrl = Qt::ControlModifier;
+        row("PageDown on the window", Qt::Key_PageDown, none, "window", true, Effect::Next);
+        row("Right on a button", Qt::Key_Right, none, "button", true, Effect::Next);
+        row("Right on the check box", Qt::Key_Right, none, "check box", true, Effect::Next);
+        row("PageDown in the memo", Qt::Key_PageDown, none, "memo", true, Effect::None);
+        row("PageDown in the edit box", Qt::Key_PageDown, none, "edit", true, Effect::None);
+        row("Right on the track bar", Qt::Key_Right, none, "track bar", true, Effect::None);
+        row("PageDown before any presentation", Qt::Key_PageDown, none, "window", false, Effect::None);
+        row("PageUp on the window", Qt::Key_PageUp, none, "window", true, Effect::Previous);
+        row("Left on a button", Qt::Key_Left, none, "button", true, Effect::Previous);
+        row("PageUp on the track bar", Qt::Key_PageUp, none, "track bar", true, Effect::None);
+        row("PageUp before any presentation", Qt::Key_PageUp, none, "window", false, Effect::None);
+        row("P on the window", Qt::Key_P, none, "window", true, Effect::Pause);
+        row("Pause in the memo", Qt::Key_Pause, none, "memo", true, Effect::Pause);
+        row("P in the memo types", Qt::Key_P, none, "memo", true, Effect::None);
+        row("P on the track bar", Qt::Key_P, none, "track bar", true, Effect::Pause);
+        row("P before any presentation", Qt::Key_P, none, "window", false, Effect::None);
+        row("Home on a button", Qt::Key_Home, none, "button", true, Effect::Restart);
+        row("Home on the track bar", Qt::Key_Home, none, "track bar", true, Effect::None);
+        row("Home before any presentation", Qt::Key_Home, none, "window", false, Effect::None);
+        row("1 on the window", Qt::Key_1, none, "window", false, Effect::StartConstruction);
+        row("2 on the track bar", Qt::Key_2, none, "track bar", true, Effect::StartWalkthrough);
+        row("3 on a button", Qt::Key_3, none, "button", false, Effect::StartComputation);
+        row("3 in the edit box types", Qt::Key_3, none, "edit", false, Effect::None);
+        row("F5 in the memo", Qt::Key_F5, none, "memo", false, Effect::StartComputation);
+        row("F on the check box", Qt::Key_F, none, "check box", true, Effect::Fast);
+        row("F in the edit box types", Qt::Key_F, none, "edit", true, Effect::None);
+        row("Space on the check box", Qt::Key_Space, none, "check box", true, Effect::Fast);
+        row("Esc in the memo", Qt::Key_Escape, none, "memo", true, Effect::FocusWindow);
+        row("Esc on the track bar", Qt::Key_Escape, none, "track bar", true, Effect::FocusWindow);
+        row("F1 in the edit box", Qt::Key_F1, none, "edit", false, Effect::Help);
+        row("F1 on the window", Qt::Key_F1, none, "window", true, Effect::Help);
+        row("Ctrl+P on the window", Qt::Key_P, ctrl, "window", true, Effect::None);
+        row("Space on a button clicks it", Qt::Key_Space, none, "button", true, Effect::StartConstruction);
+    }
+    void keyMap()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, focus);
+        QFETCH(bool, running);
+        QFETCH(int, effect);
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QApplication::setActiveWindow(&f);
+        fx.random.feed(100, {40, 75, 20, 1, 2, 3, 4, 5, 6, 7});
+        if (running) {
+            f.Button3->click();
+            for (int k = 0; k < 3; ++k)
+                f.Button4->click();
+        }
+        QWidget *target = control(f, focus);
+        target->setFocus();
+        const QString memoBefore = f.Memo1->toPlainText();
+        const QString editBefore = f.Edit1->text();
+        const int trackBefore = f.TrackBar1->value();
+
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        const int step = f.computation.ComputeStep;
+        const int stepBefore = running ? 3 : 0;
+        const auto *keys = f.findChild<KeysWindow *>();
+        const bool helpShown = keys && keys->isVisible();
+        QCOMPARE(helpShown, Effect(effect) == Effect::Help);
+        QCOMPARE(f.Timer2->enabled(), Effect(effect) == Effect::StartConstruction);
+        QCOMPARE(f.Timer6->enabled(), Effect(effect) == Effect::StartWalkthrough);
+        QCOMPARE(f.CheckBox1->isChecked(), Effect(effect) == Effect::Fast);
+        switch (Effect(effect)) {
+        case Effect::Next:
+            QCOMPARE(step, stepBefore + 1);
+            QVERIFY(f.Timer3->enabled());
+            break;
+        case Effect::Previous:
+            QCOMPARE(step, stepBefore - 1);
+            QVERIFY(!f.Timer3->enabled()); // paused for the teacher to explain
+            break;
+        case Effect::Pause:
+            QCOMPARE(step, stepBefore);
+            QVERIFY(!f.Timer3->enabled());
+            break;
+        case Effect::Restart:
+        case Effect::StartComputation:
+            QCOMPARE(step, 0);
+            QVERIFY(f.Timer3->enabled());
+            QVERIFY(f.Balls[11]->isVisible());
+            break;
+        case Effect::FocusWindow:
+            QCOMPARE(QApplication::focusWidget(), &f);
+            break;
+        case Effect::Fast:
+            QCOMPARE(f.Timer3->interval(), 3000);
+            break;
+        case Effect::None:
+        case Effect::Help:
+            QCOMPARE(step, stepBefore);
+            QCOMPARE(f.Timer3->enabled(), running);
+            break;
+        case Effect::StartConstruction:
+        case Effect::StartWalkthrough:
+            QVERIFY(!f.Timer3->enabled());
+            break;
+        }
+        // Keys a control keeps do what they always did there.
+        if (Effect(effect) == Effect::None && focus == "memo" && key == Qt::Key_P) {
+            QCOMPARE(f.Memo1->toPlainText().size(), memoBefore.size() + 1);
+            QCOMPARE(f.Memo1->toPlainText().remove(QLatin1Char('p')), memoBefore);
+        }
+        if (Effect(effect) == Effect::None && focus == "edit" && key != Qt::Key_PageDown)
+            QCOMPARE(f.Edit1->text(), editBefore + QChar(QLatin1Char(char(key))).toLower());
+        if (Effect(effect) == Effect::None && focus == "track bar")
+            QVERIFY(f.TrackBar1->value() != trackBefore || key == Qt::Key_Home);
+    }
+
+    void keysWindowListsEveryKeyInCzech()
+    {
+        FormFixture fx;
+        QTest::keyClick(fx.form.get(), Qt::Key_F1);
+        auto *keys = fx.form->findChild<KeysWindow *>();
+        QVERIFY(keys && keys->isVisible());
+        QCOMPARE(keys->windowTitle(), QStringLiteral("Klávesy"));
+        QStringList listed;
+        for (const auto &[key, what] : KeysWindow::rows())
+            listed << key;
+        for (const char *k : {"PageDown", "PageUp", "Pause", "Home", "F5", "F11", "Ctrl + 0", "Esc", "F1"})
+            QVERIFY2(listed.join(' ').contains(QLatin1String(k)), k);
+    }
+};
+
+QTEST_MAIN(TestKeys)
+#include "tst_keys.moc"
