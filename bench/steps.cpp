@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <cstdio>
@@ -80,6 +81,44 @@ int main(int argc, char *argv[])
         }
     }
 
+    // The same with keys: PageDown for a step, PageUp for a step back, each
+    // with its repaint; and the history's memory after a whole n = 10 run.
+    std::vector<double> keySteps, backSteps;
+    std::size_t historyBytes = 0;
+    {
+        VirtualTime time;
+        Random random;
+        TForm1 form(time.scheduler(), random);
+        form.TrackBar1->setValue(10);
+        form.show();
+        deliverAll();
+        const auto press = [&](int key) {
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(&form, &down);
+            QCoreApplication::sendEvent(&form, &up);
+        };
+        QElapsedTimer t;
+        while (keySteps.size() < 2000) {
+            random.feed(100, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+            press(Qt::Key_3);
+            deliverAll();
+            while (form.Button4->isEnabled()) {
+                t.start();
+                press(Qt::Key_PageDown);
+                deliverAll();
+                keySteps.push_back(t.nsecsElapsed() / 1e6);
+            }
+            historyBytes = std::max(historyBytes, form.lesson.history().bytes());
+            while (form.lesson.history().canGoBack()) {
+                t.start();
+                press(Qt::Key_PageUp);
+                deliverAll();
+                backSteps.push_back(t.nsecsElapsed() / 1e6);
+            }
+        }
+    }
+
     std::vector<double> fills;
     {
         QImage image(490, 572, QImage::Format_RGB32);
@@ -109,5 +148,7 @@ int main(int argc, char *argv[])
 
     std::printf("step_median_ms %.4f\nfill_median_ms %.4f\nrun_n10_median_ms %.3f\n", median(steps), median(fills),
                 median(runs));
+    std::printf("key_step_median_ms %.4f\nback_step_median_ms %.4f\nhistory_n10_kb %.1f\n", median(keySteps),
+                median(backSteps), historyBytes / 1024.0);
     return 0;
 }

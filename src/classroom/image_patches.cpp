@@ -5,46 +5,123 @@
 
 namespace {
 
-bool tilesEqual(const QImage &a, const QImage &b, int x, int y, int w, int h)
+struct Raw
 {
-    for (int row = y; row < y + h; ++row)
-        if (std::memcmp(a.constScanLine(row) + x * 4, b.constScanLine(row) + x * 4, size_t(w) * 4) != 0)
+    const QRgb *bits;
+    qsizetype stride; // in pixels
+};
+
+Raw raw(const QImage &image)
+{
+    return {reinterpret_cast<const QRgb *>(image.constBits()), image.bytesPerLine() / qsizetype(sizeof(QRgb))};
+}
+
+bool tileEqual(Raw a, Raw b, int x, int y, int w, int h)
+{
+    for (int row = y; row < y + h; ++row) {
+        const QRgb *p = a.bits + row * a.stride + x, *q = b.bits + row * b.stride + x;
+        if (!std::equal(p, p + w, q))
             return false;
+    }
     return true;
 }
 
 } // namespace
 
-ImagePatches ImagePatches::between(const QImage &before, const QImage &after)
+ImagePatches::Tile ImagePatches::encode(const QRgb *bits, qsizetype stride, int x, int y, int w, int h)
+{
+    static_assert(kTile <= 16, "a tile row of 2-bit indices must fit 32 bits");
+    Tile tile{std::uint16_t(x), std::uint16_t(y), std::uint8_t(w), std::uint8_t(h), 0, {}, {}};
+    tile.data.assign(size_t(h), 0);
+    const auto indexOf = [&tile](QRgb p) -> int {
+        for (int i = 0; i < tile.colours; ++i)
+            if (tile.palette[size_t(i)] == p)
+                return i;
+        if (tile.colours == 4)
+            return -1;
+        tile.palette[tile.colours] = p;
+        return tile.colours++;
+    };
+    for (int row = 0; row < h; ++row) {
+        const QRgb *line = bits + (y + row) * stride + x;
+        std::uint32_t packed = 0;
+        // Rows of one colour are the rule: fills and blank space.
+        if (std::all_of(line + 1, line + w, [first = line[0]](QRgb p) { return p == first; })) {
+            const int i = indexOf(line[0]);
+            if (i < 0)
+                return rawTile(bits, stride, tile);
+            packed = std::uint32_t(i) * 0x55555555u >> (32 - 2 * w);
+        } else {
+            QRgb last = line[0];
+            int i = indexOf(last);
+            for (int col = 0; col < w; ++col) {
+                if (line[col] != last) {
+                    last = line[col];
+                    i = indexOf(last);
+                }
+                if (i < 0)
+                    return rawTile(bits, stride, tile);
+                packed |= std::uint32_t(i) << (2 * col);
+            }
+        }
+        tile.data[size_t(row)] = packed;
+    }
+    return tile;
+}
+
+ImagePatches::Tile ImagePatches::rawTile(const QRgb *bits, qsizetype stride, Tile tile)
+{
+    tile.colours = 0;
+    tile.data.resize(size_t(tile.width * tile.height));
+    for (int r = 0; r < tile.height; ++r)
+        std::memcpy(tile.data.data() + r * tile.width, bits + (tile.y + r) * stride + tile.x,
+                    size_t(tile.width) * sizeof(QRgb));
+    return tile;
+}
+
+void ImagePatches::decode(const Tile &tile, QRgb *bits, qsizetype stride)
+{
+    if (tile.colours == 0) {
+        for (int row = 0; row < tile.height; ++row)
+            std::memcpy(bits + (tile.y + row) * stride + tile.x, tile.data.data() + row * tile.width,
+                        size_t(tile.width) * sizeof(QRgb));
+        return;
+    }
+    for (int row = 0; row < tile.height; ++row) {
+        QRgb *line = bits + (tile.y + row) * stride + tile.x;
+        const std::uint32_t packed = tile.data[size_t(row)];
+        for (int col = 0; col < tile.width; ++col)
+            line[col] = tile.palette[(packed >> (2 * col)) & 3];
+    }
+}
+
+ImagePatches ImagePatches::take(QImage &kept, const QImage &live, const std::vector<std::uint8_t> &drawn)
 {
     ImagePatches patches;
-    if (before.isNull() || after.isNull() || before.size() != after.size() || before.format() != after.format()) {
+    if (kept.isNull() || live.isNull() || kept.size() != live.size() || kept.format() != live.format()) {
         patches.whole_ = true;
-        patches.wholeImage_ = before;
+        patches.wholeImage_ = kept;
+        kept = live.copy();
         return patches;
     }
-    if (before.cacheKey() == after.cacheKey())
+    if (kept.cacheKey() == live.cacheKey())
         return patches;
-    for (int y = 0; y < before.height(); y += kTile)
-        for (int x = 0; x < before.width(); x += kTile) {
-            const int w = std::min(kTile, before.width() - x), h = std::min(kTile, before.height() - y);
-            if (tilesEqual(before, after, x, y, w, h))
+    const Raw from = raw(live);
+    QRgb *to = reinterpret_cast<QRgb *>(kept.bits());
+    const qsizetype stride = kept.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const Raw old{to, stride};
+    const int columns = (kept.width() + kTile - 1) / kTile;
+    for (int y = 0; y < kept.height(); y += kTile)
+        for (int x = 0; x < kept.width(); x += kTile) {
+            const size_t index = size_t(y / kTile * columns + x / kTile);
+            if (index >= drawn.size() || !drawn[index])
                 continue;
-            Tile tile{{x, y}, w, h, {}};
-            const QRgb first = reinterpret_cast<const QRgb *>(before.constScanLine(y))[x];
-            bool single = true;
-            for (int row = y; row < y + h && single; ++row) {
-                const QRgb *line = reinterpret_cast<const QRgb *>(before.constScanLine(row)) + x;
-                single = std::all_of(line, line + w, [first](QRgb p) { return p == first; });
-            }
-            if (single) {
-                tile.pixels.push_back(first);
-            } else {
-                tile.pixels.resize(size_t(w * h));
-                for (int row = 0; row < h; ++row)
-                    std::memcpy(tile.pixels.data() + row * w, before.constScanLine(y + row) + x * 4, size_t(w) * 4);
-            }
-            patches.tiles_.push_back(std::move(tile));
+            const int w = std::min(kTile, kept.width() - x), h = std::min(kTile, kept.height() - y);
+            if (tileEqual(old, from, x, y, w, h))
+                continue;
+            patches.tiles_.push_back(encode(to, stride, x, y, w, h));
+            for (int row = y; row < y + h; ++row)
+                std::memcpy(to + row * stride + x, from.bits + row * from.stride + x, size_t(w) * sizeof(QRgb));
         }
     return patches;
 }
@@ -55,25 +132,13 @@ void ImagePatches::swapWith(QImage &image)
         std::swap(image, wholeImage_);
         return;
     }
-    std::vector<QRgb> scratch;
+    QRgb *bits = reinterpret_cast<QRgb *>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (Tile &tile : tiles_) {
         // What the image holds there now becomes the tile, and the other way round.
-        scratch.resize(size_t(tile.width * tile.height));
-        for (int row = 0; row < tile.height; ++row)
-            std::memcpy(scratch.data() + row * tile.width, image.constScanLine(tile.at.y() + row) + tile.at.x() * 4,
-                        size_t(tile.width) * 4);
-        for (int row = 0; row < tile.height; ++row) {
-            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(tile.at.y() + row)) + tile.at.x();
-            if (tile.pixels.size() == 1)
-                std::fill(line, line + tile.width, tile.pixels.front());
-            else
-                std::memcpy(line, tile.pixels.data() + row * tile.width, size_t(tile.width) * 4);
-        }
-        const QRgb first = scratch.front();
-        if (std::all_of(scratch.begin(), scratch.end(), [first](QRgb p) { return p == first; }))
-            tile.pixels.assign(1, first);
-        else
-            tile.pixels = scratch;
+        Tile now = encode(bits, stride, tile.x, tile.y, tile.width, tile.height);
+        decode(tile, bits, stride);
+        tile = std::move(now);
     }
 }
 
@@ -81,7 +146,7 @@ std::size_t ImagePatches::bytes() const
 {
     std::size_t total = sizeof(*this) + tiles_.capacity() * sizeof(Tile);
     for (const Tile &tile : tiles_)
-        total += tile.pixels.capacity() * sizeof(QRgb);
+        total += tile.data.capacity() * sizeof(std::uint32_t);
     if (whole_)
         total += size_t(wholeImage_.sizeInBytes());
     return total;

@@ -50,13 +50,14 @@ void StepHistory::recordStep(Presentation p)
     records_.resize(size_t(position_ + 1));
     Record r;
     r.state = presentationState(p);
-    r.view = stage_.view();
-    r.strip = qCompress(r.view.pointerStrip.constBits(), int(r.view.pointerStrip.sizeInBytes()), 1);
-    r.stripSize = r.view.pointerStrip.size();
-    r.view.pointerStrip = QImage();
-    if (!records_.empty())
-        r.patches = ImagePatches::between(shown_, r.view.image);
-    shown_ = r.view.image;
+    r.view = stage_.viewWithoutStrip();
+    // A private copy of the image as shown, updated tile by tile: sharing
+    // the live one would cost a full copy at the next step's first drawing.
+    const std::vector<std::uint8_t> drawn = stage_.takeImageDrawnTiles();
+    if (records_.empty())
+        shown_ = r.view.image.copy();
+    else
+        r.patches = ImagePatches::take(shown_, r.view.image, drawn);
     r.view.image = QImage();
     r.timerEnabled = stage_.stepTimer(p).enabled();
     records_.push_back(std::move(r));
@@ -93,16 +94,11 @@ void StepHistory::goTo(int k)
 void StepHistory::show(int k)
 {
     const Record &r = records_[size_t(k)];
+    // The presentation first: the arrow is drawn on the row it restores.
+    restorePresentation(r.state);
     StageView v = r.view;
     v.image = shown_;
-    const QByteArray strip = qUncompress(r.strip);
-    QImage pixels(r.stripSize, QImage::Format_RGB32);
-    if (strip.size() == pixels.sizeInBytes()) {
-        std::memcpy(pixels.bits(), strip.constData(), size_t(strip.size()));
-        v.pointerStrip = pixels;
-    }
     stage_.showView(v);
-    restorePresentation(r.state);
 }
 
 bool StepHistory::timerRanAfterShownStep() const
@@ -116,10 +112,10 @@ std::size_t StepHistory::bytes() const
     // Ball pictures are shared between records until a step draws on one.
     std::set<qint64> pictures;
     for (const Record &r : records_) {
-        total += size_t(r.strip.capacity()) + r.patches.bytes();
+        total += r.patches.bytes();
         for (const StageView::Ball &b : r.view.balls)
             if (!b.picture.isNull() && pictures.insert(b.picture.cacheKey()).second)
                 total += size_t(b.picture.sizeInBytes());
     }
-    return total;
+    return total + size_t(shown_.sizeInBytes());
 }

@@ -43,7 +43,7 @@ public:
     // Whether the step shown now left its step timer running.
     bool timerRanAfterShownStep() const;
 
-    // Memory held by the records, pixels included.
+    // Memory held by the records and the image they are applied to.
     std::size_t bytes() const;
 
 private:
@@ -51,9 +51,7 @@ private:
     struct Record
     {
         State state;
-        StageView view;       // without the image and the strip; kept below
-        QByteArray strip;     // the pointer strip, compressed
-        QSize stripSize;
+        StageView view;       // without the image and the strip's pixels
         ImagePatches patches; // the image before this step, where it differs
         bool timerEnabled = false;
     };

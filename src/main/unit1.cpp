@@ -242,6 +242,13 @@ void TForm1::setStepButtonEnabled(Presentation p, bool enabled) { stepButton(p)-
 
 StageView TForm1::view() const
 {
+    StageView v = viewWithoutStrip();
+    v.pointerStrip = formBitmap_.copy(kPointerStrip);
+    return v;
+}
+
+StageView TForm1::viewWithoutStrip() const
+{
     StageView v;
     v.image = Image1->picture();
     for (int k = 1; k <= BallColumn::kCount; ++k) {
@@ -251,7 +258,6 @@ StageView TForm1::view() const
     v.maxCaptionVisible = !Label4->isHidden();
     v.result = Edit1->text();
     v.resultColor = controlColor(Edit1);
-    v.pointerStrip = formBitmap_.copy(kPointerStrip);
     v.arrowBlinking = arrow->blinking();
     v.arrowLit = arrow->ArrowLit;
     for (Presentation p : {Presentation::Construction, Presentation::Walkthrough, Presentation::Computation})
@@ -272,13 +278,18 @@ void TForm1::showView(const StageView &v)
     Label4->setVisible(v.maxCaptionVisible);
     Edit1->setText(v.result);
     setControlColor(Edit1, v.resultColor);
+    arrow->setBlinking(v.arrowBlinking);
+    arrow->ArrowLit = v.arrowLit;
     if (v.pointerStrip.size() == kPointerStrip.size()) {
         QPainter painter(&formBitmap_);
         painter.drawImage(kPointerStrip.topLeft(), v.pointerStrip);
         surfaceChanged(kPointerStrip);
+    } else {
+        // Brushes as the wipe and the blink leave them, for the credit line.
+        ClearPointerStrip(canvas_);
+        if (v.arrowBlinking)
+            DrawPointerArrow(canvas_, kArrowLeft, Balls.arrowTop(state.CurrentIndex), v.arrowLit);
     }
-    arrow->setBlinking(v.arrowBlinking);
-    arrow->ArrowLit = v.arrowLit;
     for (Presentation p : {Presentation::Construction, Presentation::Walkthrough, Presentation::Computation})
         stepButton(p)->setEnabled(v.stepButtons[size_t(p)]);
 }

@@ -98,6 +98,8 @@ public:
     void Image1MouseMove(int x, int y);
 
     StageView view() const override;
+    StageView viewWithoutStrip() const override;
+    std::vector<std::uint8_t> takeImageDrawnTiles() override { return Image1->takeDrawnTiles(); }
     void showView(const StageView &v) override;
 
     QImage &surfaceBitmap() override { return formBitmap_; }

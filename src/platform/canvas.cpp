@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <map>
 #include <unordered_map>
 #include <QPainter>
 
@@ -64,16 +65,18 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     surface_.surfaceChanged(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
 
-void Canvas::Ellipse(int x1, int y1, int x2, int y2)
-{
-    if (x2 < x1)
-        std::swap(x1, x2);
-    if (y2 < y1)
-        std::swap(y1, y2);
-    const int w = x2 - x1, h = y2 - y1;
-    if (w == 0 || h == 0)
-        return;
+namespace {
 
+// The runs of an ellipse inscribed in a w × h box, row by row: outline runs
+// (pixels with a 4-neighbour outside) and inside runs, relative to the box.
+struct EllipseRun
+{
+    int row, from, to;
+    bool edge;
+};
+
+std::vector<EllipseRun> ellipseRuns(int w, int h)
+{
     // Left end of the ellipse's span on each row, from pixel centres; the
     // right end mirrors it so the shape is symmetric in the box.
     std::vector<int> left(static_cast<size_t>(h));
@@ -97,16 +100,41 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
         const int l = left[size_t(j)];
         return i >= l && i <= w - 1 - l;
     };
+    std::vector<EllipseRun> runs;
+    for (int j = 0; j < h; ++j)
+        for (int i = left[size_t(j)]; i <= w - 1 - left[size_t(j)]; ++i) {
+            const bool edge = !inside(i - 1, j) || !inside(i + 1, j) || !inside(i, j - 1) || !inside(i, j + 1);
+            if (!runs.empty() && runs.back().row == j && runs.back().edge == edge && runs.back().to == i - 1)
+                runs.back().to = i;
+            else
+                runs.push_back({j, i, i, edge});
+        }
+    return runs;
+}
 
+} // namespace
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    const int w = x2 - x1, h = y2 - y1;
+    if (w == 0 || h == 0)
+        return;
+    // The program draws a few sizes of circle over and over.
+    static std::map<std::pair<int, int>, std::vector<EllipseRun>> cache;
+    auto found = cache.find({w, h});
+    if (found == cache.end()) {
+        if (cache.size() >= 256)
+            cache.clear();
+        found = cache.emplace(std::make_pair(w, h), ellipseRuns(w, h)).first;
+    }
     const Pixels img(surface_.surfaceBitmap());
     const QRgb outline = toQRgb(pen.color), fill = toQRgb(brush.color);
-    for (int j = 0; j < h; ++j) {
-        for (int i = left[size_t(j)]; i <= w - 1 - left[size_t(j)]; ++i) {
-            const bool edge = !inside(i - 1, j) || !inside(i + 1, j) || !inside(i, j - 1)
-                || !inside(i, j + 1);
-            plot(img, x1 + i, y1 + j, edge ? outline : fill);
-        }
-    }
+    for (const EllipseRun &r : found->second)
+        span(img, y1 + r.row, x1 + r.from, x1 + r.to, r.edge ? outline : fill);
     surface_.surfaceChanged(QRect(x1, y1, w, h));
 }
 
@@ -230,21 +258,6 @@ int Canvas::TextHeight()
 
 namespace {
 
-// Texts already rendered, per font and string; the colours are applied when
-// a mask is copied, so one entry serves every pair of them.
-struct TextKey
-{
-    QString family;
-    int size;
-    QString text;
-    bool operator==(const TextKey &) const = default;
-};
-
-size_t qHash(const TextKey &k, size_t seed = 0)
-{
-    return qHashMulti(seed, k.family, k.size, k.text);
-}
-
 // A text's box as rendered once: which pixels carry ink. Glyphs are not
 // antialiased, so each pixel is either the font or the brush colour.
 struct TextMask
@@ -254,23 +267,33 @@ struct TextMask
     std::vector<std::uint8_t> ink;
 };
 
-QHash<TextKey, TextMask> &textCache()
-{
-    static QHash<TextKey, TextMask> cache;
-    return cache;
-}
-
 constexpr qsizetype kTextCacheLimit = 4096;
 
 } // namespace
+
+// Texts already rendered in one font; the colours are applied when a mask
+// is copied, so one entry serves every pair of them.
+struct Canvas::FontTexts
+{
+    QHash<QString, TextMask> masks;
+};
+
+Canvas::FontTexts &Canvas::fontTexts()
+{
+    if (!fontTexts_ || !cachedFontKey_ || cachedFontKey_->name != font.name || cachedFontKey_->size != font.size) {
+        static QHash<QPair<QString, int>, FontTexts> perFont;
+        qfont();
+        fontTexts_ = &perFont[qMakePair(font.name, font.size)];
+    }
+    return *fontTexts_;
+}
 
 void Canvas::TextOut(int x, int y, const QString &text)
 {
     // The program writes the same few strings over and over, so each is
     // shaped and rendered once and later only copied.
-    QHash<TextKey, TextMask> &cache = textCache();
-    const TextKey key{font.name, font.size, text};
-    auto found = cache.constFind(key);
+    QHash<QString, TextMask> &cache = fontTexts().masks;
+    auto found = cache.constFind(text);
     if (found == cache.constEnd()) {
         if (cache.size() >= kTextCacheLimit)
             cache.clear();
@@ -289,7 +312,7 @@ void Canvas::TextOut(int x, int y, const QString &text)
         for (int row = 0; row < height; ++row)
             for (int col = 0; col < width; ++col)
                 mask.ink[size_t(row * width + col)] = rendered.pixel(col, row) != qRgb(255, 255, 255);
-        found = cache.insert(key, std::move(mask));
+        found = cache.insert(text, std::move(mask));
     }
     const QRect box(x, y, found->width, found->height);
     const Pixels img(surface_.surfaceBitmap());

@@ -123,7 +123,11 @@ private:
 
     CanvasSurface &surface_;
     QPoint penPos_;
+    struct FontTexts;
+    FontTexts &fontTexts();
+
     std::optional<CanvasFont> cachedFontKey_;
+    FontTexts *fontTexts_ = nullptr;
     QFont cachedFont_;
     std::optional<QFontMetrics> metrics_;
 };

@@ -3,6 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <utility>
+
 ImageControl::ImageControl(QWidget *parent) : QWidget(parent), canvas_(*this)
 {
     setMouseTracking(true);
@@ -21,6 +24,21 @@ QImage &ImageControl::surfaceBitmap()
     }
     return bitmap_;
 }
+
+void ImageControl::surfaceChanged(const QRect &area)
+{
+    repaint_.add(area);
+    const QRect r = area.intersected(bitmap_.rect());
+    if (r.isEmpty())
+        return;
+    const int columns = (bitmap_.width() + kDrawnTile - 1) / kDrawnTile;
+    drawnTiles_.resize(size_t(columns * ((bitmap_.height() + kDrawnTile - 1) / kDrawnTile)));
+    for (int ty = r.top() / kDrawnTile; ty <= r.bottom() / kDrawnTile; ++ty)
+        std::fill_n(drawnTiles_.begin() + ty * columns + r.left() / kDrawnTile,
+                    r.right() / kDrawnTile - r.left() / kDrawnTile + 1, std::uint8_t(1));
+}
+
+std::vector<std::uint8_t> ImageControl::takeDrawnTiles() { return std::exchange(drawnTiles_, {}); }
 
 void ImageControl::setPicture(const QImage &picture)
 {

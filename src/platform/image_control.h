@@ -5,7 +5,9 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 // Shows no picture, so the window's background shows through, until
 // something is first drawn on its canvas; from then on a bitmap of the
@@ -26,8 +28,13 @@ public:
     std::function<void(Qt::MouseButton button, int x, int y)> onMouseDown;
     std::function<void(int x, int y)> onMouseMove;
 
+    // Which kDrawnTile-pixel tiles of the picture drawing has touched since
+    // the last call, row by row; empty when nothing was drawn.
+    std::vector<std::uint8_t> takeDrawnTiles();
+    static constexpr int kDrawnTile = 16;
+
     QImage &surfaceBitmap() override;
-    void surfaceChanged(const QRect &area) override { repaint_.add(area); }
+    void surfaceChanged(const QRect &area) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -36,6 +43,7 @@ protected:
 
 private:
     QImage bitmap_;
+    std::vector<std::uint8_t> drawnTiles_;
     Canvas canvas_;
     DeferredUpdate repaint_{this};
 };

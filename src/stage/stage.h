@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 // The three presentations, in the order of their start buttons.
 enum class Presentation { Construction, Walkthrough, Computation };
@@ -32,7 +34,7 @@ struct StageView
     bool maxCaptionVisible = false;
     QString result;
     TColor resultColor = clWindow;
-    QImage pointerStrip;
+    QImage pointerStrip; // null: the strip wiped, the arrow drawn if blinking
     bool arrowBlinking = false;
     bool arrowLit = false;
     std::array<bool, 3> stepButtons{}; // by Presentation
@@ -91,6 +93,12 @@ public:
     virtual bool highContrast() const { return false; }
 
     virtual StageView view() const = 0;
+    // The same without copying the pointer strip's pixels.
+    virtual StageView viewWithoutStrip() const = 0;
+    // Which 16-pixel tiles of the image drawing has touched since the last
+    // call (row by row; empty: none), so that finding what a step changed
+    // need not compare the whole image.
+    virtual std::vector<std::uint8_t> takeImageDrawnTiles() = 0;
     // Puts everything back as the view shows it, the arrow's blinking too;
     // the step timers are left alone.
     virtual void showView(const StageView &v) = 0;

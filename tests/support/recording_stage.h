@@ -56,5 +56,7 @@ public:
     void setNotesText(const QString &text) override { notes = text; }
     void loadBlockNotes() override { ++notesLoaded; }
     StageView view() const override;
+    StageView viewWithoutStrip() const override { return view(); }
+    std::vector<std::uint8_t> takeImageDrawnTiles() override { return {}; }
     void showView(const StageView &v) override;
 };
