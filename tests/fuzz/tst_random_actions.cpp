@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <tuple>
+#include <utility>
+
 #include <algorithm>
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -127,15 +130,78 @@ public:
             f.resize(size);
             return QStringLiteral("resize to %1x%2").arg(size.width()).arg(size.height());
         }
+        if (kind < 77) {
+            // The teacher's keys, with the focus on some control or none.
+            const Qt::Key keys[] = {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Right, Qt::Key_Left, Qt::Key_P,
+                                    Qt::Key_Pause,    Qt::Key_Home,   Qt::Key_1,     Qt::Key_2,    Qt::Key_3,
+                                    Qt::Key_F5,       Qt::Key_F,      Qt::Key_K,     Qt::Key_Escape};
+            QWidget *targets[] = {&f, f.Button1, f.Button4, f.TrackBar1, f.Memo1, f.Edit1, f.CheckBox1};
+            const Qt::Key key = keys[pick(0, 13)];
+            QWidget *target = targets[pick(0, 6)];
+            target->setFocus();
+            QTest::keyClick(target, key);
+            return QStringLiteral("key %1 on %2").arg(int(key)).arg(target->metaObject()->className());
+        }
+        if (kind < 79) {
+            const int k = pick(1, 6);
+            backAndForth(k);
+            return QStringLiteral("%1 steps back and forward again").arg(k);
+        }
         // Time passes: mostly a little, sometimes a long while.
         const int ms = pick(0, 9) == 0 ? pick(10000, 120000) : pick(0, 4000);
         fx_.time.advanceBy(ms);
         return QStringLiteral("wait %1 ms").arg(ms);
     }
 
-    // What must hold after every event; empty when all is well.
-    QString broken(int computeBefore, int buildBefore, int listingBefore) const
+    // Going back k steps and forward k steps shows exactly what was shown.
+    void backAndForth(int k)
     {
+        TForm1 &f = form();
+        const StepHistory &h = f.lesson.history();
+        if (!f.lesson.current() || h.presentation() != f.lesson.current() || h.position() < 1)
+            return;
+        const auto shown = [&f] {
+            StageView v = f.viewWithoutStrip();
+            v.arrowLit = false;
+            return std::tuple(v, f.Image1->picture(), f.construction.state(), f.walkthrough.state(),
+                              f.computation.state());
+        };
+        const int back = std::min(k, h.position());
+        const auto backAndForward = [&] {
+            for (int j = 0; j < back; ++j)
+                QTest::keyClick(&f, Qt::Key_PageUp);
+            for (int j = 0; j < back; ++j)
+                QTest::keyClick(&f, Qt::Key_PageDown);
+        };
+        // Once first: what the pupil typed into the result box since the
+        // step gives way to what the step showed.
+        backAndForward();
+        const auto before = shown();
+        backAndForward();
+        const auto after = shown();
+        if (after != before) {
+            const StageView &a = std::get<0>(before), &b = std::get<0>(after);
+            QStringList differ;
+            if (std::get<1>(before) != std::get<1>(after)) differ << "image";
+            if (a.balls != b.balls) differ << "balls";
+            if (a.maxCaptionVisible != b.maxCaptionVisible) differ << "caption";
+            if (a.result != b.result || a.resultColor != b.resultColor) differ << "result";
+            if (a.arrowBlinking != b.arrowBlinking) differ << "blinking";
+            if (a.stepButtons != b.stepButtons) differ << "step buttons";
+            if (std::get<2>(before) != std::get<2>(after) || std::get<3>(before) != std::get<3>(after)
+                || std::get<4>(before) != std::get<4>(after))
+                differ << "presentation state";
+            pendingFault_ = QStringLiteral("%1 steps back and forward did not show the same %2")
+                                .arg(back)
+                                .arg(differ.join(", "));
+        }
+    }
+
+    // What must hold after every event; empty when all is well.
+    QString broken(int computeBefore, int buildBefore, int listingBefore)
+    {
+        if (!pendingFault_.isEmpty())
+            return std::exchange(pendingFault_, {});
         const TForm1 &f = *fx_.form;
         if (f.state.ElementCount != f.TrackBar1->value())
             return QStringLiteral("ElementCount %1 but the track bar is at %2").arg(f.state.ElementCount).arg(f.TrackBar1->value());
@@ -208,6 +274,7 @@ private:
     }
 
     FormFixture fx_;
+    QString pendingFault_;
     std::mt19937_64 rng_;
     std::uint64_t seed_;
 };
