@@ -262,6 +262,8 @@ StageView TForm1::viewWithoutStrip() const
     v.arrowLit = arrow->ArrowLit;
     for (Presentation p : {Presentation::Construction, Presentation::Walkthrough, Presentation::Computation})
         v.stepButtons[size_t(p)] = stepButton(p)->isEnabled();
+    v.blockMarks = state.BlockMarks;
+    v.lineMarks = state.LineMarks;
     return v;
 }
 
@@ -292,6 +294,8 @@ void TForm1::showView(const StageView &v)
     }
     for (Presentation p : {Presentation::Construction, Presentation::Walkthrough, Presentation::Computation})
         stepButton(p)->setEnabled(v.stepButtons[size_t(p)]);
+    state.BlockMarks = v.blockMarks;
+    state.LineMarks = v.lineMarks;
 }
 
 void TForm1::surfaceChanged(const QRect &area)

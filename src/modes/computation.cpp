@@ -2,6 +2,7 @@
 
 #include "flowchart/flowchart.h"
 #include "listing/listing.h"
+#include "modes/contrast.h"
 
 void AnimatedComputation::Button3Click()
 {
@@ -121,8 +122,12 @@ void AnimatedComputation::restore(const State &s)
 void AnimatedComputation::show(int block, int line)
 {
     const int n = stage_.trackBarPosition();
+    contrast::beforeChart(stage_);
     DrawFlowchart(stage_.imageCanvas(), stage_.programState().grid(), block, n);
+    contrast::afterChart(stage_, block);
+    contrast::beforeListing(stage_);
     DrawListing(stage_.imageCanvas(), line, n);
+    contrast::afterListing(stage_, line);
     litBlock_ = block;
     litLine_ = line;
 }

@@ -1,6 +1,7 @@
 #include "modes/construction.h"
 
 #include "flowchart/flowchart.h"
+#include "modes/contrast.h"
 
 void AlgorithmConstruction::Button1Click()
 {
@@ -15,6 +16,7 @@ void AlgorithmConstruction::Button1Click()
     // white image in a thin black frame.
     const QSize size = s.imageSize();
     s.imageCanvas().Rectangle(0, 0, size.width(), size.height());
+    s.programState().BlockMarks = s.programState().LineMarks = false;
     s.stepTimer(Presentation::Construction).setEnabled(true);
     s.setResultColor(clWhite);
     s.setResult({});
@@ -42,6 +44,8 @@ void AlgorithmConstruction::Timer2Timer()
     const ChartTexts texts{prefix + QString::number(s.trackBarPosition()) + QStringLiteral(" do"),
                            QStringLiteral("p[i] > max")};
     const Grid grid = s.programState().grid();
+    contrast::beforeChart(s);
     for (int block = 1; block <= std::min(BuildStep, kBlockCount); ++block)
         DrawBlock(s.imageCanvas(), grid, block, block == BuildStep ? 1 : 0, texts);
+    contrast::afterChart(s, BuildStep);
 }

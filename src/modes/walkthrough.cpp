@@ -2,6 +2,7 @@
 
 #include "flowchart/flowchart.h"
 #include "listing/listing.h"
+#include "modes/contrast.h"
 
 void ProgramWalkthrough::Button2Click()
 {
@@ -9,6 +10,7 @@ void ProgramWalkthrough::Button2Click()
     Timer &timer = s.stepTimer(Presentation::Walkthrough);
     s.programState().CurrentIndex = 1;
     s.stopPointerArrow();
+    contrast::beforeChart(s);
     DrawFlowchart(s.imageCanvas(), s.programState().grid(), 0, s.trackBarPosition());
     s.setResult({});
     s.stopOtherPresentations(Presentation::Walkthrough);
@@ -18,6 +20,7 @@ void ProgramWalkthrough::Button2Click()
     s.moveMaxBallToRow(1);
     s.setMaxCaptionVisible(false);
     s.hideBalls(s.trackBarPosition());
+    contrast::beforeListing(s);
     DrawListing(s.imageCanvas(), 0, s.trackBarPosition());
     // Switching it on and giving it a new interval both restart the
     // countdown: the first tick comes half a second after the press.
@@ -41,7 +44,9 @@ void ProgramWalkthrough::Timer6Timer()
             s.setBallVisible(k, true);
     }
     ++ListingStep;
+    contrast::beforeListing(s);
     DrawListing(s.imageCanvas(), ListingStep, s.trackBarPosition());
+    contrast::afterListing(s, ListingStep);
     Timer &timer = s.stepTimer(Presentation::Walkthrough);
     if (ListingStep <= kListingLineCount)
         timer.setInterval(StepDelays[size_t(ListingStep)]);

@@ -10,6 +10,8 @@ struct ProgramState
     int GridUnit = 0;
     int ElementCount = 0; // n, the track bar's position, 2 … 10
     int CurrentIndex = 0; // the computation's loop index i, also the arrow's row
+    bool BlockMarks = false; // the contrast option's marks are on the image
+    bool LineMarks = false;
 
     Grid grid() const { return Grid{GridLeft, GridTop, GridUnit}; }
     void setGrid(const Grid &g)

@@ -38,6 +38,8 @@ struct StageView
     bool arrowBlinking = false;
     bool arrowLit = false;
     std::array<bool, 3> stepButtons{}; // by Presentation
+    bool blockMarks = false;           // the contrast option's marks on the image
+    bool lineMarks = false;
 
     bool operator==(const StageView &) const = default;
 };
