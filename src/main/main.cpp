@@ -1,17 +1,131 @@
+#include "cli/command_line.h"
+#include "handouts/handout.h"
+#include "main/app_id.h"
 #include "main/unit1.h"
 #include "platform/fonts.h"
 #include "platform/random.h"
 #include "platform/realtime.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList list;
+    for (int k = 0; k < argc; ++k)
+        list << QString::fromLocal8Bit(argv[k]);
+    return list;
+}
+
+void printLine(std::FILE *to, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), to);
+    if (!text.endsWith(QLatin1Char('\n')))
+        std::fputc('\n', to);
+}
+
+// Two texts of the command line's help that Qt 6.4's Czech catalogue lacks.
+class CommandLineTexts : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "QCommandLineParser") != 0)
+            return {};
+        if (qstrcmp(source, "Displays help on commandline options.") == 0)
+            return QStringLiteral("Zobrazí nápovědu k volbám příkazového řádku.");
+        if (qstrcmp(source, "Displays help including Qt specific options.") == 0)
+            return QStringLiteral("Zobrazí nápovědu včetně voleb samotného Qt.");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Without a window only what goes wrong is said, each in one line: Qt's
+// notes about the environment would only get in a script's way.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "hledani-maxima: %s\n", message.toLocal8Bit().constData());
+}
+
+// Qt's own texts (context menus of the text boxes, standard dialogs, the
+// command line's help) in Czech like the rest of the program.
+void loadCzechTranslations(QApplication &app)
+{
+    for (const char *catalogue : {"qtbase_cs", "qt_cs"}) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(QString::fromLatin1(catalogue), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+    QCoreApplication::installTranslator(new CommandLineTexts(&app));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    const QStringList arguments = argumentsOf(argc, argv);
+    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    // Help, version and handouts need no display; without one, the window
+    // cannot open, and the reason is said in one line instead of an abort.
+    if (asksForNoWindow(arguments) || noDisplay) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(quietMessages);
+    }
+
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("hledani-maxima"));
+    QApplication::setApplicationVersion(QStringLiteral(HM_VERSION));
+    QApplication::setDesktopFileName(QString::fromLatin1(kAppId));
+    loadCzechTranslations(app);
+
+    const CommandLine command = parseCommandLine(QApplication::arguments());
+    switch (command.mode) {
+    case CommandLine::Mode::Error:
+        printLine(stderr, QStringLiteral("hledani-maxima: %1").arg(command.text));
+        return 2;
+    case CommandLine::Mode::Help:
+        showHelpAndExit(QApplication::arguments());
+    case CommandLine::Mode::Version:
+        printLine(stdout, QStringLiteral("hledani-maxima %1").arg(QStringLiteral(HM_VERSION)));
+        return 0;
+    case CommandLine::Mode::Export: {
+        app.setFont(platformFont(kUiFontFamily, kUiFontPoints));
+        const HandoutResult result =
+            writeHandout({command.exportPath, command.values, command.seed, command.count, command.step});
+        if (result.exitCode != 0)
+            printLine(stderr, QStringLiteral("hledani-maxima: %1").arg(result.error));
+        return result.exitCode;
+    }
+    case CommandLine::Mode::Window:
+        break;
+    }
+    if (noDisplay) {
+        printLine(stderr, QStringLiteral("hledani-maxima: není k dispozici grafický displej (DISPLAY není nastaven); "
+                                         "bez okna umím --export, --help a --version."));
+        return 1;
+    }
+
     app.setFont(platformFont(kUiFontFamily, kUiFontPoints));
     RealTimeDriver timers;
     Random random;
+    if (command.seed)
+        random.seed(*command.seed);
     TForm1 form(timers.scheduler(), random);
+    if (command.values)
+        form.useOwnNumbers(*command.values);
+    else if (command.count)
+        form.TrackBar1->setValue(*command.count);
     form.show();
     return app.exec();
 }

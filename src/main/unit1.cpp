@@ -183,6 +183,12 @@ void TForm1::TrackBar1Change()
 
 void TForm1::ResetBalls() { Balls.reset(); }
 
+void TForm1::useOwnNumbers(const std::vector<int> &values)
+{
+    computation.OwnNumbers = values;
+    TrackBar1->setValue(int(values.size()));
+}
+
 // Each step goes through the lesson, which keeps what it showed so that the
 // teacher can step back; a step button also makes its presentation current.
 void TForm1::Button1Click() { lesson.start(Presentation::Construction); }

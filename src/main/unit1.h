@@ -69,6 +69,11 @@ public:
     std::unique_ptr<PointerArrow> arrow;
     Lesson lesson{*this, construction, walkthrough, computation};
 
+    // From now on every computation runs on these numbers (2 … 10 of them,
+    // 0 … 99); the track bar is set to their count.
+    void useOwnNumbers(const std::vector<int> &values);
+    void useRandomNumbers() { computation.OwnNumbers.clear(); }
+
     // What a key does wherever the focus is; also the context menu's actions.
     void perform(KeyAction action);
     bool highContrast() const override { return highContrast_; }

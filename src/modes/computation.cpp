@@ -36,7 +36,7 @@ void AnimatedComputation::Timer3Timer()
         show(2, 5);
         // All ten are drawn whatever n is; the hidden balls carry theirs too.
         for (int k = 1; k <= 10; ++k) {
-            Values[size_t(k)] = s.random()(100);
+            Values[size_t(k)] = k <= int(OwnNumbers.size()) ? OwnNumbers[size_t(k - 1)] : s.random()(100);
             s.writeOnBall(k, Values[size_t(k)]);
         }
         break;

@@ -3,6 +3,7 @@
 #include "stage/stage.h"
 
 #include <array>
+#include <vector>
 
 // "Animovaný výpočet": the algorithm run on random numbers, one step per
 // tick of Timer3 or press of "Krok dál". Steps 1 … 11 light the flowchart
@@ -34,6 +35,10 @@ public:
     int ComputeStep = 0;
     int CurrentMax = 0;
     std::array<int, 11> Values{};
+
+    // The teacher's own numbers for p[1], p[2] …, used by every run instead
+    // of random ones; empty: random numbers.
+    std::vector<int> OwnNumbers;
 
 private:
     void show(int block, int line);

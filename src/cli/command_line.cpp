@@ -1,0 +1,134 @@
+#include "cli/command_line.h"
+
+#include "cli/numbers.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+QString quoted(const QString &s) { return QStringLiteral("„%1“").arg(s.left(40)); }
+
+} // namespace
+
+bool asksForNoWindow(const QStringList &arguments)
+{
+    for (const QString &a : arguments.mid(1)) {
+        if (a == QLatin1String("--"))
+            break;
+        if (a == QLatin1String("-h") || a == QLatin1String("-?") || a == QLatin1String("--help")
+            || a == QLatin1String("--help-all") || a == QLatin1String("-v") || a == QLatin1String("--version")
+            || a == QLatin1String("--export") || a.startsWith(QLatin1String("--export=")))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+struct Options
+{
+    QCommandLineOption help, version, values, seed, count, exportTo, step;
+};
+
+Options addOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Algoritmus hledání maxima: výukový program o tom, jak najít největší z čísel."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption values(QStringLiteral("values"),
+                                    QStringLiteral("Vlastní čísla pro animovaný výpočet: 2 až 10 celých čísel "
+                                                   "od 0 do 99 oddělených čárkou, např. 5,3,9."),
+                                    QStringLiteral("seznam"));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("Semínko generátoru náhodných čísel: stejné semínko, "
+                                                 "stejná čísla."),
+                                  QStringLiteral("N"));
+    const QCommandLineOption count(QStringLiteral("n"),
+                                   QStringLiteral("Počet čísel (2 až 10) pro výpočet na náhodných číslech."),
+                                   QStringLiteral("N"));
+    const QCommandLineOption exportTo(
+        QStringLiteral("export"),
+        QStringLiteral("Bez okna uloží soubor a skončí; přípona určí druh: .png obrázek okna, "
+                       ".pdf podklady (stránka na každý krok výpočtu), .gif animace výpočtu."),
+        QStringLiteral("soubor"));
+    const QCommandLineOption step(QStringLiteral("step"),
+                                  QStringLiteral("Krok výpočtu, po kterém export do .png zachytí okno "
+                                                 "(výchozí: konec výpočtu)."),
+                                  QStringLiteral("K"));
+    parser.addOptions({values, seed, count, exportTo, step});
+    return {helpOption, versionOption, values, seed, count, exportTo, step};
+}
+
+} // namespace
+
+void showHelpAndExit(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    addOptions(parser);
+    parser.process(arguments); // shows the help and exits
+    parser.showHelp(0);
+}
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const auto [helpOption, versionOption, values, seed, count, exportTo, step] = addOptions(parser);
+
+    CommandLine result;
+    const auto fail = [&result](const QString &line) {
+        result.mode = CommandLine::Mode::Error;
+        result.text = line;
+        return result;
+    };
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("Nečekaný argument %1.").arg(quoted(parser.positionalArguments().first())));
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
+        result.mode = CommandLine::Mode::Help;
+        result.text = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(versionOption)) {
+        result.mode = CommandLine::Mode::Version;
+        return result;
+    }
+    if (parser.isSet(values)) {
+        const ParsedNumbers parsed = parseNumbers(parser.value(values));
+        if (!parsed.error.isEmpty())
+            return fail(QStringLiteral("--values: %1").arg(parsed.error));
+        result.values = parsed.values;
+    }
+    if (parser.isSet(seed)) {
+        result.seed = parseSeed(parser.value(seed));
+        if (!result.seed)
+            return fail(QStringLiteral("--seed: %1 není celé číslo od 0 do 18446744073709551615.")
+                            .arg(quoted(parser.value(seed))));
+    }
+    if (parser.isSet(count)) {
+        result.count = parseCount(parser.value(count));
+        if (!result.count)
+            return fail(QStringLiteral("--n: %1 není celé číslo od 2 do 10.").arg(quoted(parser.value(count))));
+        if (result.values && int(result.values->size()) != *result.count)
+            return fail(QStringLiteral("--n %1 nesouhlasí s počtem čísel v --values (%2).")
+                            .arg(*result.count)
+                            .arg(result.values->size()));
+    }
+    if (parser.isSet(step)) {
+        bool ok = false;
+        const int k = parser.value(step).toInt(&ok);
+        if (!ok || k < 0)
+            return fail(QStringLiteral("--step: %1 není nezáporné celé číslo.").arg(quoted(parser.value(step))));
+        result.step = k;
+    }
+    if (parser.isSet(exportTo)) {
+        result.mode = CommandLine::Mode::Export;
+        result.exportPath = parser.value(exportTo);
+        if (result.exportPath.isEmpty())
+            return fail(QStringLiteral("--export: chybí jméno souboru."));
+    } else if (parser.isSet(step)) {
+        return fail(QStringLiteral("--step platí jen s --export."));
+    }
+    return result;
+}

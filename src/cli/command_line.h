@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// What the command line asks for.
+struct CommandLine
+{
+    enum class Mode {
+        Window,  // the program's window, as without options
+        Help,    // text: the help
+        Version, // text: the version line
+        Export,  // write exportPath and exit, without a window
+        Error,   // text: one line naming what is wrong
+    };
+    Mode mode = Mode::Window;
+    QString text;
+
+    std::optional<std::vector<int>> values; // --values
+    std::optional<std::uint64_t> seed;      // --seed
+    std::optional<int> count;               // --n
+    std::optional<int> step;                // --step
+    QString exportPath;                     // --export
+};
+
+// Reads the arguments (the program's name first). Needs no display; with
+// an application object the help's own texts come in its language.
+CommandLine parseCommandLine(const QStringList &arguments);
+
+// Prints the help (with Qt's own options for --help-all) and exits 0.
+[[noreturn]] void showHelpAndExit(const QStringList &arguments);
+
+// Whether the arguments ask for something that needs no window (help,
+// version, export); a quick look before the application object exists.
+bool asksForNoWindow(const QStringList &arguments);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The teacher's own numbers: 2 to 10 whole numbers from 0 to 99 (the range
+// the random numbers come from), separated by spaces or commas.
+struct ParsedNumbers
+{
+    std::vector<int> values;
+    QString error; // in Czech, naming what is wrong; empty when all is well
+};
+ParsedNumbers parseNumbers(const QString &text);
+
+constexpr int kMinNumbers = 2;
+constexpr int kMaxNumbers = 10;
+constexpr int kMaxValue = 99;
+
+// A seed for the random generator: a whole number 0 … 2^64 − 1.
+std::optional<std::uint64_t> parseSeed(const QString &text);
+// n for a run on random numbers: 2 … 10.
+std::optional<int> parseCount(const QString &text);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// A handout made without a window, on the program's virtual clock: the
+// animated computation run on the given numbers (or on random ones from a
+// seed), written as a picture of the window (.png), one page per step
+// (.pdf) or a looping animation (.gif).
+struct HandoutRequest
+{
+    QString path;
+    std::optional<std::vector<int>> values;
+    std::optional<std::uint64_t> seed;
+    std::optional<int> count; // n for random numbers; 7 when not given
+    std::optional<int> step;  // .png: the step after which to picture the window
+};
+
+struct HandoutResult
+{
+    int exitCode = 0; // 0 written, 1 the file could not be written, 2 bad request
+    QString error;    // one line, in Czech
+};
+
+HandoutResult writeHandout(const HandoutRequest &request);

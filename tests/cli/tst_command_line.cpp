@@ -1,0 +1,201 @@
+#include "cli/command_line.h"
+#include "cli/numbers.h"
+#include "support/form_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+// The teacher's numbers and the command line: what each input gets, and
+// the program run as a process without a display.
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+    struct Ran
+    {
+        int exitCode;
+        QString out, err;
+    };
+
+    static Ran runProgram(const QStringList &arguments)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(HM_PROGRAM), arguments);
+        if (!p.waitForFinished(60000))
+            return {-1, {}, QStringLiteral("did not finish")};
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
+                QString::fromLocal8Bit(p.readAllStandardError())};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // As the program does: Qt's own messages in Czech.
+        auto *qt = new QTranslator(this);
+        QVERIFY(qt->load("qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(qt);
+    }
+
+    void numbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::vector<int>>("values");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("commas") << "5,3,9" << std::vector<int>{5, 3, 9} << "";
+        QTest::newRow("blanks and commas") << " 1 2,  3 ,4 " << std::vector<int>{1, 2, 3, 4} << "";
+        QTest::newRow("ten, the ends of the range") << "0 99 0 99 0 99 0 99 0 99" << std::vector<int>{0, 99, 0, 99, 0, 99, 0, 99, 0, 99} << "";
+        QTest::newRow("empty") << "  " << std::vector<int>{} << "Zadejte 2 až 10 celých čísel od 0 do 99.";
+        QTest::newRow("a letter") << "5,x,9" << std::vector<int>{} << "„x“ není celé číslo.";
+        QTest::newRow("a decimal") << "5,3.5" << std::vector<int>{} << "„3.5“ není celé číslo.";
+        QTest::newRow("above 99") << "5,100" << std::vector<int>{} << "Číslo 100 je mimo rozsah 0 až 99.";
+        QTest::newRow("negative") << "-1 5" << std::vector<int>{} << "Číslo -1 je mimo rozsah 0 až 99.";
+        QTest::newRow("one") << "7" << std::vector<int>{} << "Zadejte aspoň 2 čísla, zadáno je 1.";
+        QTest::newRow("eleven") << "1 2 3 4 5 6 7 8 9 10 11" << std::vector<int>{} << "Zadejte nejvýše 10 čísel, zadáno je 11.";
+        QTest::newRow("huge") << "5 99999999999999999999" << std::vector<int>{} << "„99999999999999999999“ není celé číslo.";
+    }
+    void numbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(std::vector<int>, values);
+        QFETCH(QString, error);
+        const ParsedNumbers parsed = parseNumbers(text);
+        QCOMPARE(parsed.values, values);
+        QCOMPARE(parsed.error, error);
+    }
+
+    void options_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char *name, QStringList args, CommandLine::Mode mode, const char *text) {
+            QTest::newRow(name) << (QStringList{"hledani-maxima"} + args) << int(mode) << QString::fromUtf8(text);
+        };
+        using M = CommandLine::Mode;
+        row("nothing", {}, M::Window, "");
+        row("values for the window", {"--values", "5,3,9"}, M::Window, "");
+        row("seed", {"--seed", "42"}, M::Window, "");
+        row("help", {"--help"}, M::Help, "");
+        row("version", {"--version"}, M::Version, "");
+        row("export", {"--export", "a.pdf", "--seed", "1", "--n", "10"}, M::Export, "");
+        row("unknown option", {"--zoo"}, M::Error, "Neznámá volba 'zoo'.");
+        row("bad values", {"--values", "5,300"}, M::Error, "--values: Číslo 300 je mimo rozsah 0 až 99.");
+        row("bad seed", {"--seed", "-3"}, M::Error, "--seed: „-3“ není celé číslo od 0 do 18446744073709551615.");
+        row("n out of range", {"--n", "1"}, M::Error, "--n: „1“ není celé číslo od 2 do 10.");
+        row("n against the values", {"--values", "1,2,3", "--n", "4"}, M::Error, "--n 4 nesouhlasí s počtem čísel v --values (3).");
+        row("a stray argument", {"soubor.pdf"}, M::Error, "Nečekaný argument „soubor.pdf“.");
+        row("step without export", {"--step", "3"}, M::Error, "--step platí jen s --export.");
+        row("missing value", {"--export"}, M::Error, "Chybějící hodnota po '--export'.");
+    }
+    void options()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, mode);
+        QFETCH(QString, text);
+        const CommandLine c = parseCommandLine(arguments);
+        QCOMPARE(int(c.mode), mode);
+        if (CommandLine::Mode(mode) == CommandLine::Mode::Error)
+            QCOMPARE(c.text, text);
+    }
+
+    void programWithoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("expected"); // in the output for 0, the one error line otherwise
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "--export <soubor>";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "hledani-maxima 1.0.0";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "hledani-maxima: Neznámá volba 'bogus'.";
+        QTest::newRow("bad values") << QStringList{"--export", "x.png", "--values", "1"} << 2
+                                    << "hledani-maxima: --values: Zadejte aspoň 2 čísla, zadáno je 1.";
+        QTest::newRow("the window without a display") << QStringList{} << 1
+            << "hledani-maxima: není k dispozici grafický displej (DISPLAY není nastaven); bez okna umím --export, --help a --version.";
+    }
+    void programWithoutDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, expected);
+        const Ran ran = runProgram(arguments);
+        QCOMPARE(ran.exitCode, exitCode);
+        if (exitCode == 0) {
+            QVERIFY2(ran.out.contains(expected), qPrintable(ran.out));
+            QCOMPARE(ran.err, QString());
+        } else {
+            QCOMPARE(ran.err, expected + "\n");
+        }
+    }
+
+    void failedExportLeavesNoFileAndKeepsAnOldOne_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("more");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("unknown extension") << "old.xyz" << QStringList{} << 2;
+        QTest::newRow("bad numbers") << "old.png" << QStringList{"--values", "5,x"} << 2;
+        QTest::newRow("missing folder") << "no/such/folder/new.png" << QStringList{} << 1;
+        QTest::newRow("a folder in the way") << "folder.png" << QStringList{} << 1;
+    }
+    void failedExportLeavesNoFileAndKeepsAnOldOne()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, more);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("folder.png"));
+        const QString path = dir.filePath(name);
+        QFile old(path);
+        if (!name.contains('/') && name != "folder.png") {
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("what was here");
+            old.close();
+        }
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const Ran ran = runProgram(QStringList{"--export", path} + more);
+        QCOMPARE(ran.exitCode, exitCode);
+        QCOMPARE(ran.err.count('\n'), 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        if (old.exists() && QFileInfo(path).isFile()) {
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("what was here"));
+        }
+    }
+
+    // The picture shows the window at step k of a run on these numbers:
+    // its chart and listing are the window's own at that step.
+    void pngShowsTheWindowAtTheStep()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("okno.png");
+        const Ran ran = runProgram({"--export", path, "--values", "5,3,9", "--step", "8"});
+        QCOMPARE(ran.exitCode, 0);
+        const QImage picture(path);
+        QCOMPARE(picture.size(), QSize(792, 566));
+
+        FormFixture fx;
+        fx.form->useOwnNumbers({5, 3, 9});
+        fx.form->Button3->click();
+        for (int k = 0; k < 8; ++k)
+            fx.form->Button4->click();
+        const QImage image = fx.form->Image1->picture();
+        // Image1 sits at (8, 8); its last 14 rows lie below the window.
+        const QImage shown = picture.copy(8, 8, 490, 558).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(shown == image.copy(0, 0, 490, 558));
+        QCOMPARE(fx.form->computation.Values[3], 9);
+    }
+};
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
