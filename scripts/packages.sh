@@ -22,3 +22,4 @@ need_packages() {
 
 BUILD_PACKAGES="build-essential cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 fontconfig"
 X_PACKAGES="xvfb xauth openbox x11-utils xdotool imagemagick"
+DESKTOP_PACKAGES="desktop-file-utils appstream dpkg-dev file"

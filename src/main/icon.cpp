@@ -4,11 +4,9 @@
 #include <QPainter>
 #include <QPixmap>
 
-namespace {
-
 // Four bars on a transparent ground, the tallest one yellow: the largest
 // of a list of numbers.
-QImage drawIcon(int size)
+QImage drawProgramIcon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -26,12 +24,10 @@ QImage drawIcon(int size)
     return image;
 }
 
-} // namespace
-
 QIcon makeProgramIcon()
 {
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(drawIcon(16)));
-    icon.addPixmap(QPixmap::fromImage(drawIcon(32)));
+    icon.addPixmap(QPixmap::fromImage(drawProgramIcon(16)));
+    icon.addPixmap(QPixmap::fromImage(drawProgramIcon(32)));
     return icon;
 }

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+Q_DECLARE_METATYPE(std::vector<int>)
+
 // A presentation's state value holds everything its next steps depend on:
 // put back at step k, it goes on exactly as it went on from step k before,
 // call for call on the stage.
@@ -93,6 +95,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(std::vector<int>)
 QTEST_MAIN(TestPresentationState)
 #include "tst_presentation_state.moc"
