@@ -20,6 +20,6 @@ need_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing >/dev/null
 }
 
-BUILD_PACKAGES="build-essential cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 fontconfig"
+BUILD_PACKAGES="build-essential cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgif-dev fonts-liberation2 fontconfig"
 X_PACKAGES="xvfb xauth openbox x11-utils xdotool imagemagick"
 DESKTOP_PACKAGES="desktop-file-utils appstream dpkg-dev file"

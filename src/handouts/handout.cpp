@@ -3,12 +3,21 @@
 #include "main/unit1.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
+#include "trace/trace.h"
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSaveFile>
 
+#include <gif_lib.h>
+
 namespace {
+
+HandoutResult failure(int code, const QString &line) { return HandoutResult{code, line}; }
 
 // The window on a virtual clock with the numbers of the request.
 struct Run
@@ -24,6 +33,11 @@ struct Run
             random.seed(*r.seed);
         form = std::make_unique<TForm1>(time.scheduler(), random);
         form->show();
+        // The chart, the listing and the balls are also kept as shapes, to be
+        // drawn again as vectors on a page.
+        form->Image1->setRecording(true);
+        for (int k = 1; k <= BallColumn::kCount; ++k)
+            form->Balls[size_t(k)]->setRecording(true);
         if (r.values) {
             values = *r.values;
             form->useOwnNumbers(values);
@@ -40,9 +54,176 @@ struct Run
         form->Button4Click();
         return true;
     }
+
+    int n() const { return form->TrackBar1->value(); }
 };
 
-HandoutResult failure(int code, const QString &line) { return {code, line}; }
+// Every step of a run but the last, which only ends it: what each step
+// showed, as a page or a frame.
+template <typename Visit> void eachShowingStep(Run &run, Visit visit)
+{
+    AnimatedComputation::State before = run.form->computation.state();
+    for (int step = 1; run.step(); ++step) {
+        const AnimatedComputation::State after = run.form->computation.state();
+        if (after.ComputeStep == 13)
+            break;
+        visit(traceRow(step, before, after, run.n()));
+        before = after;
+    }
+}
+
+// One page: the chart and the listing, the balls and the arrow as the window
+// shows them, then the step's trace row and sentence; in the window's
+// coordinates, one unit a pixel.
+void paintPage(QPainter &p, TForm1 &form, const TraceRow &row)
+{
+    const QPoint image = form.Image1->pos();
+    p.fillRect(QRectF(QPointF(image), QSizeF(form.Image1->size())), Qt::white);
+    p.save();
+    p.translate(image);
+    p.setClipRect(QRect(QPoint(), form.Image1->size()));
+    if (const DisplayList *list = form.Image1->displayList(); list && list->isValid())
+        list->paint(p);
+    else
+        p.drawImage(QPoint(), form.Image1->picture());
+    p.restore();
+    for (int k = 1; k <= BallColumn::kCount; ++k) {
+        ImageControl *ball = form.Balls[size_t(k)];
+        if (ball->isHidden())
+            continue;
+        p.save();
+        p.translate(ball->pos());
+        if (const DisplayList *list = ball->displayList(); list && list->isValid())
+            list->paint(p);
+        else
+            p.drawImage(QPoint(), ball->picture());
+        p.restore();
+    }
+    QFont font = platformFont(kUiFontFamily, kUiFontPoints);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    if (!form.Label4->isHidden())
+        p.drawText(QRectF(form.Label4->geometry()), Qt::TextWordWrap, form.Label4->text());
+    if (form.Timer4->enabled()) {
+        // The arrow blinks in the window; on paper it stays red.
+        const int x = kArrowLeft, y = form.Balls.arrowTop(form.state.CurrentIndex);
+        const QPolygonF arrow({QPointF(x, y), QPointF(x + 20, y), QPointF(x + 20, y - 3), QPointF(x + 29, y + 6),
+                               QPointF(x + 20, y + 15), QPointF(x + 20, y + 12), QPointF(x, y + 12)});
+        p.setPen(QPen(Qt::black, 1.0));
+        p.setBrush(Qt::red);
+        p.drawPolygon(arrow.translated(0.5, 0.5));
+    }
+    if (!form.Edit1->text().isEmpty())
+        p.drawText(QPointF(535, 470), QStringLiteral("Vypočtená hodnota maxima: %1").arg(form.Edit1->text()));
+
+    QStringList facts{QStringLiteral("Krok %1").arg(row.step)};
+    facts << (row.block ? QStringLiteral("blok %1").arg(row.block) : QStringLiteral("žádný blok"));
+    facts << (row.line ? QStringLiteral("řádek %1").arg(row.line) : QStringLiteral("žádný řádek"));
+    facts << QStringLiteral("i = %1").arg(row.i);
+    if (row.pi >= 0)
+        facts << QStringLiteral("p[i] = %1").arg(row.pi);
+    if (row.max >= 0)
+        facts << QStringLiteral("max = %1").arg(row.max);
+    if (!row.comparison.isEmpty())
+        facts << QStringLiteral("podmínka: %1").arg(row.comparison);
+    const qreal top = image.y() + 572 + 12;
+    p.drawText(QPointF(image.x(), top + 12), facts.join(QStringLiteral(" · ")));
+    font.setPixelSize(16);
+    p.setFont(font);
+    p.drawText(QRectF(image.x(), top + 20, 640, 60), Qt::TextWordWrap, row.sentence);
+}
+
+HandoutResult writePdf(const HandoutRequest &request, QByteArray &bytes)
+{
+    Run run(request);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(300);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                  QPageLayout::Millimeter));
+    pdf.setTitle(QStringLiteral("Algoritmus hledání maxima: %1").arg(numbersText(run.form->computation.state(), run.n())));
+    pdf.setCreator(QStringLiteral("hledani-maxima"));
+    QPainter painter;
+    const QSizeF content(640, 690); // the window's left part down to the sentence, in pixels
+    int pages = 0;
+    eachShowingStep(run, [&](const TraceRow &row) {
+        if (pages == 0) {
+            if (!painter.begin(&pdf))
+                return;
+        } else {
+            pdf.newPage();
+        }
+        ++pages;
+        painter.save();
+        const QRect area = painter.viewport();
+        const qreal scale = std::min(area.width() / content.width(), area.height() / content.height());
+        painter.scale(scale, scale);
+        painter.translate(-4, -4);
+        paintPage(painter, *run.form, row);
+        painter.restore();
+    });
+    if (!painter.isActive() || !painter.end())
+        return failure(1, QStringLiteral("PDF se nepodařilo vytvořit."));
+    return {};
+}
+
+int writeToBuffer(GifFileType *gif, const GifByteType *data, int length)
+{
+    static_cast<QByteArray *>(gif->UserData)->append(reinterpret_cast<const char *>(data), length);
+    return length;
+}
+
+HandoutResult writeGif(const HandoutRequest &request, QByteArray &bytes)
+{
+    Run run(request);
+    std::vector<QImage> frames;
+    eachShowingStep(run, [&](const TraceRow &) {
+        run.time.advanceBy(250); // the arrow drawn where it blinks
+        frames.push_back(run.form->grab().toImage().convertToFormat(QImage::Format_Indexed8,
+                                                                    Qt::ThresholdDither | Qt::AvoidDither));
+    });
+    int error = 0;
+    GifFileType *gif = EGifOpen(&bytes, writeToBuffer, &error);
+    if (!gif)
+        return failure(1, QStringLiteral("GIF se nepodařilo vytvořit: %1").arg(QString::fromUtf8(GifErrorString(error))));
+    const auto fail = [&](const char *what) {
+        EGifCloseFile(gif, &error);
+        return failure(1, QStringLiteral("GIF se nepodařilo vytvořit (%1).").arg(QLatin1String(what)));
+    };
+    EGifSetGifVersion(gif, true);
+    const QSize size = frames.empty() ? QSize(1, 1) : frames.front().size();
+    if (EGifPutScreenDesc(gif, size.width(), size.height(), 8, 0, nullptr) == GIF_ERROR)
+        return fail("screen");
+    // Loop for ever.
+    GifByteType loop[] = {1, 0, 0};
+    if (EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR
+        || EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_ERROR || EGifPutExtensionBlock(gif, 3, loop) == GIF_ERROR
+        || EGifPutExtensionTrailer(gif) == GIF_ERROR)
+        return fail("loop");
+    for (const QImage &frame : frames) {
+        GraphicsControlBlock control{DISPOSE_DO_NOT, false, 100, NO_TRANSPARENT_COLOR}; // 100 × 10 ms
+        GifByteType extension[4];
+        const size_t length = EGifGCBToExtension(&control, extension);
+        if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension) == GIF_ERROR)
+            return fail("delay");
+        std::vector<GifColorType> colours(256, GifColorType{0, 0, 0});
+        const QList<QRgb> table = frame.colorTable();
+        for (qsizetype k = 0; k < table.size() && k < 256; ++k)
+            colours[size_t(k)] = {GifByteType(qRed(table[k])), GifByteType(qGreen(table[k])), GifByteType(qBlue(table[k]))};
+        ColorMapObject *map = GifMakeMapObject(256, colours.data());
+        const bool described = map && EGifPutImageDesc(gif, 0, 0, frame.width(), frame.height(), false, map) != GIF_ERROR;
+        GifFreeMapObject(map);
+        if (!described)
+            return fail("frame");
+        for (int y = 0; y < frame.height(); ++y)
+            if (EGifPutLine(gif, const_cast<GifPixelType *>(frame.constScanLine(y)), frame.width()) == GIF_ERROR)
+                return fail("pixels");
+    }
+    if (EGifCloseFile(gif, &error) == GIF_ERROR)
+        return failure(1, QStringLiteral("GIF se nepodařilo dokončit: %1").arg(QString::fromUtf8(GifErrorString(error))));
+    return {};
+}
 
 HandoutResult save(const QString &path, const QByteArray &bytes)
 {
@@ -80,6 +261,11 @@ HandoutResult writeHandout(const HandoutRequest &request)
     const QString suffix = QFileInfo(request.path).suffix().toLower();
     if (suffix == QLatin1String("png"))
         return writePng(request);
+    if (suffix == QLatin1String("pdf") || suffix == QLatin1String("gif")) {
+        QByteArray bytes;
+        const HandoutResult made = suffix == QLatin1String("pdf") ? writePdf(request, bytes) : writeGif(request, bytes);
+        return made.exitCode != 0 ? made : save(request.path, bytes);
+    }
     return failure(2, QStringLiteral("--export: neznámá přípona %1; umím .png, .pdf a .gif.")
                           .arg(suffix.isEmpty() ? QStringLiteral("(žádná)") : QStringLiteral("„.%1“").arg(suffix)));
 }

@@ -63,6 +63,15 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
         }
     }
     surface_.surfaceChanged(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    record(DisplayList::Op::Rectangle, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+}
+
+void Canvas::record(DisplayList::Op::Kind kind, const QRect &box, std::vector<QPoint> points, const QString &text)
+{
+    DisplayList *list = surface_.displayList();
+    if (!list)
+        return;
+    list->add({kind, pen.color, brush.color, font.color, box, std::move(points), text, font.name, font.size});
 }
 
 namespace {
@@ -136,6 +145,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
     for (const EllipseRun &r : found->second)
         span(img, y1 + r.row, x1 + r.from, x1 + r.to, r.edge ? outline : fill);
     surface_.surfaceChanged(QRect(x1, y1, w, h));
+    record(DisplayList::Op::Ellipse, QRect(x1, y1, w, h));
 }
 
 // A polygon rasterised once: the spans of its inside and the pixels of its
@@ -189,6 +199,7 @@ void Canvas::Polygon(const std::vector<QPoint> &points)
         plot(img, p.x(), p.y(), outline);
     penPos_ = points.front();
     surface_.surfaceChanged(raster.bounds);
+    record(DisplayList::Op::Polygon, raster.bounds, points);
 }
 
 PolygonRaster Canvas::rasterise(const std::vector<QPoint> &points)
@@ -226,8 +237,10 @@ void Canvas::LineTo(int x, int y)
     const QPoint to(x, y);
     line(Pixels(surface_.surfaceBitmap()), penPos_, to, toQRgb(pen.color), false);
     // Not QRect::normalized(): for reversed corners it drops a pixel each side.
-    surface_.surfaceChanged(QRect(QPoint(std::min(penPos_.x(), x), std::min(penPos_.y(), y)),
-                                  QPoint(std::max(penPos_.x(), x), std::max(penPos_.y(), y))));
+    const QRect bounds(QPoint(std::min(penPos_.x(), x), std::min(penPos_.y(), y)),
+                       QPoint(std::max(penPos_.x(), x), std::max(penPos_.y(), y)));
+    surface_.surfaceChanged(bounds);
+    record(DisplayList::Op::Line, bounds, {penPos_, to});
     penPos_ = to;
 }
 
@@ -326,4 +339,5 @@ void Canvas::TextOut(int x, int y, const QString &text)
     }
     penPos_ = QPoint(x + box.width(), y);
     surface_.surfaceChanged(box);
+    record(DisplayList::Op::Text, box, {}, text);
 }

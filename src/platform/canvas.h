@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/colors.h"
+#include "platform/display_list.h"
 #include "platform/fonts.h"
 
 #include <QFont>
@@ -21,6 +22,8 @@ public:
     virtual ~CanvasSurface() = default;
     virtual QImage &surfaceBitmap() = 0;
     virtual void surfaceChanged(const QRect &area) = 0;
+    // Where the shapes drawn are also kept, if anywhere.
+    virtual DisplayList *displayList() { return nullptr; }
 };
 
 // A plain bitmap surface, white when first drawn on.
@@ -120,6 +123,8 @@ private:
     }
     static PolygonRaster rasterise(const std::vector<QPoint> &points);
     const QFont &qfont();
+    void record(DisplayList::Op::Kind kind, const QRect &box, std::vector<QPoint> points = {},
+                const QString &text = {});
 
     CanvasSurface &surface_;
     QPoint penPos_;

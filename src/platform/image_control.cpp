@@ -40,10 +40,23 @@ void ImageControl::surfaceChanged(const QRect &area)
 
 std::vector<std::uint8_t> ImageControl::takeDrawnTiles() { return std::exchange(drawnTiles_, {}); }
 
+void ImageControl::setRecording(bool on)
+{
+    recording_ = on ? std::make_unique<DisplayList>() : nullptr;
+    if (!on)
+        return;
+    recording_->setBounds(rect());
+    // What is already there was not recorded.
+    if (hasPicture())
+        recording_->invalidate();
+}
+
 void ImageControl::setPicture(const QImage &picture)
 {
     if (picture.cacheKey() == bitmap_.cacheKey())
         return;
+    if (recording_)
+        recording_->invalidate();
     bitmap_ = picture;
     setAttribute(Qt::WA_OpaquePaintEvent, !bitmap_.isNull());
     update();

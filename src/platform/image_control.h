@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Shows no picture, so the window's background shows through, until
@@ -33,6 +34,10 @@ public:
     std::vector<std::uint8_t> takeDrawnTiles();
     static constexpr int kDrawnTile = 16;
 
+    // Keeps the shapes drawn from now on as well as their pixels.
+    void setRecording(bool on);
+    DisplayList *displayList() override { return recording_.get(); }
+
     QImage &surfaceBitmap() override;
     void surfaceChanged(const QRect &area) override;
 
@@ -44,6 +49,7 @@ protected:
 private:
     QImage bitmap_;
     std::vector<std::uint8_t> drawnTiles_;
+    std::unique_ptr<DisplayList> recording_;
     Canvas canvas_;
     DeferredUpdate repaint_{this};
 };

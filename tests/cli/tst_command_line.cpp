@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QProcess>
@@ -147,6 +148,8 @@ private slots:
         QTest::newRow("bad numbers") << "old.png" << QStringList{"--values", "5,x"} << 2;
         QTest::newRow("missing folder") << "no/such/folder/new.png" << QStringList{} << 1;
         QTest::newRow("a folder in the way") << "folder.png" << QStringList{} << 1;
+        QTest::newRow("pdf into a missing folder") << "no/such/folder/new.pdf" << QStringList{} << 1;
+        QTest::newRow("gif, bad seed") << "old.gif" << QStringList{"--seed", "x"} << 2;
     }
     void failedExportLeavesNoFileAndKeepsAnOldOne()
     {
@@ -170,6 +173,56 @@ private slots:
         if (old.exists() && QFileInfo(path).isFile()) {
             QVERIFY(old.open(QIODevice::ReadOnly));
             QCOMPARE(old.readAll(), QByteArray("what was here"));
+        }
+    }
+
+    // One page, one frame for every step of the run but the last: for the
+    // worked example 5, 3, 9 that is 15. Frame k is the window at step k.
+    void handoutsHaveAPagePerStep_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("5, 3, 9") << "5,3,9" << 15;
+        QTest::newRow("ascending, ten") << "1,2,3,4,5,6,7,8,9,10" << 9 + 27 + 9 - 1;
+        QTest::newRow("descending, ten") << "10,9,8,7,6,5,4,3,2,1" << 9 + 27 - 1;
+    }
+    void handoutsHaveAPagePerStep()
+    {
+        QFETCH(QString, values);
+        QFETCH(int, pages);
+        QTemporaryDir dir;
+        QCOMPARE(runProgram({"--export", dir.filePath("a.pdf"), "--values", values}).exitCode, 0);
+        QFile pdf(dir.filePath("a.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY2(bytes.contains(QStringLiteral("/Count %1\n").arg(pages).toLatin1()), "page count");
+
+        QCOMPARE(runProgram({"--export", dir.filePath("a.gif"), "--values", values}).exitCode, 0);
+        QImageReader gif(dir.filePath("a.gif"));
+        QCOMPARE(gif.imageCount(), pages);
+        QCOMPARE(gif.loopCount(), -1); // for ever
+        QVERIFY(!gif.read().isNull());
+        QCOMPARE(gif.nextImageDelay(), 1000); // each frame for a second
+    }
+
+    void gifFrameIsTheWindowAtItsStep()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(runProgram({"--export", dir.filePath("a.gif"), "--values", "5,3,9"}).exitCode, 0);
+        QImageReader gif(dir.filePath("a.gif"));
+        FormFixture fx;
+        fx.form->useOwnNumbers({5, 3, 9});
+        fx.form->Button3->click();
+        for (int k = 1; k <= 8; ++k) {
+            fx.form->Button4->click();
+            fx.time.advanceBy(250);
+            const QImage frame = gif.read().convertToFormat(QImage::Format_RGB32);
+            const QImage window = fx.form->grab()
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
+                                      .convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(frame == window, qPrintable(QStringLiteral("frame %1").arg(k)));
         }
     }
 

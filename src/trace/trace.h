@@ -1,0 +1,30 @@
+#pragma once
+
+#include "modes/computation.h"
+
+#include <QString>
+
+#include <vector>
+
+// One row of "Průběh výpočtu": what a step of the animated computation did,
+// with the actual numbers.
+struct TraceRow
+{
+    int step = 0;      // 1, 2, … in the order the steps were taken
+    int block = 0;     // lit flowchart block, 0 for none
+    int line = 0;      // lit listing line, 0 for none
+    int i = 0;
+    int pi = -1;       // p[i] where i indexes an element, else -1
+    int max = -1;      // max once it has a value, else -1
+    QString comparison; // "ano" / "ne" where the step compares, else empty
+    QString sentence;  // in Czech, e.g. "Porovnáme p[3] = 37 s max = 24: je větší, proto max := 37."
+
+    bool operator==(const TraceRow &) const = default;
+};
+
+// The row for the step that left the computation in `after`; `before` is the
+// state before it, n the element count the step saw.
+TraceRow traceRow(int step, const AnimatedComputation::State &before, const AnimatedComputation::State &after, int n);
+
+// The run's numbers p[1] … p[n] as text, "5, 3, 9".
+QString numbersText(const AnimatedComputation::State &s, int n);
