@@ -35,6 +35,8 @@ KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers, FocusKind focus)
         case Qt::Key_Equal: return KeyAction::ZoomIn;
         case Qt::Key_Minus: return KeyAction::ZoomOut;
         case Qt::Key_0: return KeyAction::ZoomReset;
+        case Qt::Key_N: return KeyAction::OwnNumbers;
+        case Qt::Key_S: return KeyAction::SaveHandout;
         default: return KeyAction::None;
         }
     }
@@ -63,6 +65,7 @@ KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers, FocusKind focus)
     case Qt::Key_F11: return KeyAction::ProjectorView;
     case Qt::Key_F1: return KeyAction::Help;
     case Qt::Key_K: return KeyAction::Contrast;
+    case Qt::Key_T: return KeyAction::Trace;
     default: return KeyAction::None;
     }
 }

@@ -22,6 +22,9 @@ enum class KeyAction {
     ZoomReset,         // Ctrl+0
     Help,              // F1
     Contrast,          // K
+    OwnNumbers,        // Ctrl+N
+    SaveHandout,       // Ctrl+S
+    Trace,             // T
 };
 
 // The kind of control that has the keyboard focus.

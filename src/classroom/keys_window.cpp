@@ -18,9 +18,9 @@ const std::vector<std::pair<QString, QString>> &KeysWindow::rows()
         {QStringLiteral("3, F5"), QStringLiteral("Animovaný výpočet")},
         {QStringLiteral("F"), QStringLiteral("rychlá animace zapnout / vypnout")},
         {QStringLiteral("K"), QStringLiteral("výrazné zvýraznění pro projektor zapnout / vypnout")},
-        {QStringLiteral("F11"), QStringLiteral("zobrazení pro projektor (celá obrazovka); Esc je ukončí")},
-        {QStringLiteral("Ctrl + plus, Ctrl + minus"), QStringLiteral("zvětšit, zmenšit")},
-        {QStringLiteral("Ctrl + 0"), QStringLiteral("původní velikost")},
+        {QStringLiteral("T"), QStringLiteral("průběh výpočtu (tabulka kroků)")},
+        {QStringLiteral("Ctrl + N"), QStringLiteral("vlastní čísla pro animovaný výpočet")},
+        {QStringLiteral("Ctrl + S"), QStringLiteral("uložit podklady: obrázek (.png), stránky (.pdf), animaci (.gif)")},
         {QStringLiteral("Esc"), QStringLiteral("v textovém poli nebo na posuvníku vrátí klávesy oknu")},
         {QStringLiteral("F1"), QStringLiteral("tento přehled kláves")},
     };

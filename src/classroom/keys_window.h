@@ -5,6 +5,8 @@
 // "Klávesy": a small window listing the keys, opened with F1.
 class KeysWindow : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit KeysWindow(QWidget *parent);
 

@@ -17,6 +17,9 @@ void Lesson::start(Presentation p)
     current_ = p;
     paused_ = false;
     history_.forget(p);
+    trace_.clear();
+    traceNumbers_.clear();
+    changed();
 }
 
 void Lesson::makeCurrent(Presentation p)
@@ -25,6 +28,7 @@ void Lesson::makeCurrent(Presentation p)
         return;
     current_ = p;
     paused_ = false;
+    changed();
 }
 
 void Lesson::runStep(Presentation p)
@@ -45,10 +49,25 @@ void Lesson::step(Presentation p)
             if (current_ == p)
                 paused_ = false;
         }
+        changed();
         return;
     }
+    const AnimatedComputation::State before = computation_.state();
+    const bool sameHistory = history_.presentation() == p;
     runStep(p);
     history_.recordStep(p);
+    if (!sameHistory || p != Presentation::Computation) {
+        trace_.clear();
+        traceNumbers_.clear();
+    }
+    if (p == Presentation::Computation) {
+        const int n = stage_.programState().ElementCount;
+        trace_.resize(size_t(history_.position()));
+        trace_.push_back(traceRow(history_.position() + 1, before, computation_.state(), n));
+        if (computation_.state().ComputeStep >= 2)
+            traceNumbers_ = numbersText(computation_.state(), n);
+    }
+    changed();
 }
 
 void Lesson::back()
@@ -72,6 +91,7 @@ void Lesson::goTo(int k)
         timer.setEnabled(false);
         paused_ = false;
     }
+    changed();
 }
 
 void Lesson::togglePause()
@@ -86,4 +106,5 @@ void Lesson::togglePause()
         timer.setEnabled(true);
         paused_ = false;
     }
+    changed();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "classroom/step_history.h"
+#include "trace/trace.h"
+
+#include <functional>
 
 #include <optional>
 
@@ -33,8 +36,22 @@ public:
 
     const StepHistory &history() const { return history_; }
 
+    // The trace of the current computation: a row per step taken, the row
+    // shown now at history().position(). Empty for the other presentations.
+    const std::vector<TraceRow> &trace() const { return trace_; }
+    // The numbers of the computation the trace belongs to, "5, 3, 9".
+    const QString &traceNumbers() const { return traceNumbers_; }
+
+    // Called after anything above changed.
+    std::function<void()> onChanged;
+
 private:
     void runStep(Presentation p);
+    void changed()
+    {
+        if (onChanged)
+            onChanged();
+    }
 
     Stage &stage_;
     AlgorithmConstruction &construction_;
@@ -43,4 +60,6 @@ private:
     StepHistory history_;
     std::optional<Presentation> current_;
     bool paused_ = false;
+    std::vector<TraceRow> trace_;
+    QString traceNumbers_;
 };

@@ -122,6 +122,13 @@ int main(int argc, char *argv[])
     if (command.seed)
         random.seed(*command.seed);
     TForm1 form(timers.scheduler(), random);
+    form.writeRunHandout = [](const QString &path, const std::vector<int> &numbers) {
+        HandoutRequest request{path, {}, {}, {}, {}};
+        if (numbers.size() >= 2)
+            request.values = numbers;
+        const HandoutResult result = writeHandout(request);
+        return result.error;
+    };
     if (command.values)
         form.useOwnNumbers(*command.values);
     else if (command.count)

@@ -43,6 +43,7 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
 
     createControls(scheduler);
     FormCreate();
+    lesson.onChanged = [this] { updateTrace(); };
     // Keys act wherever the focus is, except those the focused control uses.
     installEventFilter(this);
     for (QWidget *control : std::initializer_list<QWidget *>{Button1, Button2, TrackBar1, Edit1, Button3, Button4,

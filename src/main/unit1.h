@@ -16,6 +16,7 @@
 #include "stage/balls.h"
 #include "stage/stage.h"
 #include "ticker/credit_ticker.h"
+#include "trace/trace_window.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -26,6 +27,7 @@
 #include <QSlider>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 // The program's one window. It owns every control and the shared state and
@@ -74,6 +76,15 @@ public:
     void useOwnNumbers(const std::vector<int> &values);
     void useRandomNumbers() { computation.OwnNumbers.clear(); }
 
+    // Makes a PDF or GIF handout of a computation on these numbers at path;
+    // set by whoever can run one (the program's start-up). Returns the error
+    // line, empty when the file was written.
+    std::function<QString(const QString &path, const std::vector<int> &numbers)> writeRunHandout;
+    // Saves what the Ctrl+S dialog asked for; the error line or empty.
+    QString saveHandout(const QString &path);
+    // The numbers of the computation shown now, else the teacher's own.
+    std::vector<int> currentNumbers() const;
+
     // What a key does wherever the focus is; also the context menu's actions.
     void perform(KeyAction action);
     bool highContrast() const override { return highContrast_; }
@@ -119,6 +130,10 @@ protected:
 private:
     void createControls(Scheduler &scheduler);
     FocusKind focusKind(QObject *watched) const;
+    void askForOwnNumbers();
+    void showTrace();
+    void updateTrace();
+    void askWhereToSave();
     QPushButton *stepButton(Presentation p) const;
     void showKeys();
 
@@ -148,6 +163,7 @@ private:
     Random &random_;
     bool highContrast_ = false;
     QPointer<QDialog> keysWindow_;
+    QPointer<TraceWindow> traceWindow_;
     QImage formBitmap_;
     Canvas canvas_;
     DeferredUpdate repaint_{this};

@@ -2,8 +2,14 @@
 // teacher in front of a class, all off until a key or the menu is used.
 
 #include "classroom/keys_window.h"
+#include "classroom/own_numbers_dialog.h"
 #include "main/unit1.h"
 
+#include <QBuffer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -78,6 +84,15 @@ void TForm1::perform(KeyAction action)
     case KeyAction::Help:
         showKeys();
         break;
+    case KeyAction::OwnNumbers:
+        askForOwnNumbers();
+        break;
+    case KeyAction::Trace:
+        showTrace();
+        break;
+    case KeyAction::SaveHandout:
+        askWhereToSave();
+        break;
     case KeyAction::ProjectorView:
     case KeyAction::LeaveProjectorView:
     case KeyAction::ZoomIn:
@@ -85,6 +100,76 @@ void TForm1::perform(KeyAction action)
     case KeyAction::ZoomReset:
         break;
     }
+}
+
+void TForm1::askForOwnNumbers()
+{
+    OwnNumbersDialog dialog(computation.OwnNumbers, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.numbers().empty())
+        useRandomNumbers();
+    else
+        useOwnNumbers(dialog.numbers());
+}
+
+void TForm1::showTrace()
+{
+    if (!traceWindow_) {
+        traceWindow_ = new TraceWindow(this);
+        traceWindow_->onJump = [this](int row) { lesson.goTo(row); };
+    }
+    updateTrace();
+    traceWindow_->show();
+    traceWindow_->raise();
+}
+
+void TForm1::updateTrace()
+{
+    if (!traceWindow_)
+        return;
+    const bool computing = lesson.history().presentation() == Presentation::Computation;
+    traceWindow_->setRows(lesson.trace(), computing ? lesson.history().position() : -1, lesson.traceNumbers());
+}
+
+std::vector<int> TForm1::currentNumbers() const
+{
+    if (lesson.history().presentation() == Presentation::Computation && computation.ComputeStep >= 2)
+        return {computation.Values.begin() + 1, computation.Values.begin() + 1 + TrackBar1->value()};
+    return computation.OwnNumbers;
+}
+
+QString TForm1::saveHandout(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png")) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        grab().toImage().save(&buffer, "PNG");
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return QStringLiteral("Soubor %1 nelze zapsat: %2").arg(path, file.errorString());
+        return {};
+    }
+    if (suffix != QLatin1String("pdf") && suffix != QLatin1String("gif"))
+        return QStringLiteral("Neznámá přípona; umím .png, .pdf a .gif.");
+    if (!writeRunHandout)
+        return QStringLiteral("Podklady z výpočtu tu nelze vytvořit.");
+    return writeRunHandout(path, currentNumbers());
+}
+
+void TForm1::askWhereToSave()
+{
+    QString chosen;
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Uložit podklady"), QStringLiteral("hledani-maxima.pdf"),
+        QStringLiteral("Stránky pro tisk (*.pdf);;Animace (*.gif);;Obrázek okna (*.png)"), &chosen);
+    if (path.isEmpty())
+        return;
+    const QString error = saveHandout(path);
+    if (!error.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Uložit podklady"), error);
 }
 
 void TForm1::showKeys()
@@ -131,6 +216,10 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     QAction *contrast = add(QStringLiteral("Výrazné zvýraznění"), Qt::Key_K, KeyAction::Contrast);
     contrast->setCheckable(true);
     contrast->setChecked(highContrast_);
+    menu.addSeparator();
+    add(QStringLiteral("Vlastní čísla…"), QKeySequence(Qt::CTRL | Qt::Key_N), KeyAction::OwnNumbers);
+    add(QStringLiteral("Průběh výpočtu"), Qt::Key_T, KeyAction::Trace);
+    add(QStringLiteral("Uložit podklady…"), QKeySequence(Qt::CTRL | Qt::Key_S), KeyAction::SaveHandout);
     menu.addSeparator();
     add(QStringLiteral("Klávesy"), Qt::Key_F1, KeyAction::Help);
     menu.exec(event->globalPos());

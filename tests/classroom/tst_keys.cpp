@@ -157,7 +157,7 @@ private slots:
         QStringList listed;
         for (const auto &[key, what] : KeysWindow::rows())
             listed << key;
-        for (const char *k : {"PageDown", "PageUp", "Pause", "Home", "F5", "F11", "Ctrl + 0", "Esc", "F1"})
+        for (const char *k : {"PageDown", "PageUp", "Pause", "Home", "F5", "Ctrl + N", "Ctrl + S", "Esc", "F1"})
             QVERIFY2(listed.join(' ').contains(QLatin1String(k)), k);
     }
 };

@@ -71,6 +71,13 @@ class TestGuiWindow : public QObject
              QString::number(button)});
     }
     void key(const QString &name) { run({"xdotool", "key", "--window", window, name}); }
+    // A real key press (XTEST) into the focused window, as a keyboard or a
+    // presentation clicker sends it.
+    void press(const QString &name)
+    {
+        run({"xdotool", "windowactivate", "--sync", window});
+        run({"xdotool", "key", name});
+    }
 
     static TColor at(const QImage &image, QPoint p) { return colorAt(image, p.x(), p.y()); }
 
@@ -234,6 +241,9 @@ private slots:
         click({668, 471}); // Tvorba algoritmu
         if (!waitFor([](const QImage &s) { return at(s, onImage({245, 300})) == clWhite && litLine(s) == 0 && litBlock(s) == 0; }))
             return failWithShot("the image was not cleared");
+        // Paused, so that only the clicks step it: a slow screenshot must
+        // not let the timer take a step in between.
+        press("p");
         for (int step = 1; step <= 13; ++step) {
             click({756, 471}); // Krok dál
             const int expected = step <= 11 ? step : 0;
@@ -244,6 +254,26 @@ private slots:
         for (int b = 1; b <= kBlockCount; ++b)
             if (at(shot, onImage(blockProbe(b))) != clWhite)
                 return failWithShot(QStringLiteral("block %1 is not drawn white").arg(b));
+    }
+
+    // A presentation clicker's keys: PageDown steps, PageUp shows the step
+    // before exactly as it was.
+    void computationByKeys()
+    {
+        click({668, 531}); // Animovaný výpočet
+        press("p");
+        for (int step = 1; step <= 3; ++step) {
+            press("Next");
+            if (!waitFor([&](const QImage &s) { return litBlock(s) == step; }))
+                return failWithShot(QStringLiteral("PageDown to step %1").arg(step));
+        }
+        const QImage third = shot.copy(QRect(kImage, QSize(490, 558)));
+        press("Prior");
+        if (!waitFor([](const QImage &s) { return litBlock(s) == 2 && litLine(s) == 5; }))
+            return failWithShot("PageUp back to step 2");
+        press("Next");
+        if (!waitFor([&](const QImage &s) { return s.copy(QRect(kImage, QSize(490, 558))) == third; }))
+            return failWithShot("PageDown again did not show step 3 as before");
     }
 
     void blockNoteAfterAClick()

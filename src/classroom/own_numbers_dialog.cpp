@@ -1,0 +1,61 @@
+#include "classroom/own_numbers_dialog.h"
+
+#include "cli/numbers.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+OwnNumbersDialog::OwnNumbersDialog(const std::vector<int> &current, QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Vlastní čísla"));
+    auto *prompt = new QLabel(QStringLiteral("Čísla pro animovaný výpočet: 2 až 10 celých čísel od 0 do 99, "
+                                             "oddělená mezerou nebo čárkou (například 5, 3, 9)."),
+                              this);
+    prompt->setWordWrap(true);
+    input_ = new QLineEdit(this);
+    QStringList shown;
+    for (int v : current)
+        shown << QString::number(v);
+    input_->setText(shown.join(QStringLiteral(", ")));
+    input_->setAccessibleName(QStringLiteral("Vlastní čísla"));
+    prompt->setBuddy(input_);
+    message_ = new QLabel(this);
+    message_->setWordWrap(true);
+    QPalette p = message_->palette();
+    p.setColor(QPalette::WindowText, QColor(180, 0, 0));
+    message_->setPalette(p);
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *use = buttons->addButton(QStringLiteral("Použít"), QDialogButtonBox::AcceptRole);
+    QPushButton *random = buttons->addButton(QStringLiteral("Náhodná čísla"), QDialogButtonBox::ResetRole);
+    buttons->addButton(QStringLiteral("Zrušit"), QDialogButtonBox::RejectRole);
+    use->setDefault(true);
+    connect(use, &QPushButton::clicked, this, [this] { tryAccept(); });
+    connect(random, &QPushButton::clicked, this, [this] {
+        numbers_.clear();
+        accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(input_);
+    layout->addWidget(message_);
+    layout->addWidget(buttons);
+    resize(420, sizeHint().height());
+}
+
+void OwnNumbersDialog::tryAccept()
+{
+    const ParsedNumbers parsed = parseNumbers(input_->text());
+    if (!parsed.error.isEmpty()) {
+        message_->setText(parsed.error);
+        input_->setFocus();
+        return;
+    }
+    numbers_ = parsed.values;
+    accept();
+}

@@ -1,0 +1,92 @@
+#include "trace/trace_window.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Enter on a row jumps like a double-click.
+class TraceTable : public QTableWidget
+{
+public:
+    using QTableWidget::QTableWidget;
+    std::function<void(int)> onEnter;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && onEnter && currentRow() >= 0) {
+            onEnter(currentRow());
+            return;
+        }
+        QTableWidget::keyPressEvent(event);
+    }
+};
+
+QString orDash(int value) { return value >= 0 ? QString::number(value) : QStringLiteral("–"); }
+
+} // namespace
+
+TraceWindow::TraceWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("Průběh výpočtu"));
+    numbers_ = new QLabel(this);
+    numbers_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *table = new TraceTable(0, 8, this);
+    table_ = table;
+    table_->setHorizontalHeaderLabels({QStringLiteral("Krok"), QStringLiteral("Blok"), QStringLiteral("Řádek"),
+                                       QStringLiteral("i"), QStringLiteral("p[i]"), QStringLiteral("max"),
+                                       QStringLiteral("Podmínka"), QStringLiteral("Co se děje")});
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setAccessibleName(QStringLiteral("Průběh výpočtu"));
+    const auto jump = [this](int row) {
+        if (onJump)
+            onJump(row);
+    };
+    table->onEnter = jump;
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [jump](int row, int) { jump(row); });
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(numbers_);
+    layout->addWidget(table_);
+    resize(760, 420);
+}
+
+void TraceWindow::setRows(const std::vector<TraceRow> &rows, int current, const QString &numbers)
+{
+    numbers_->setText(numbers.isEmpty() ? QStringLiteral("Čísla výpočtu: zatím žádná")
+                                        : QStringLiteral("Čísla výpočtu: %1").arg(numbers));
+    table_->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const TraceRow &row = rows[size_t(r)];
+        const QStringList cells{QString::number(row.step),
+                                row.block ? QString::number(row.block) : QStringLiteral("–"),
+                                row.line ? QString::number(row.line) : QStringLiteral("–"),
+                                QString::number(row.i),
+                                orDash(row.pi),
+                                orDash(row.max),
+                                row.comparison.isEmpty() ? QStringLiteral("–") : row.comparison,
+                                row.sentence};
+        for (int c = 0; c < cells.size(); ++c) {
+            QTableWidgetItem *item = table_->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                table_->setItem(r, c, item);
+            }
+            item->setText(cells[c]);
+        }
+    }
+    table_->resizeColumnsToContents();
+    if (current >= 0 && current < int(rows.size())) {
+        table_->selectRow(current);
+        table_->scrollToItem(table_->item(current, 0));
+    } else {
+        table_->clearSelection();
+    }
+}
