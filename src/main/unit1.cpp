@@ -43,7 +43,11 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
 
     createControls(scheduler);
     FormCreate();
-    lesson.onChanged = [this] { updateTrace(); };
+    nameForScreenReaders();
+    lesson.onChanged = [this] {
+        updateTrace();
+        describeImage();
+    };
     // Keys act wherever the focus is, except those the focused control uses.
     installEventFilter(this);
     for (QWidget *control : std::initializer_list<QWidget *>{Button1, Button2, TrackBar1, Edit1, Button3, Button4,
@@ -183,6 +187,50 @@ void TForm1::TrackBar1Change()
 }
 
 void TForm1::ResetBalls() { Balls.reset(); }
+
+void TForm1::nameForScreenReaders()
+{
+    // Names and descriptions only a screen reader reads; nothing visible changes.
+    TrackBar1->setAccessibleName(QStringLiteral("Počet čísel"));
+    Edit1->setAccessibleName(QStringLiteral("Vypočtená hodnota maxima"));
+    Memo1->setAccessibleName(QStringLiteral("Poznámky"));
+    Image1->setAccessibleName(QStringLiteral("Vývojový diagram a program"));
+    Button1->setAccessibleDescription(QStringLiteral("Spustí ukázku tvorby algoritmu"));
+    Button2->setAccessibleDescription(QStringLiteral("Spustí procházení programu řádek po řádku"));
+    Button3->setAccessibleDescription(QStringLiteral("Spustí animovaný výpočet"));
+    Button6->setAccessibleDescription(QStringLiteral("Další krok tvorby algoritmu"));
+    Button5->setAccessibleDescription(QStringLiteral("Další krok programu v Delphi"));
+    Button4->setAccessibleDescription(QStringLiteral("Další krok animovaného výpočtu"));
+    CheckBox1->setAccessibleDescription(QStringLiteral("Kroky výpočtu po třech sekundách místo deseti"));
+    for (int k = 1; k <= BallColumn::kCount; ++k)
+        Balls[size_t(k)]->setAccessibleName(k == BallColumn::kMax ? QStringLiteral("míček max")
+                                                                  : QStringLiteral("míček %1").arg(k));
+    describeImage();
+}
+
+void TForm1::describeImage()
+{
+    const auto name = [](Presentation p) {
+        switch (p) {
+        case Presentation::Construction: return QStringLiteral("Tvorba algoritmu");
+        case Presentation::Walkthrough: return QStringLiteral("Program v Delphi");
+        case Presentation::Computation: return QStringLiteral("Animovaný výpočet");
+        }
+        return QString();
+    };
+    QString text = QStringLiteral("Žádná ukázka neběží.");
+    if (const std::optional<Presentation> p = lesson.current()) {
+        text = name(*p);
+        if (lesson.history().presentation() == p && lesson.history().position() >= 0)
+            text += QStringLiteral(", krok %1").arg(lesson.history().position() + 1);
+        if (*p == Presentation::Computation && !lesson.trace().empty()
+            && lesson.history().presentation() == Presentation::Computation)
+            text += QStringLiteral(": ") + lesson.trace()[size_t(lesson.history().position())].sentence;
+        else
+            text += QLatin1Char('.');
+    }
+    Image1->setAccessibleDescription(text);
+}
 
 void TForm1::useOwnNumbers(const std::vector<int> &values)
 {

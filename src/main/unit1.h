@@ -131,6 +131,8 @@ private:
     void createControls(Scheduler &scheduler);
     FocusKind focusKind(QObject *watched) const;
     void askForOwnNumbers();
+    void nameForScreenReaders();
+    void describeImage();
     void showTrace();
     void updateTrace();
     void askWhereToSave();

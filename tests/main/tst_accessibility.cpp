@@ -1,0 +1,54 @@
+#include "support/form_fixture.h"
+
+#include <QAccessible>
+#include <QTest>
+
+// What a screen reader is told: every control named in Czech, the three
+// "Krok dál" told apart, and the image saying what runs and which step.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+    static QString name(QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
+    static QString description(QWidget *w)
+    {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    }
+
+private slots:
+    void controlsHaveCzechNames()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QCOMPARE(name(f.TrackBar1), QStringLiteral("Počet čísel"));
+        QCOMPARE(name(f.Edit1), QStringLiteral("Vypočtená hodnota maxima"));
+        QCOMPARE(name(f.Memo1), QStringLiteral("Poznámky"));
+        QCOMPARE(name(f.Button1), QStringLiteral("Tvorba algoritmu"));
+        QCOMPARE(name(f.Button4), QStringLiteral("Krok dál"));
+        const QStringList steps{description(f.Button4), description(f.Button5), description(f.Button6)};
+        QCOMPARE(QSet<QString>(steps.begin(), steps.end()).size(), 3);
+        QVERIFY(description(f.Button4).contains(QStringLiteral("výpočtu")));
+        QCOMPARE(name(f.Balls[3]), QStringLiteral("míček 3"));
+    }
+
+    void imageSaysWhatRunsAndWhichStep()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QCOMPARE(description(f.Image1), QStringLiteral("Žádná ukázka neběží."));
+        f.useOwnNumbers({5, 3, 9});
+        f.Button3->click();
+        for (int k = 0; k < 7; ++k)
+            f.Button4->click();
+        QCOMPARE(description(f.Image1),
+                 QStringLiteral("Animovaný výpočet, krok 7: Porovnáme p[2] = 3 s max = 5: není větší, max zůstává 5."));
+        QTest::keyClick(&f, Qt::Key_PageUp);
+        QCOMPARE(description(f.Image1), QStringLiteral("Animovaný výpočet, krok 6: Cyklus: i = 2 (i jde od 2 do 3)."));
+        f.Button1->click();
+        f.Button6->click();
+        QCOMPARE(description(f.Image1), QStringLiteral("Tvorba algoritmu, krok 1."));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
