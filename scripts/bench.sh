@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 if [ -z "${HM_BENCH_INNER:-}" ]; then
     need_packages $BUILD_PACKAGES $X_PACKAGES
     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build/release -j"$(nproc)" --target bench_startup bench_idle bench_steps >/dev/null
+    cmake --build build/release -j"$(nproc)" --target bench_startup bench_idle bench_steps hledani-maxima >/dev/null
     if [ -z "${DISPLAY:-}" ]; then
         HM_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0"
     fi
@@ -35,6 +35,25 @@ step=$(grep step_median /tmp/hm-steps | cut -d' ' -f2 | median)
 fill=$(grep fill_median /tmp/hm-steps | cut -d' ' -f2 | median)
 run=$(grep run_n10 /tmp/hm-steps | cut -d' ' -f2 | median)
 
+# Handouts of a full n = 10 computation as whole processes without a
+# display, against the same process that only prints its version.
+process_ms() {
+    local times=()
+    for _ in $(seq 10); do
+        local start end
+        start=$(date +%s%N)
+        env -u DISPLAY QT_QPA_PLATFORM=offscreen build/release/hledani-maxima "$@" >/dev/null 2>&1
+        end=$(date +%s%N)
+        times+=("$(( (end - start) / 1000 ))")
+    done
+    printf '%s\n' "${times[@]}" | median | awk '{ printf "%.1f", $1 / 1000 }'
+}
+ten=1,2,3,4,5,6,7,8,9,10
+version_ms=$(process_ms --version)
+png_ms=$(process_ms --export /tmp/hm-bench.png --values $ten)
+pdf_ms=$(process_ms --export /tmp/hm-bench.pdf --values $ten)
+gif_ms=$(process_ms --export /tmp/hm-bench.gif --values $ten)
+
 idle=${HM_BENCH_IDLE_SECONDS:-30}
 ours_cpu=$("$bin/bench_idle" ours "$idle" 2>/dev/null)
 bare_cpu=$("$bin/bench_idle" bare "$idle" 2>/dev/null)
@@ -46,5 +65,11 @@ cat <<TABLE
 | peak memory at first paint | $ours_kb kB | $bare_kb kB | $(ratio "$ours_kb" "$bare_kb") | ≤ 1.2 |
 | one computation step with its repaint (median) | $step ms | filling the 490 × 572 image: $fill ms | | ≤ 0.5 ms |
 | CPU over $idle s idle | $ours_cpu s | $bare_cpu s | $(ratio "$ours_cpu" "$bare_cpu") | ≤ 1.2 |
-| a full n = 10 computation in virtual time (median) | $run ms | | | ≤ 5 ms |
+| a full n = 10 computation in virtual time (median) | $run ms | | | ≤ 4 ms |
+| a key step (PageDown) with its repaint (median) | $(grep key_step /tmp/hm-steps | cut -d' ' -f2 | median) ms | | | ≤ 0.5 ms |
+| a back step (PageUp) with its repaint (median) | $(grep back_step /tmp/hm-steps | cut -d' ' -f2 | median) ms | | | ≤ 1 ms |
+| the step history after a full n = 10 computation | $(grep history_n10 /tmp/hm-steps | cut -d' ' -f2 | median) kB | | | ≤ 2048 kB |
+| \`--export\` PNG of an n = 10 run, whole process (median of 10) | $png_ms ms | \`--version\`: $version_ms ms | | ≤ 20 ms more |
+| \`--export\` PDF, 44 pages | $pdf_ms ms | | | ≤ 300 ms |
+| \`--export\` GIF, 44 frames | $gif_ms ms | | | ≤ 500 ms |
 TABLE
