@@ -36,6 +36,21 @@ void deliverAll()
         QCoreApplication::processEvents();
 }
 
+// The window on a virtual clock, shown, with n = 10.
+struct ShownForm
+{
+    VirtualTime time;
+    Random random;
+    TForm1 form{time.scheduler(), random};
+
+    ShownForm()
+    {
+        form.TrackBar1->setValue(10);
+        form.show();
+        deliverAll();
+    }
+};
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -53,12 +68,8 @@ int main(int argc, char *argv[])
     // repaint that shows them.
     std::vector<double> steps;
     {
-        VirtualTime time;
-        Random random;
-        TForm1 form(time.scheduler(), random);
-        form.TrackBar1->setValue(10);
-        form.show();
-        deliverAll();
+        ShownForm shown;
+        TForm1 &form = shown.form;
         PaintCounter counter;
         form.Image1->installEventFilter(&counter);
         QElapsedTimer t;
@@ -86,12 +97,9 @@ int main(int argc, char *argv[])
     std::vector<double> keySteps, backSteps;
     std::size_t historyBytes = 0;
     {
-        VirtualTime time;
-        Random random;
-        TForm1 form(time.scheduler(), random);
-        form.TrackBar1->setValue(10);
-        form.show();
-        deliverAll();
+        ShownForm shown;
+        TForm1 &form = shown.form;
+        Random &random = shown.random;
         const auto press = [&](int key) {
             QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
             QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);

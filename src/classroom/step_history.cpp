@@ -1,6 +1,5 @@
 #include "classroom/step_history.h"
 
-#include <cstring>
 #include <set>
 
 StepHistory::StepHistory(Stage &stage, AlgorithmConstruction &construction, ProgramWalkthrough &walkthrough,

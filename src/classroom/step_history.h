@@ -6,7 +6,6 @@
 #include "modes/walkthrough.h"
 #include "stage/stage.h"
 
-#include <QByteArray>
 
 #include <cstddef>
 #include <optional>
