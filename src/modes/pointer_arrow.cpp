@@ -1,10 +1,10 @@
 #include "modes/pointer_arrow.h"
 
-void ClearPointerStrip(Canvas &canvas)
+void ClearPointerStrip(Canvas &canvas, const QRect &area)
 {
     canvas.brush.color = clBtnFace;
     canvas.pen.color = clBtnFace;
-    const QRect s = kPointerStrip;
+    const QRect s = area.intersected(kPointerStrip);
     canvas.Rectangle(s.left(), s.top(), s.right() + 1, s.bottom() + 1);
     canvas.pen.color = clBlack;
 }
@@ -24,11 +24,11 @@ void PointerArrow::stop()
 
 void PointerArrow::Timer5Timer()
 {
-    if (stripDirty_) {
+    if (!dirty_.isEmpty()) {
         clearing_ = true;
-        ClearPointerStrip(canvas_);
+        ClearPointerStrip(canvas_, dirty_);
         clearing_ = false;
-        stripDirty_ = false;
+        dirty_ = QRect();
         return;
     }
     // Every 1.5 s for the life of the window: repainting an empty strip
@@ -40,7 +40,7 @@ void PointerArrow::Timer5Timer()
 void PointerArrow::canvasChanged(const QRect &area)
 {
     if (!clearing_ && area.intersects(kPointerStrip))
-        stripDirty_ = true;
+        dirty_ |= area.intersected(kPointerStrip);
 }
 
 void PointerArrow::Timer4Timer(int top)

@@ -10,9 +10,9 @@
 inline const QRect kPointerStrip(QPoint(562, 30), QPoint(593, 409));
 constexpr int kArrowLeft = 563;
 
-// Paints the strip in the window's background; leaves a clBtnFace brush
-// and a black pen.
-void ClearPointerStrip(Canvas &canvas);
+// Paints the strip (or the part of it given) in the window's background;
+// leaves a clBtnFace brush and a black pen.
+void ClearPointerStrip(Canvas &canvas, const QRect &area = kPointerStrip);
 
 // A 20 × 12 shaft from (x, y) with a head to the tip (x + 29, y + 6), red when
 // lit, white otherwise, outlined with the current pen. Leaves the fill brush.
@@ -35,17 +35,17 @@ public:
     void Timer4Timer(int top);
     void Timer5Timer();
 
-    // Told of every area drawn on the canvas, so that wiping a strip that
-    // holds nothing can be skipped.
+    // Told of every area drawn on the canvas, so that a wipe repaints only
+    // what something was drawn on: the same pixels, a fraction of the work.
     void canvasChanged(const QRect &area);
     // The strip has been painted over in the background colour by other means.
-    void stripCleared() { stripDirty_ = false; }
+    void stripCleared() { dirty_ = QRect(); }
 
     bool ArrowLit = false; // the blink phase; nothing resets it
 
 private:
     Canvas &canvas_;
     Timer &blink_;
-    bool stripDirty_ = true;
+    QRect dirty_ = kPointerStrip; // where something may have been drawn since the last wipe
     bool clearing_ = false;
 };
