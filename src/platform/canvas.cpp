@@ -294,9 +294,10 @@ struct Canvas::FontTexts
 Canvas::FontTexts &Canvas::fontTexts()
 {
     if (!fontTexts_ || !cachedFontKey_ || cachedFontKey_->name != font.name || cachedFontKey_->size != font.size) {
-        static QHash<QPair<QString, int>, FontTexts> perFont;
+        // A node-based map: the pointer kept stays valid as fonts are added.
+        static std::map<std::pair<QString, int>, FontTexts> perFont;
         qfont();
-        fontTexts_ = &perFont[qMakePair(font.name, font.size)];
+        fontTexts_ = &perFont[{font.name, font.size}];
     }
     return *fontTexts_;
 }
