@@ -1,5 +1,7 @@
 #include "main/unit1.h"
 
+#include "flowchart/flowchart.h"
+#include "listing/listing.h"
 #include "main/icon.h"
 #include "platform/fonts.h"
 
@@ -43,6 +45,8 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
 
     createControls(scheduler);
     FormCreate();
+    installImageAccessibility();
+    Image1->accessibleParts = [this] { return imageParts(); };
     nameForScreenReaders();
     lesson.onChanged = [this] {
         updateTrace();
@@ -188,6 +192,66 @@ void TForm1::TrackBar1Change()
 
 void TForm1::ResetBalls() { Balls.reset(); }
 
+void TForm1::resetBalls()
+{
+    ResetBalls();
+    for (int k = 1; k <= BallColumn::kCount; ++k)
+        Balls[size_t(k)]->setAccessibleName(ballName(k));
+}
+
+void TForm1::writeOnBall(int ball, int value)
+{
+    Balls.write(ball, value);
+    Balls[size_t(ball)]->setAccessibleName(ballName(ball, QString::number(value)));
+}
+
+QString TForm1::ballName(int k, const QString &number) const
+{
+    const QString ball = k == BallColumn::kMax ? QStringLiteral("míček max") : QStringLiteral("míček %1").arg(k);
+    return number.isEmpty() ? ball : ball + QStringLiteral(": ") + number;
+}
+
+std::vector<AccessiblePart> TForm1::imageParts() const
+{
+    if (!Image1->hasPicture())
+        return {};
+    int litBlock = 0, litLine = 0;
+    switch (lesson.history().presentation().value_or(Presentation::Computation)) {
+    case Presentation::Computation:
+        if (lesson.history().presentation()) {
+            litBlock = computation.state().litBlock;
+            litLine = computation.state().litLine;
+        }
+        break;
+    case Presentation::Construction:
+        litBlock = construction.BuildStep;
+        break;
+    case Presentation::Walkthrough:
+        litLine = walkthrough.ListingStep;
+        break;
+    }
+    static const char *const kinds[] = {"začátek", "podprogram Načti hodnoty pole_cisel", "přiřazení max := p[1]",
+                                        "spojka 1", "spojka 1", "začátek cyklu", "rozhodování p[i] > max",
+                                        "přiřazení max := p[i]", "konec cyklu", "výpis max", "konec"};
+    std::vector<AccessiblePart> parts;
+    const Grid grid = state.grid();
+    for (int b = 1; b <= kBlockCount; ++b) {
+        const Cell c = blockCell(b);
+        const QPoint centre = grid.centre(c.col, c.row);
+        QString name = QStringLiteral("blok %1: %2").arg(b).arg(QString::fromUtf8(kinds[b - 1]));
+        if (b == 6)
+            name += QStringLiteral(" i := 2 to %1").arg(TrackBar1->value());
+        parts.push_back({name, QRect(centre - QPoint(3 * grid.unit, 2 * grid.unit), centre + QPoint(3 * grid.unit, 2 * grid.unit)),
+                         b == litBlock});
+    }
+    for (int k = 1; k <= kListingLineCount; ++k) {
+        const QString line = ListingLine(k, TrackBar1->value());
+        parts.push_back({QStringLiteral("řádek %1: %2").arg(k).arg(line.trimmed()),
+                         QRect(kListingLeft, listingLineTop(k), 190, 12), k == litLine});
+    }
+    return parts;
+}
+
 void TForm1::nameForScreenReaders()
 {
     // Names and descriptions only a screen reader reads; nothing visible changes.
@@ -203,8 +267,7 @@ void TForm1::nameForScreenReaders()
     Button4->setAccessibleDescription(QStringLiteral("Další krok animovaného výpočtu"));
     CheckBox1->setAccessibleDescription(QStringLiteral("Kroky výpočtu po třech sekundách místo deseti"));
     for (int k = 1; k <= BallColumn::kCount; ++k)
-        Balls[size_t(k)]->setAccessibleName(k == BallColumn::kMax ? QStringLiteral("míček max")
-                                                                  : QStringLiteral("míček %1").arg(k));
+        Balls[size_t(k)]->setAccessibleName(ballName(k));
     describeImage();
 }
 

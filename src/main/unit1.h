@@ -132,6 +132,8 @@ private:
     FocusKind focusKind(QObject *watched) const;
     void askForOwnNumbers();
     void nameForScreenReaders();
+    std::vector<AccessiblePart> imageParts() const;
+    QString ballName(int k, const QString &number = {}) const;
     void describeImage();
     void showTrace();
     void updateTrace();
@@ -145,9 +147,9 @@ private:
     int trackBarPosition() const override { return TrackBar1->value(); }
     Canvas &imageCanvas() override { return Image1->canvas(); }
     QSize imageSize() const override { return Image1->size(); }
-    void resetBalls() override { ResetBalls(); }
+    void resetBalls() override;
     void setBallVisible(int ball, bool visible) override { Balls[size_t(ball)]->setVisible(visible); }
-    void writeOnBall(int ball, int value) override { Balls.write(ball, value); }
+    void writeOnBall(int ball, int value) override;
     void moveMaxBallToRow(int row) override { Balls.moveMaxToRow(row); }
     void setMaxCaptionVisible(bool visible) override { Label4->setVisible(visible); }
     void setResult(const QString &text) override { Edit1->setText(text); }

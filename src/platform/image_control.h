@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/deferred_update.h"
+#include "platform/image_accessible.h"
 
 #include <QWidget>
 
@@ -16,6 +17,8 @@
 // The bitmap is in logical pixels and is only scaled when painted.
 class ImageControl : public QWidget, public CanvasSurface
 {
+    Q_OBJECT
+
 public:
     explicit ImageControl(QWidget *parent);
 
@@ -28,6 +31,8 @@ public:
 
     std::function<void(Qt::MouseButton button, int x, int y)> onMouseDown;
     std::function<void(int x, int y)> onMouseMove;
+    // The parts a screen reader finds in the picture; none when unset.
+    AccessibleParts accessibleParts;
 
     // Which kDrawnTile-pixel tiles of the picture drawing has touched since
     // the last call, row by row; empty when nothing was drawn.

@@ -31,6 +31,38 @@ private slots:
         QCOMPARE(name(f.Balls[3]), QStringLiteral("míček 3"));
     }
 
+    // Every block, listing line and ball is an object with a Czech name and
+    // whether it is lit.
+    void blocksLinesAndBallsAreObjects()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QAccessibleInterface *image = QAccessible::queryAccessibleInterface(f.Image1);
+        QCOMPARE(image->childCount(), 0); // nothing drawn yet
+        f.useOwnNumbers({5, 3, 9});
+        f.Button3->click();
+        for (int k = 0; k < 7; ++k)
+            f.Button4->click(); // step 7: block 7 and line 9 lit
+        QCOMPARE(image->childCount(), 11 + 13);
+        QStringList lit;
+        for (int k = 0; k < image->childCount(); ++k) {
+            QAccessibleInterface *part = image->child(k);
+            QVERIFY(part && part->isValid());
+            QCOMPARE(part->parent(), image);
+            QCOMPARE(image->indexOfChild(part), k);
+            QVERIFY(part->text(QAccessible::Name).startsWith(k < 11 ? QStringLiteral("blok ") : QStringLiteral("řádek ")));
+            if (part->state().selected)
+                lit << part->text(QAccessible::Name);
+        }
+        QCOMPARE(lit, (QStringList{QStringLiteral("blok 7: rozhodování p[i] > max"),
+                                   QStringLiteral("řádek 9: if p[i] > max then")}));
+        QCOMPARE(image->child(5)->text(QAccessible::Name), QStringLiteral("blok 6: začátek cyklu i := 2 to 3"));
+        QCOMPARE(name(f.Balls[3]), QStringLiteral("míček 3: 9"));
+        QCOMPARE(name(f.Balls[11]), QStringLiteral("míček max: 5"));
+        f.Button3->click(); // a new run blanks the balls
+        QCOMPARE(name(f.Balls[3]), QStringLiteral("míček 3"));
+    }
+
     void imageSaysWhatRunsAndWhichStep()
     {
         FormFixture fx;
