@@ -331,12 +331,14 @@ void Canvas::TextOut(int x, int y, const QString &text)
     const QRect box(x, y, found->width, found->height);
     const Pixels img(surface_.surfaceBitmap());
     const QRect target = box.intersected(QRect(0, 0, img.width, img.height));
-    const QRgb ink = toQRgb(font.color), paper = toQRgb(brush.color);
+    const QRgb ink = toQRgb(font.color), paper = toQRgb(brush.color), differ = ink ^ paper;
     for (int row = target.top(); row <= target.bottom(); ++row) {
-        QRgb *to = img.bits + row * img.stride;
-        const std::uint8_t *mask = found->ink.data() + (row - y) * found->width;
-        for (int col = target.left(); col <= target.right(); ++col)
-            to[col] = mask[col - x] ? ink : paper;
+        QRgb *to = img.bits + row * img.stride + target.left();
+        const std::uint8_t *mask = found->ink.data() + (row - y) * found->width + (target.left() - x);
+        // Without a branch, so that the compiler can do many pixels at once:
+        // a mask byte of 1 selects the ink, 0 the paper.
+        for (int k = 0; k < target.width(); ++k)
+            to[k] = paper ^ (differ & (0u - QRgb(mask[k])));
     }
     penPos_ = QPoint(x + box.width(), y);
     surface_.surfaceChanged(box);
