@@ -14,12 +14,12 @@ struct Grid
     int centreY(int row) const { return top + 7 * unit * (row - 1); }
     QPoint centre(int col, int row) const { return {centreX(col), centreY(row)}; }
 
-    // The block box around a cell's centre, 6 × 4 units, both bounds included
-    // as a click area.
-    bool boxContains(int col, int row, int x, int y) const
+    // The block box around a cell's centre, 6 × 4 units, both bounds included.
+    QRect box(int col, int row) const
     {
         const QPoint c = centre(col, row);
-        return c.x() - 3 * unit <= x && x <= c.x() + 3 * unit && c.y() - 2 * unit <= y
-            && y <= c.y() + 2 * unit;
+        return QRect(c - QPoint(3 * unit, 2 * unit), c + QPoint(3 * unit, 2 * unit));
     }
+    // The block box as a click area.
+    bool boxContains(int col, int row, int x, int y) const { return box(col, row).contains(x, y); }
 };

@@ -1,6 +1,7 @@
 #include "handouts/handout.h"
 
 #include "main/unit1.h"
+#include "platform/files.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "trace/trace.h"
@@ -11,7 +12,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <gif_lib.h>
 
@@ -25,7 +25,6 @@ struct Run
     VirtualTime time;
     Random random;
     std::unique_ptr<TForm1> form;
-    std::vector<int> values;
 
     explicit Run(const HandoutRequest &r)
     {
@@ -38,12 +37,10 @@ struct Run
         form->Image1->setRecording(true);
         for (int k = 1; k <= BallColumn::kCount; ++k)
             form->Balls[size_t(k)]->setRecording(true);
-        if (r.values) {
-            values = *r.values;
-            form->useOwnNumbers(values);
-        } else {
+        if (r.values)
+            form->useOwnNumbers(*r.values);
+        else
             form->TrackBar1->setValue(r.count.value_or(7));
-        }
         form->Button3Click();
     }
 
@@ -107,8 +104,9 @@ void paintPage(QPainter &p, TForm1 &form, const TraceRow &row)
     if (form.Timer4->enabled()) {
         // The arrow blinks in the window; on paper it stays red.
         const int x = kArrowLeft, y = form.Balls.arrowTop(form.state.CurrentIndex);
-        const QPolygonF arrow({QPointF(x, y), QPointF(x + 20, y), QPointF(x + 20, y - 3), QPointF(x + 29, y + 6),
-                               QPointF(x + 20, y + 15), QPointF(x + 20, y + 12), QPointF(x, y + 12)});
+        QPolygonF arrow;
+        for (const QPoint &corner : pointerArrowShape(x, y))
+            arrow << QPointF(corner);
         p.setPen(QPen(Qt::black, 1.0));
         p.setBrush(Qt::red);
         p.drawPolygon(arrow.translated(0.5, 0.5));
@@ -227,14 +225,8 @@ HandoutResult writeGif(const HandoutRequest &request, QByteArray &bytes)
 
 HandoutResult save(const QString &path, const QByteArray &bytes)
 {
-    // Written beside the target and renamed at the end: a failure never
-    // leaves half a file, and a file already there stays as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(1, QStringLiteral("Soubor %1 nelze zapsat: %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return failure(1, QStringLiteral("Soubor %1 nelze zapsat: %2").arg(path, file.errorString()));
-    return {};
+    const QString error = writeFileAtomically(path, bytes);
+    return error.isEmpty() ? HandoutResult{} : failure(1, error);
 }
 
 HandoutResult writePng(const HandoutRequest &request)
@@ -245,11 +237,8 @@ HandoutResult writePng(const HandoutRequest &request)
         ++taken;
     // Let the arrow blink once where the step left it blinking.
     run.time.advanceBy(250);
-    const QImage picture = run.form->grab().toImage();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG"))
+    const QByteArray bytes = pngBytes(run.form->grab().toImage());
+    if (bytes.isEmpty())
         return failure(1, QStringLiteral("Obrázek okna se nepodařilo převést do PNG."));
     return save(request.path, bytes);
 }

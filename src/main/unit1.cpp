@@ -237,12 +237,10 @@ std::vector<AccessiblePart> TForm1::imageParts() const
     const Grid grid = state.grid();
     for (int b = 1; b <= kBlockCount; ++b) {
         const Cell c = blockCell(b);
-        const QPoint centre = grid.centre(c.col, c.row);
         QString name = QStringLiteral("blok %1: %2").arg(b).arg(QString::fromUtf8(kinds[b - 1]));
         if (b == 6)
             name += QStringLiteral(" i := 2 to %1").arg(TrackBar1->value());
-        parts.push_back({name, QRect(centre - QPoint(3 * grid.unit, 2 * grid.unit), centre + QPoint(3 * grid.unit, 2 * grid.unit)),
-                         b == litBlock});
+        parts.push_back({name, grid.box(c.col, c.row), b == litBlock});
     }
     for (int k = 1; k <= kListingLineCount; ++k) {
         const QString line = ListingLine(k, TrackBar1->value());

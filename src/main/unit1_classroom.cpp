@@ -4,12 +4,12 @@
 #include "classroom/keys_window.h"
 #include "classroom/own_numbers_dialog.h"
 #include "main/unit1.h"
+#include "platform/files.h"
 
-#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
+
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -143,14 +143,10 @@ QString TForm1::saveHandout(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png")) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        grab().toImage().save(&buffer, "PNG");
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            return QStringLiteral("Soubor %1 nelze zapsat: %2").arg(path, file.errorString());
-        return {};
+        const QByteArray bytes = pngBytes(grab().toImage());
+        if (bytes.isEmpty())
+            return QStringLiteral("Obrázek okna se nepodařilo převést do PNG.");
+        return writeFileAtomically(path, bytes);
     }
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("gif"))
         return QStringLiteral("Neznámá přípona; umím .png, .pdf a .gif.");

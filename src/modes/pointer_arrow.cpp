@@ -9,11 +9,15 @@ void ClearPointerStrip(Canvas &canvas, const QRect &area)
     canvas.pen.color = clBlack;
 }
 
+std::vector<QPoint> pointerArrowShape(int x, int y)
+{
+    return {{x, y}, {x + 20, y}, {x + 20, y - 3}, {x + 29, y + 6}, {x + 20, y + 15}, {x + 20, y + 12}, {x, y + 12}};
+}
+
 void DrawPointerArrow(Canvas &canvas, int x, int y, bool lit)
 {
     canvas.brush.color = lit ? clRed : clWhite;
-    canvas.Polygon({{x, y}, {x + 20, y}, {x + 20, y - 3}, {x + 29, y + 6}, {x + 20, y + 15},
-                    {x + 20, y + 12}, {x, y + 12}});
+    canvas.Polygon(pointerArrowShape(x, y));
 }
 
 void PointerArrow::stop()

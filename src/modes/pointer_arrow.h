@@ -14,6 +14,10 @@ constexpr int kArrowLeft = 563;
 // leaves a clBtnFace brush and a black pen.
 void ClearPointerStrip(Canvas &canvas, const QRect &area = kPointerStrip);
 
+// The arrow's seven corners in drawing order: a 20 × 12 shaft from (x, y),
+// a head 9 long and 18 high with its tip at (x + 29, y + 6).
+std::vector<QPoint> pointerArrowShape(int x, int y);
+
 // A 20 × 12 shaft from (x, y) with a head to the tip (x + 29, y + 6), red when
 // lit, white otherwise, outlined with the current pen. Leaves the fill brush.
 void DrawPointerArrow(Canvas &canvas, int x, int y, bool lit);
