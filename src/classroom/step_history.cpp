@@ -110,11 +110,23 @@ std::size_t StepHistory::bytes() const
     std::size_t total = sizeof(*this) + records_.capacity() * sizeof(Record);
     // Ball pictures are shared between records until a step draws on one.
     std::set<qint64> pictures;
+    // So are the shapes, between records and with the canvases.
+    std::set<const DisplayList::Op *> shapes;
+    const auto addShapes = [&](const DisplayList::Shapes &list) {
+        total += list.capacity() * sizeof(list[0]);
+        for (const auto &op : list)
+            if (shapes.insert(op.get()).second)
+                total += sizeof(DisplayList::Op) + op->points.capacity() * sizeof(QPoint)
+                    + size_t(op->text.capacity()) * sizeof(QChar);
+    };
     for (const Record &r : records_) {
         total += r.patches.bytes();
-        for (const StageView::Ball &b : r.view.balls)
+        addShapes(r.view.imageShapes);
+        for (const StageView::Ball &b : r.view.balls) {
+            addShapes(b.shapes);
             if (!b.picture.isNull() && pictures.insert(b.picture.cacheKey()).second)
                 total += size_t(b.picture.sizeInBytes());
+        }
     }
     return total + size_t(shown_.sizeInBytes());
 }

@@ -32,11 +32,6 @@ struct Run
             random.seed(*r.seed);
         form = std::make_unique<TForm1>(time.scheduler(), random);
         form->show();
-        // The chart, the listing and the balls are also kept as shapes, to be
-        // drawn again as vectors on a page.
-        form->Image1->setRecording(true);
-        for (int k = 1; k <= BallColumn::kCount; ++k)
-            form->Balls[size_t(k)]->setRecording(true);
         if (r.values)
             form->useOwnNumbers(*r.values);
         else
@@ -79,8 +74,9 @@ void paintPage(QPainter &p, TForm1 &form, const TraceRow &row)
     p.save();
     p.translate(image);
     p.setClipRect(QRect(QPoint(), form.Image1->size()));
-    if (const DisplayList *list = form.Image1->displayList(); list && list->isValid())
-        list->paint(p);
+    // The chart, the listing and the balls are also kept as shapes: vectors on the page.
+    if (const DisplayList &list = form.Image1->shapes(); list.isValid())
+        list.paint(p);
     else
         p.drawImage(QPoint(), form.Image1->picture());
     p.restore();
@@ -90,8 +86,8 @@ void paintPage(QPainter &p, TForm1 &form, const TraceRow &row)
             continue;
         p.save();
         p.translate(ball->pos());
-        if (const DisplayList *list = ball->displayList(); list && list->isValid())
-            list->paint(p);
+        if (const DisplayList &list = ball->shapes(); list.isValid())
+            list.paint(p);
         else
             p.drawImage(QPoint(), ball->picture());
         p.restore();

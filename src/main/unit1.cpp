@@ -30,6 +30,7 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     : random_(random), formBitmap_(792, 566, QImage::Format_RGB32), canvas_(*this)
 {
     formBitmap_.fill(toQRgb(clBtnFace));
+    formShapes_.setBounds(formBitmap_.rect());
     canvas_.brush.color = clBtnFace;
 
     setWindowTitle(QStringLiteral("Algoritmus hledání maxima"));
@@ -360,6 +361,7 @@ StageView TForm1::view() const
 {
     StageView v = viewWithoutStrip();
     v.pointerStrip = formBitmap_.copy(kPointerStrip);
+    v.pointerStripShapes = formShapes_.shapesWithin(kPointerStrip);
     return v;
 }
 
@@ -367,9 +369,10 @@ StageView TForm1::viewWithoutStrip() const
 {
     StageView v;
     v.image = Image1->picture();
+    v.imageShapes = Image1->shapes().shapes();
     for (int k = 1; k <= BallColumn::kCount; ++k) {
         const ImageControl *ball = Balls[size_t(k)];
-        v.balls[size_t(k)] = {!ball->isHidden(), ball->pos(), ball->picture()};
+        v.balls[size_t(k)] = {!ball->isHidden(), ball->pos(), ball->picture(), ball->shapes().shapes()};
     }
     v.maxCaptionVisible = !Label4->isHidden();
     v.result = Edit1->text();
@@ -385,11 +388,11 @@ StageView TForm1::viewWithoutStrip() const
 
 void TForm1::showView(const StageView &v)
 {
-    Image1->setPicture(v.image);
+    Image1->setPicture(v.image, v.imageShapes);
     for (int k = 1; k <= BallColumn::kCount; ++k) {
         ImageControl *ball = Balls[size_t(k)];
         const StageView::Ball &b = v.balls[size_t(k)];
-        ball->setPicture(b.picture);
+        ball->setPicture(b.picture, b.shapes);
         ball->move(b.pos);
         ball->setVisible(b.visible);
     }
@@ -401,6 +404,7 @@ void TForm1::showView(const StageView &v)
     if (v.pointerStrip.size() == kPointerStrip.size()) {
         QPainter painter(&formBitmap_);
         painter.drawImage(kPointerStrip.topLeft(), v.pointerStrip);
+        formShapes_.replaceWithin(kPointerStrip, v.pointerStripShapes);
         surfaceChanged(kPointerStrip);
     } else {
         // Brushes as the wipe and the blink leave them, for the credit line.
@@ -417,6 +421,7 @@ void TForm1::showView(const StageView &v)
 void TForm1::surfaceChanged(const QRect &area)
 {
     repaint_.add(area);
+    sharp_.changed(area);
     if (arrow)
         arrow->canvasChanged(area);
 }
@@ -425,8 +430,7 @@ void TForm1::paintEvent(QPaintEvent *event)
 {
     // The bitmap always has the client area's size (a resize renews it).
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), formBitmap_, area);
+    sharp_.paint(painter, event->rect(), formBitmap_, formShapes_, toQRgb(clBtnFace));
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
@@ -435,6 +439,9 @@ void TForm1::resizeEvent(QResizeEvent *event)
     // window's own canvas is gone.
     formBitmap_ = QImage(event->size(), QImage::Format_RGB32);
     formBitmap_.fill(toQRgb(clBtnFace));
+    formShapes_.clear();
+    formShapes_.setBounds(formBitmap_.rect());
+    sharp_.changedAll();
     if (arrow)
         arrow->stripCleared();
     QWidget::resizeEvent(event);

@@ -120,6 +120,8 @@ public:
 
     QImage &surfaceBitmap() override { return formBitmap_; }
     void surfaceChanged(const QRect &area) override;
+    DisplayList *displayList() override { return &formShapes_; }
+    const SharpPicture &sharpPicture() const { return sharp_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -169,6 +171,8 @@ private:
     QPointer<QDialog> keysWindow_;
     QPointer<TraceWindow> traceWindow_;
     QImage formBitmap_;
+    DisplayList formShapes_;
+    SharpPicture sharp_;
     Canvas canvas_;
     DeferredUpdate repaint_{this};
 };

@@ -66,12 +66,13 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     record(DisplayList::Op::Rectangle, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
 
-void Canvas::record(DisplayList::Op::Kind kind, const QRect &box, std::vector<QPoint> points, const QString &text)
+void Canvas::record(DisplayList::Op::Kind kind, const QRect &box, std::vector<QPoint> points, const QString &text,
+                    QLine line)
 {
     DisplayList *list = surface_.displayList();
     if (!list)
         return;
-    list->add({kind, pen.color, brush.color, font.color, box, std::move(points), text, font.name, font.size});
+    list->add({kind, pen.color, brush.color, font.color, box, std::move(points), line, text, font.name, font.size});
 }
 
 namespace {
@@ -240,7 +241,7 @@ void Canvas::LineTo(int x, int y)
     const QRect bounds(QPoint(std::min(penPos_.x(), x), std::min(penPos_.y(), y)),
                        QPoint(std::max(penPos_.x(), x), std::max(penPos_.y(), y)));
     surface_.surfaceChanged(bounds);
-    record(DisplayList::Op::Line, bounds, {penPos_, to});
+    record(DisplayList::Op::Line, bounds, {}, {}, QLine(penPos_, to));
     penPos_ = to;
 }
 

@@ -124,7 +124,7 @@ private:
     static PolygonRaster rasterise(const std::vector<QPoint> &points);
     const QFont &qfont();
     void record(DisplayList::Op::Kind kind, const QRect &box, std::vector<QPoint> points = {},
-                const QString &text = {});
+                const QString &text = {}, QLine line = {});
 
     CanvasSurface &surface_;
     QPoint penPos_;

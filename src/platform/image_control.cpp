@@ -17,6 +17,9 @@ QImage &ImageControl::surfaceBitmap()
     if (bitmap_.isNull()) {
         bitmap_ = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
         bitmap_.fill(toQRgb(clWhite));
+        shapes_.clear();
+        shapes_.setBounds(bitmap_.rect());
+        sharp_.changedAll();
         // From now on the picture covers the control: nothing beneath it
         // needs painting.
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -28,6 +31,7 @@ QImage &ImageControl::surfaceBitmap()
 void ImageControl::surfaceChanged(const QRect &area)
 {
     repaint_.add(area);
+    sharp_.changed(area);
     const QRect r = area.intersected(bitmap_.rect());
     if (r.isEmpty())
         return;
@@ -40,24 +44,14 @@ void ImageControl::surfaceChanged(const QRect &area)
 
 std::vector<std::uint8_t> ImageControl::takeDrawnTiles() { return std::exchange(drawnTiles_, {}); }
 
-void ImageControl::setRecording(bool on)
+void ImageControl::setPicture(const QImage &picture, DisplayList::Shapes shapes)
 {
-    recording_ = on ? std::make_unique<DisplayList>() : nullptr;
-    if (!on)
+    if (picture.cacheKey() == bitmap_.cacheKey() && shapes_.isValid() && shapes == shapes_.shapes())
         return;
-    recording_->setBounds(rect());
-    // What is already there was not recorded.
-    if (hasPicture())
-        recording_->invalidate();
-}
-
-void ImageControl::setPicture(const QImage &picture)
-{
-    if (picture.cacheKey() == bitmap_.cacheKey())
-        return;
-    if (recording_)
-        recording_->invalidate();
     bitmap_ = picture;
+    shapes_.setBounds(bitmap_.rect());
+    shapes_.setShapes(std::move(shapes));
+    sharp_.changedAll();
     setAttribute(Qt::WA_OpaquePaintEvent, !bitmap_.isNull());
     update();
 }
@@ -67,8 +61,7 @@ void ImageControl::paintEvent(QPaintEvent *event)
     if (bitmap_.isNull())
         return;
     QPainter painter(this);
-    const QRect area = event->rect().intersected(bitmap_.rect());
-    painter.drawImage(area.topLeft(), bitmap_, area);
+    sharp_.paint(painter, event->rect().intersected(bitmap_.rect()), bitmap_, shapes_, toQRgb(clWhite));
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event)

@@ -3,18 +3,20 @@
 #include "platform/canvas.h"
 #include "platform/deferred_update.h"
 #include "platform/image_accessible.h"
+#include "platform/sharp_picture.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 // Shows no picture, so the window's background shows through, until
 // something is first drawn on its canvas; from then on a bitmap of the
 // control's size at that moment, white at first, keeps what was drawn.
-// The bitmap is in logical pixels and is only scaled when painted.
+// The bitmap is in logical pixels; what is drawn is also kept as shapes,
+// which are drawn again at device resolution where the control is shown
+// scaled.
 class ImageControl : public QWidget, public CanvasSurface
 {
     Q_OBJECT
@@ -25,9 +27,9 @@ public:
     Canvas &canvas() { return canvas_; }
     bool hasPicture() const { return !bitmap_.isNull(); }
     const QImage &picture() const { return bitmap_; }
-    // Puts back a picture taken earlier; a null one leaves the control
-    // without a picture again.
-    void setPicture(const QImage &picture);
+    // Puts back a picture taken earlier, with the shapes that drew it; a
+    // null one leaves the control without a picture again.
+    void setPicture(const QImage &picture, DisplayList::Shapes shapes);
 
     std::function<void(Qt::MouseButton button, int x, int y)> onMouseDown;
     std::function<void(int x, int y)> onMouseMove;
@@ -39,9 +41,9 @@ public:
     std::vector<std::uint8_t> takeDrawnTiles();
     static constexpr int kDrawnTile = 16;
 
-    // Keeps the shapes drawn from now on as well as their pixels.
-    void setRecording(bool on);
-    DisplayList *displayList() override { return recording_.get(); }
+    DisplayList *displayList() override { return &shapes_; }
+    const DisplayList &shapes() const { return shapes_; }
+    const SharpPicture &sharpPicture() const { return sharp_; }
 
     QImage &surfaceBitmap() override;
     void surfaceChanged(const QRect &area) override;
@@ -54,7 +56,8 @@ protected:
 private:
     QImage bitmap_;
     std::vector<std::uint8_t> drawnTiles_;
-    std::unique_ptr<DisplayList> recording_;
+    DisplayList shapes_;
+    SharpPicture sharp_;
     Canvas canvas_;
     DeferredUpdate repaint_{this};
 };

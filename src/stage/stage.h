@@ -26,15 +26,18 @@ struct StageView
         bool visible = false;
         QPoint pos;
         QImage picture;
+        DisplayList::Shapes shapes; // what drew the picture
         bool operator==(const Ball &) const = default;
     };
 
     QImage image; // null while the image has no picture
+    DisplayList::Shapes imageShapes;
     std::array<Ball, 12> balls{}; // 1 … 11
     bool maxCaptionVisible = false;
     QString result;
     TColor resultColor = clWindow;
     QImage pointerStrip; // null: the strip wiped, the arrow drawn if blinking
+    DisplayList::Shapes pointerStripShapes;
     bool arrowBlinking = false;
     bool arrowLit = false;
     std::array<bool, 3> stepButtons{}; // by Presentation

@@ -26,6 +26,7 @@ class TestLesson : public QObject
         // The arrow's strip changes between steps with the blink and the
         // wipe; the image and everything else must not.
         v.pointerStrip = QImage();
+        v.pointerStripShapes = {};
         v.arrowLit = false;
         return {v, f.Image1->picture(), f.construction.state(), f.walkthrough.state(), f.computation.state()};
     }
