@@ -21,7 +21,10 @@ const std::vector<std::pair<QString, QString>> &KeysWindow::rows()
         {QStringLiteral("T"), QStringLiteral("průběh výpočtu (tabulka kroků)")},
         {QStringLiteral("Ctrl + N"), QStringLiteral("vlastní čísla pro animovaný výpočet")},
         {QStringLiteral("Ctrl + S"), QStringLiteral("uložit podklady: obrázek (.png), stránky (.pdf), animaci (.gif)")},
-        {QStringLiteral("Esc"), QStringLiteral("v textovém poli nebo na posuvníku vrátí klávesy oknu")},
+        {QStringLiteral("F11"), QStringLiteral("promítací režim: celá obrazovka, okno zvětšené na ni")},
+        {QStringLiteral("Ctrl + plus, Ctrl + minus"), QStringLiteral("zvětšit, zmenšit (100–300 %)")},
+        {QStringLiteral("Ctrl + 0"), QStringLiteral("původní velikost (100 %)")},
+        {QStringLiteral("Esc"), QStringLiteral("ukončí promítací režim; v textovém poli nebo na posuvníku vrátí klávesy oknu")},
         {QStringLiteral("F1"), QStringLiteral("tento přehled kláves")},
     };
     return list;

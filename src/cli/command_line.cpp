@@ -27,7 +27,7 @@ namespace {
 
 struct Options
 {
-    QCommandLineOption help, version, values, seed, count, exportTo, step;
+    QCommandLineOption help, version, values, seed, count, exportTo, step, zoom;
 };
 
 Options addOptions(QCommandLineParser &parser)
@@ -56,8 +56,12 @@ Options addOptions(QCommandLineParser &parser)
                                   QStringLiteral("Krok výpočtu, po kterém export do .png zachytí okno "
                                                  "(výchozí: konec výpočtu)."),
                                   QStringLiteral("K"));
-    parser.addOptions({values, seed, count, exportTo, step});
-    return {helpOption, versionOption, values, seed, count, exportTo, step};
+    const QCommandLineOption zoom(QStringLiteral("zoom"),
+                                  QStringLiteral("Zvětšení okna v procentech (100 až 300), pro projektor; "
+                                                 "platí i pro export do .png a .gif."),
+                                  QStringLiteral("procenta"));
+    parser.addOptions({values, seed, count, exportTo, step, zoom});
+    return {helpOption, versionOption, values, seed, count, exportTo, step, zoom};
 }
 
 } // namespace
@@ -73,7 +77,7 @@ void showHelpAndExit(const QStringList &arguments)
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    const auto [helpOption, versionOption, values, seed, count, exportTo, step] = addOptions(parser);
+    const auto [helpOption, versionOption, values, seed, count, exportTo, step, zoom] = addOptions(parser);
 
     CommandLine result;
     const auto fail = [&result](const QString &line) {
@@ -121,6 +125,17 @@ CommandLine parseCommandLine(const QStringList &arguments)
         if (!ok || k < 0)
             return fail(QStringLiteral("--step: %1 není nezáporné celé číslo.").arg(quoted(parser.value(step))));
         result.step = k;
+    }
+    if (parser.isSet(zoom)) {
+        QString text = parser.value(zoom).trimmed();
+        if (text.endsWith(QLatin1Char('%')))
+            text.chop(1);
+        bool ok = false;
+        const int percent = text.trimmed().toInt(&ok);
+        if (!ok || percent < 100 || percent > 300)
+            return fail(QStringLiteral("--zoom: %1 není celé číslo od 100 do 300 (procent).")
+                            .arg(quoted(parser.value(zoom))));
+        result.zoom = percent;
     }
     if (parser.isSet(exportTo)) {
         result.mode = CommandLine::Mode::Export;

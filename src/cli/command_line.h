@@ -24,6 +24,7 @@ struct CommandLine
     std::optional<std::uint64_t> seed;      // --seed
     std::optional<int> count;               // --n
     std::optional<int> step;                // --step
+    std::optional<int> zoom;                // --zoom, in percent
     QString exportPath;                     // --export
 };
 

@@ -174,7 +174,7 @@ HandoutResult writeGif(const HandoutRequest &request, QByteArray &bytes)
     std::vector<QImage> frames;
     eachShowingStep(run, [&](const TraceRow &) {
         run.time.advanceBy(250); // the arrow drawn where it blinks
-        frames.push_back(run.form->grab().toImage().convertToFormat(QImage::Format_Indexed8,
+        frames.push_back(run.form->windowPicture(request.zoom / 100.0).convertToFormat(QImage::Format_Indexed8,
                                                                     Qt::ThresholdDither | Qt::AvoidDither));
     });
     int error = 0;
@@ -233,7 +233,7 @@ HandoutResult writePng(const HandoutRequest &request)
         ++taken;
     // Let the arrow blink once where the step left it blinking.
     run.time.advanceBy(250);
-    const QByteArray bytes = pngBytes(run.form->grab().toImage());
+    const QByteArray bytes = pngBytes(run.form->windowPicture(request.zoom / 100.0));
     if (bytes.isEmpty())
         return failure(1, QStringLiteral("Obrázek okna se nepodařilo převést do PNG."));
     return save(request.path, bytes);

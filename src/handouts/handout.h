@@ -17,6 +17,7 @@ struct HandoutRequest
     std::optional<std::uint64_t> seed;
     std::optional<int> count; // n for random numbers; 7 when not given
     std::optional<int> step;  // .png: the step after which to picture the window
+    int zoom = 100;           // .png, .gif: the window drawn at this percentage
 };
 
 struct HandoutResult

@@ -102,7 +102,8 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::Export: {
         app.setFont(platformFont(kUiFontFamily, kUiFontPoints));
         const HandoutResult result =
-            writeHandout({command.exportPath, command.values, command.seed, command.count, command.step});
+            writeHandout({command.exportPath, command.values, command.seed, command.count, command.step,
+                          command.zoom.value_or(100)});
         if (result.exitCode != 0)
             printLine(stderr, QStringLiteral("hledani-maxima: %1").arg(result.error));
         return result.exitCode;
@@ -123,7 +124,7 @@ int main(int argc, char *argv[])
         random.seed(*command.seed);
     TForm1 form(timers.scheduler(), random);
     form.writeRunHandout = [](const QString &path, const std::vector<int> &numbers) {
-        HandoutRequest request{path, {}, {}, {}, {}};
+        HandoutRequest request{path, {}, {}, {}, {}, 100};
         if (numbers.size() >= 2)
             request.values = numbers;
         const HandoutResult result = writeHandout(request);
@@ -134,5 +135,7 @@ int main(int argc, char *argv[])
     else if (command.count)
         form.TrackBar1->setValue(*command.count);
     form.show();
+    if (command.zoom)
+        form.scaledWindow().setZoom(*command.zoom);
     return app.exec();
 }

@@ -60,7 +60,11 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
         control->installEventFilter(this);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Out of the scaled view while the window is still whole.
+    scaled_.reset();
+}
 
 void TForm1::createControls(Scheduler &scheduler)
 {
@@ -329,7 +333,12 @@ void TForm1::CheckBox1Click() { computation.CheckBox1Click(CheckBox1->isChecked(
 
 void TForm1::Timer4Timer() { arrow->Timer4Timer(Balls.arrowTop(state.CurrentIndex)); }
 void TForm1::Timer5Timer() { arrow->Timer5Timer(); }
-void TForm1::Timer7Timer() { ticker.DrawCreditTick(canvas_, frameGeometry().size(), random_); }
+void TForm1::Timer7Timer()
+{
+    // Shown scaled the window has no frame of its own: the line stays where
+    // the frame put it.
+    ticker.DrawCreditTick(canvas_, scaled_ ? scaled_->outerSize() : frameGeometry().size(), random_);
+}
 
 void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y) { notes.Image1MouseDown(button, x, y); }
 void TForm1::Image1MouseMove(int x, int y) { notes.Image1MouseMove(x, y); }

@@ -13,6 +13,7 @@
 #include "platform/image_control.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
+#include "projector/scaled_window.h"
 #include "stage/balls.h"
 #include "stage/stage.h"
 #include "ticker/credit_ticker.h"
@@ -87,6 +88,11 @@ public:
 
     // What a key does wherever the focus is; also the context menu's actions.
     void perform(KeyAction action);
+    // The zoom and the projector view (made when first asked for).
+    ScaledWindow &scaledWindow();
+    // The window's content as shown now, drawn at scale (the zoom as a
+    // factor); at 1 exactly what the screen shows.
+    QImage windowPicture(qreal scale);
     bool highContrast() const override { return highContrast_; }
 
     // The window's own canvas, in client coordinates.
@@ -142,6 +148,9 @@ private:
     void askWhereToSave();
     QPushButton *stepButton(Presentation p) const;
     void showKeys();
+    // Where dialogs go: beside the window, never inside its scaled view.
+    QWidget *dialogParent();
+    void keepBeside(QWidget *window);
 
     // The stage the presentations and the notes draw on.
     ProgramState &programState() override { return state; }
@@ -168,6 +177,7 @@ private:
 
     Random &random_;
     bool highContrast_ = false;
+    std::unique_ptr<ScaledWindow> scaled_;
     QPointer<QDialog> keysWindow_;
     QPointer<TraceWindow> traceWindow_;
     QImage formBitmap_;

@@ -15,6 +15,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+
+#include <cmath>
 
 FocusKind TForm1::focusKind(QObject *watched) const
 {
@@ -94,17 +97,59 @@ void TForm1::perform(KeyAction action)
         askWhereToSave();
         break;
     case KeyAction::ProjectorView:
+        scaledWindow().setProjectorView(!scaledWindow().projectorView());
+        break;
     case KeyAction::LeaveProjectorView:
+        if (scaled_)
+            scaled_->setProjectorView(false);
+        break;
     case KeyAction::ZoomIn:
+        scaledWindow().zoomIn();
+        break;
     case KeyAction::ZoomOut:
+        scaledWindow().zoomOut();
+        break;
     case KeyAction::ZoomReset:
+        scaledWindow().setZoom(100);
         break;
     }
 }
 
+ScaledWindow &TForm1::scaledWindow()
+{
+    if (!scaled_)
+        scaled_ = std::make_unique<ScaledWindow>(*this);
+    return *scaled_;
+}
+
+void TForm1::keepBeside(QWidget *window)
+{
+    // Owned by this window, yet a window of its own (the trace can go to a
+    // second screen) even while this one is shown scaled.
+    window->setParent(this, window->windowFlags() | Qt::BypassGraphicsProxyWidget);
+}
+
+QWidget *TForm1::dialogParent() { return scaled_ ? scaled_->shownWindow() : this; }
+
+QImage TForm1::windowPicture(qreal s)
+{
+    if (s == 1)
+        return grab().toImage();
+    // Drawn again at the zoom, canvases from their shapes, not the screen stretched.
+    QImage picture(QSize(int(std::ceil(width() * s)), int(std::ceil(height() * s))), QImage::Format_RGB32);
+    picture.fill(palette().color(QPalette::Window));
+    QPainter painter(&picture);
+    // As the scaled view draws it.
+    painter.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(s, s);
+    render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+    return picture;
+}
+
 void TForm1::askForOwnNumbers()
 {
-    OwnNumbersDialog dialog(computation.OwnNumbers, this);
+    OwnNumbersDialog dialog(computation.OwnNumbers, dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.numbers().empty())
@@ -116,7 +161,8 @@ void TForm1::askForOwnNumbers()
 void TForm1::showTrace()
 {
     if (!traceWindow_) {
-        traceWindow_ = new TraceWindow(this);
+        traceWindow_ = new TraceWindow(nullptr);
+        keepBeside(traceWindow_);
         traceWindow_->onJump = [this](int row) { lesson.goTo(row); };
     }
     updateTrace();
@@ -143,7 +189,7 @@ QString TForm1::saveHandout(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png")) {
-        const QByteArray bytes = pngBytes(grab().toImage());
+        const QByteArray bytes = pngBytes(windowPicture(scaled_ ? scaled_->zoom() / 100.0 : 1.0));
         if (bytes.isEmpty())
             return QStringLiteral("Obrázek okna se nepodařilo převést do PNG.");
         return writeFileAtomically(path, bytes);
@@ -159,19 +205,21 @@ void TForm1::askWhereToSave()
 {
     QString chosen;
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Uložit podklady"), QStringLiteral("hledani-maxima.pdf"),
+        dialogParent(), QStringLiteral("Uložit podklady"), QStringLiteral("hledani-maxima.pdf"),
         QStringLiteral("Stránky pro tisk (*.pdf);;Animace (*.gif);;Obrázek okna (*.png)"), &chosen);
     if (path.isEmpty())
         return;
     const QString error = saveHandout(path);
     if (!error.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Uložit podklady"), error);
+        QMessageBox::warning(dialogParent(), QStringLiteral("Uložit podklady"), error);
 }
 
 void TForm1::showKeys()
 {
-    if (!keysWindow_)
-        keysWindow_ = new KeysWindow(this);
+    if (!keysWindow_) {
+        keysWindow_ = new KeysWindow(nullptr);
+        keepBeside(keysWindow_);
+    }
     keysWindow_->show();
     keysWindow_->raise();
     keysWindow_->activateWindow();
@@ -212,6 +260,17 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     QAction *contrast = add(QStringLiteral("Výrazné zvýraznění"), Qt::Key_K, KeyAction::Contrast);
     contrast->setCheckable(true);
     contrast->setChecked(highContrast_);
+    menu.addSeparator();
+    QAction *projector = add(QStringLiteral("Promítací režim"), Qt::Key_F11, KeyAction::ProjectorView);
+    projector->setCheckable(true);
+    projector->setChecked(scaled_ && scaled_->projectorView());
+    const int zoom = scaled_ ? scaled_->zoom() : 100;
+    add(QStringLiteral("Zvětšit"), QKeySequence(Qt::CTRL | Qt::Key_Plus), KeyAction::ZoomIn)
+        ->setEnabled(zoom < ScaledWindow::kMaxZoom);
+    add(QStringLiteral("Zmenšit"), QKeySequence(Qt::CTRL | Qt::Key_Minus), KeyAction::ZoomOut)
+        ->setEnabled(zoom > ScaledWindow::kMinZoom);
+    add(QStringLiteral("Původní velikost (100 %)"), QKeySequence(Qt::CTRL | Qt::Key_0), KeyAction::ZoomReset)
+        ->setEnabled(zoom != 100);
     menu.addSeparator();
     add(QStringLiteral("Vlastní čísla…"), QKeySequence(Qt::CTRL | Qt::Key_N), KeyAction::OwnNumbers);
     add(QStringLiteral("Průběh výpočtu"), Qt::Key_T, KeyAction::Trace);

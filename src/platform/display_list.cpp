@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 bool DisplayList::Op::hides(const Op &other) const
 {
@@ -203,7 +204,17 @@ void DisplayList::paint(QPainter &painter, const QRect &area) const
             painter.setPen(toQColor(op->textColor));
             painter.save();
             painter.setClipRect(box);
-            painter.drawText(QPointF(box.left(), box.top() + QFontMetricsF(font).ascent()), op->text);
+            // Hinted for a bigger size, glyphs come out a little wider than
+            // the scaled box: narrowed to it, the text keeps its place and
+            // nothing is cut off.
+            const qreal scale = painter.deviceTransform().m11();
+            QFont atDevice = font;
+            atDevice.setPixelSize(std::max(1, int(std::ceil(font.pixelSize() * scale))));
+            const qreal wide = QFontMetricsF(atDevice).horizontalAdvance(op->text) / scale;
+            painter.translate(box.left(), box.top() + QFontMetricsF(font).ascent());
+            if (wide > box.width())
+                painter.scale(box.width() / wide, 1);
+            painter.drawText(QPointF(0, 0), op->text);
             painter.restore();
             break;
         }

@@ -11,7 +11,7 @@ class TestKeys : public QObject
     Q_OBJECT
 
     enum class Effect { None, Next, Previous, Pause, Restart, StartConstruction, StartWalkthrough, StartComputation,
-                        Fast, FocusWindow, Help };
+                        Fast, FocusWindow, Help, Projector, ZoomIn };
 
     static QWidget *control(TForm1 &f, const QString &name)
     {
@@ -68,6 +68,13 @@ private slots:
         row("F1 on the window", Qt::Key_F1, none, "window", true, Effect::Help);
         row("Ctrl+P on the window", Qt::Key_P, ctrl, "window", true, Effect::None);
         row("Space on a button clicks it", Qt::Key_Space, none, "button", true, Effect::StartConstruction);
+        row("F11 in the memo", Qt::Key_F11, none, "memo", true, Effect::Projector);
+        row("F11 on the track bar", Qt::Key_F11, none, "track bar", false, Effect::Projector);
+        row("Ctrl+Plus in the edit box", Qt::Key_Plus, ctrl, "edit", true, Effect::ZoomIn);
+        row("Ctrl+= on a button", Qt::Key_Equal, ctrl, "button", false, Effect::ZoomIn);
+        row("Ctrl+Minus at 100 %", Qt::Key_Minus, ctrl, "window", true, Effect::None);
+        row("Ctrl+0 at 100 %", Qt::Key_0, ctrl, "memo", true, Effect::None);
+        row("Esc on the window outside the projector view", Qt::Key_Escape, none, "window", true, Effect::None);
     }
     void keyMap()
     {
@@ -101,6 +108,8 @@ private slots:
         QCOMPARE(f.Timer2->enabled(), Effect(effect) == Effect::StartConstruction);
         QCOMPARE(f.Timer6->enabled(), Effect(effect) == Effect::StartWalkthrough);
         QCOMPARE(f.CheckBox1->isChecked(), Effect(effect) == Effect::Fast);
+        QCOMPARE(f.scaledWindow().projectorView(), Effect(effect) == Effect::Projector);
+        QCOMPARE(f.scaledWindow().zoom(), Effect(effect) == Effect::ZoomIn ? 125 : 100);
         switch (Effect(effect)) {
         case Effect::Next:
             QCOMPARE(step, stepBefore + 1);
@@ -128,6 +137,8 @@ private slots:
             break;
         case Effect::None:
         case Effect::Help:
+        case Effect::Projector:
+        case Effect::ZoomIn:
             QCOMPARE(step, stepBefore);
             QCOMPARE(f.Timer3->enabled(), running);
             break;
@@ -157,7 +168,8 @@ private slots:
         QStringList listed;
         for (const auto &[key, what] : KeysWindow::rows())
             listed << key;
-        for (const char *k : {"PageDown", "PageUp", "Pause", "Home", "F5", "Ctrl + N", "Ctrl + S", "Esc", "F1"})
+        for (const char *k : {"PageDown", "PageUp", "Pause", "Home", "F5", "F11", "Ctrl + plus", "Ctrl + minus",
+                              "Ctrl + 0", "Ctrl + N", "Ctrl + S", "Esc", "F1"})
             QVERIFY2(listed.join(' ').contains(QLatin1String(k)), k);
     }
 };
