@@ -128,7 +128,8 @@ private slots:
                 QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(tool)));
         env = QProcessEnvironment::systemEnvironment();
         env.remove("QT_QPA_PLATFORM");
-        xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        // A screen twice the window's size: the projector view fills it at 200 %.
+        xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1584x1132x24", "-nolisten", "tcp"});
         QVERIFY(xvfb.waitForStarted());
         QDeadlineTimer deadline(20000);
         while (!xvfb.canReadLine() && !deadline.hasExpired())
@@ -293,6 +294,77 @@ private slots:
             return failWithShot("the walkthrough did not light line 1");
         if (!waitFor([](const QImage &s) { return litLine(s) == 2 && ballShown(s, 11); }))
             return failWithShot("line 2 and the maximum ball did not follow");
+    }
+
+    // F11 on a screen twice the window's size: the window at 200 %, lines
+    // two pixels thick where the 1× picture has them, text drawn at 22
+    // pixels rather than each pixel doubled; Esc brings the window back.
+    void projectorViewAt200()
+    {
+        click({668, 531}); // Animovaný výpočet
+        press("p");
+        press("Next");
+        if (!waitFor([](const QImage &s) { return litBlock(s) == 1; }))
+            return failWithShot("the computation did not take its first step");
+        const QImage plain = shot;
+        const QString plainWindow = window;
+        press("F11");
+        QDeadlineTimer deadline(10000);
+        do {
+            window = run({"xdotool", "search", "--onlyvisible", "--name", "Algoritmus hledání maxima"}).section('\n', 0, 0);
+            shot = window.isEmpty() ? QImage() : screenshot();
+            if (shot.size() == QSize(1584, 1132) && at(shot, {2 * 300, 2 * 300}) == clWhite)
+                break;
+            QTest::qWait(50);
+        } while (!deadline.hasExpired());
+        if (shot.size() != QSize(1584, 1132))
+            return failWithShot("F11 did not fill the screen with the window");
+        // Only the middle of long straight runs: text, circles and the ends
+        // where a line meets a curve are not lines.
+        const auto black = [](const QImage &image, int x, int y) { return at(image, {x, y}) == clBlack; };
+        const auto run = [&](int x, int y, int dx, int dy) {
+            int n = 0;
+            while (n < 12 && black(plain, x + n * dx, y + n * dy) && !black(plain, x + n * dx - dy, y + n * dy - dx)
+                   && !black(plain, x + n * dx + dy, y + n * dy + dx))
+                ++n;
+            return n;
+        };
+        int vertical = 0, horizontal = 0;
+        for (int y = kImage.y() + 12; y < kImage.y() + 545; ++y)
+            for (int x = kImage.x() + 12; x < kImage.x() + 475; ++x) {
+                if (!black(plain, x, y))
+                    continue;
+                const QPoint d(2 * x, 2 * y);
+                if (run(x, y, 0, 1) == 12 && run(x, y, 0, -1) == 12) {
+                    ++vertical;
+                    if (!black(shot, d.x(), d.y()) || !black(shot, d.x() + 1, d.y()) || black(shot, d.x() - 1, d.y())
+                        || black(shot, d.x() + 2, d.y()))
+                        return failWithShot(QStringLiteral("the line through (%1, %2) is not 2 pixels at 200 %").arg(x).arg(y));
+                }
+                if (run(x, y, 1, 0) == 12 && run(x, y, -1, 0) == 12) {
+                    ++horizontal;
+                    if (!black(shot, d.x(), d.y()) || !black(shot, d.x(), d.y() + 1) || black(shot, d.x(), d.y() - 1)
+                        || black(shot, d.x(), d.y() + 2))
+                        return failWithShot(QStringLiteral("the line through (%1, %2) is not 2 pixels at 200 %").arg(x).arg(y));
+                }
+            }
+        if (vertical < 200 || horizontal < 100)
+            return failWithShot(QStringLiteral("only %1 and %2 line pixels found").arg(vertical).arg(horizontal));
+        // The listing: a doubled bitmap would make every 2 × 2 block one colour.
+        int unlike = 0;
+        const QRect listing(2 * (kImage.x() + kListingLeft), 2 * (kImage.y() + listingLineTop(1)), 300, 24 * 13);
+        for (int y = listing.top(); y < listing.bottom(); y += 2)
+            for (int x = listing.left(); x < listing.right(); x += 2) {
+                const QRgb a = shot.pixel(x, y);
+                unlike += a != shot.pixel(x + 1, y) || a != shot.pixel(x, y + 1) || a != shot.pixel(x + 1, y + 1);
+            }
+        if (unlike < 300)
+            return failWithShot(QStringLiteral("the listing looks like a doubled bitmap (%1 mixed blocks)").arg(unlike));
+
+        press("Escape");
+        window = plainWindow;
+        if (!waitFor([](const QImage &s) { return s.size() == QSize(792, 566) && litBlock(s) == 1; }))
+            return failWithShot("Esc did not bring the window back as it was");
     }
 };
 
