@@ -147,6 +147,17 @@ public:
             backAndForth(k);
             return QStringLiteral("%1 steps back and forward again").arg(k);
         }
+        if (kind < 80) {
+            // The zoom and the projector view, the picture then drawn at the scale.
+            const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+                {Qt::Key_Plus, Qt::ControlModifier}, {Qt::Key_Minus, Qt::ControlModifier},
+                {Qt::Key_0, Qt::ControlModifier}, {Qt::Key_F11, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}};
+            const auto [key, mods] = keys[pick(0, 4)];
+            f.setFocus();
+            QTest::keyClick(&f, key, mods);
+            f.scaledWindow().shownWindow()->grab();
+            return QStringLiteral("key %1 with %2, then a repaint").arg(int(key)).arg(int(mods));
+        }
         // Time passes: mostly a little, sometimes a long while.
         const int ms = pick(0, 9) == 0 ? pick(10000, 120000) : pick(0, 4000);
         fx_.time.advanceBy(ms);
