@@ -138,6 +138,42 @@ int main(int argc, char *argv[])
         }
     }
 
+    // The same step at 200 %: the window in its scaled view, the image
+    // drawn again at device resolution; against one fill of an image of
+    // the image's size at that scale.
+    std::vector<double> zoomedSteps, zoomedFills;
+    {
+        ShownForm shown;
+        TForm1 &form = shown.form;
+        form.scaledWindow().setZoom(200);
+        deliverAll();
+        PaintCounter counter;
+        form.Image1->installEventFilter(&counter);
+        QElapsedTimer t;
+        while (zoomedSteps.size() < 1000) {
+            if (!form.Button4->isEnabled()) {
+                form.Button3Click();
+                deliverAll();
+            }
+            const int before = counter.paints;
+            t.start();
+            form.Button4Click();
+            deliverAll();
+            const double ms = t.nsecsElapsed() / 1e6;
+            if (counter.paints == before && form.computation.ComputeStep != 13) {
+                std::fprintf(stderr, "a step at 200 %% was not repainted\n");
+                return 1;
+            }
+            zoomedSteps.push_back(ms);
+        }
+        QImage image(form.Image1->size() * 2, QImage::Format_RGB32);
+        for (int k = 0; k < 1000; ++k) {
+            t.start();
+            image.fill(k % 2 ? Qt::white : Qt::yellow);
+            zoomedFills.push_back(t.nsecsElapsed() / 1e6);
+        }
+    }
+
     // A full run with n = 10 on increasing values: the longest path.
     std::vector<double> runs;
     for (int k = 0; k < 30; ++k) {
@@ -158,5 +194,7 @@ int main(int argc, char *argv[])
                 median(runs));
     std::printf("key_step_median_ms %.4f\nback_step_median_ms %.4f\nhistory_n10_kb %.1f\n", median(keySteps),
                 median(backSteps), historyBytes / 1024.0);
+    std::printf("zoom200_step_median_ms %.4f\nzoom200_fill_median_ms %.4f\n", median(zoomedSteps),
+                median(zoomedFills));
     return 0;
 }

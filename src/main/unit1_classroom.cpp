@@ -140,7 +140,7 @@ QImage TForm1::windowPicture(qreal s)
     picture.fill(palette().color(QPalette::Window));
     QPainter painter(&picture);
     // As the scaled view draws it.
-    painter.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::TextAntialiasing);
     painter.scale(s, s);
     render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     painter.end();

@@ -132,7 +132,7 @@ void ScaledWindow::embed()
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setBackgroundBrush(window_.palette().color(QPalette::Window));
-    view_->setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    view_->setRenderHints(QPainter::TextAntialiasing);
     view_->setAlignment(Qt::AlignCenter);
     if (const QWindow *handle = window_.windowHandle()) {
         view_->winId(); // makes the view's window, to put it on the same screen
