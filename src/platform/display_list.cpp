@@ -3,6 +3,7 @@
 #include "platform/fonts.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -146,6 +147,25 @@ void DisplayList::replaceWithin(const QRect &area, const Shapes &shapes)
 
 void DisplayList::paint(QPainter &painter) const { paint(painter, QRect()); }
 
+int DisplayList::fitStretch(const Op &op, const QFont &font, qreal scale)
+{
+    // The same few texts are drawn at the same scale over and over.
+    static QHash<QString, int> known;
+    const QString key = op.text + QLatin1Char('\n') + op.family + QLatin1Char('\n') + QString::number(op.size)
+        + QLatin1Char('\n') + QString::number(scale) + QLatin1Char('\n') + QString::number(op.box.width());
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    QFont atDevice = font;
+    atDevice.setPixelSize(std::max(1, int(std::ceil(font.pixelSize() * scale))));
+    const qreal wide = QFontMetricsF(atDevice).horizontalAdvance(op.text) / scale;
+    // Whole percents, so that Qt's glyphs for each narrowing stay cached.
+    const int stretch = wide > op.box.width() ? std::max(50, int(std::floor(100 * op.box.width() / wide))) : 100;
+    if (known.size() > 4096)
+        known.clear();
+    known.insert(key, stretch);
+    return stretch;
+}
+
 void DisplayList::paint(QPainter &painter, const QRect &area) const
 {
     painter.save();
@@ -207,13 +227,10 @@ void DisplayList::paint(QPainter &painter, const QRect &area) const
             // Hinted for a bigger size, glyphs come out a little wider than
             // the scaled box: narrowed to it, the text keeps its place and
             // nothing is cut off.
-            const qreal scale = painter.deviceTransform().m11();
-            QFont atDevice = font;
-            atDevice.setPixelSize(std::max(1, int(std::ceil(font.pixelSize() * scale))));
-            const qreal wide = QFontMetricsF(atDevice).horizontalAdvance(op->text) / scale;
+            const int stretch = fitStretch(*op, font, painter.deviceTransform().m11());
             painter.translate(box.left(), box.top() + QFontMetricsF(font).ascent());
-            if (wide > box.width())
-                painter.scale(box.width() / wide, 1);
+            if (stretch < 100)
+                painter.scale(stretch / 100.0, 1);
             painter.drawText(QPointF(0, 0), op->text);
             painter.restore();
             break;

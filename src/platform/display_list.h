@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QFont;
 class QPainter;
 
 // What has been drawn on a canvas, as shapes rather than pixels, so that it
@@ -69,6 +70,9 @@ public:
     void paint(QPainter &painter, const QRect &area) const;
 
 private:
+    // How narrow (percent) text must be drawn at a scale to stay in its box.
+    static int fitStretch(const Op &op, const QFont &font, qreal scale);
+
     struct Box
     {
         int left, top, right, bottom;
