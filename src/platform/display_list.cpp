@@ -49,90 +49,138 @@ bool DisplayList::Shapes::operator==(const Shapes &other) const
 
 DisplayList::Box DisplayList::boxOf(const QRect &r) { return {r.left(), r.top(), r.right(), r.bottom()}; }
 
+void DisplayList::setBounds(const QRect &bounds)
+{
+    if (bounds == bounds_)
+        return;
+    bounds_ = bounds;
+    const Shapes kept = shapes();
+    columns_ = bounds_.isEmpty() ? 1 : (bounds_.width() + kCell - 1) / kCell;
+    rows_ = bounds_.isEmpty() ? 1 : (bounds_.height() + kCell - 1) / kCell;
+    setShapes(kept);
+}
+
+template <typename Visit> void DisplayList::forCells(const Box &box, Visit visit)
+{
+    // Shapes reaching past the canvas go to its edge cells.
+    const auto cell = [](int at, int origin, int count) {
+        const int k = at < origin ? 0 : (at - origin) / kCell;
+        return std::min(k, count - 1);
+    };
+    const int x1 = cell(box.left, bounds_.left(), columns_), x2 = cell(box.right, bounds_.left(), columns_);
+    const int y1 = cell(box.top, bounds_.top(), rows_), y2 = cell(box.bottom, bounds_.top(), rows_);
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            visit(cells_[size_t(y * columns_ + x)]);
+}
+
+void DisplayList::insert(std::shared_ptr<const Op> op, const Box &box)
+{
+    std::uint32_t slot;
+    if (free_.empty()) {
+        slot = std::uint32_t(entries_.size());
+        entries_.push_back({});
+    } else {
+        slot = free_.back();
+        free_.pop_back();
+    }
+    entries_[slot] = {std::move(op), box, nextOrder_++, 0};
+    forCells(box, [&](std::vector<std::uint32_t> &cell) {
+        cell.push_back(slot);
+        ++references_;
+    });
+    ++live_;
+    orderedValid_ = false;
+}
+
 void DisplayList::add(Op op)
 {
     if (op.kind == Op::Rectangle && !bounds_.isEmpty() && op.box.contains(bounds_))
         clear();
-    // The boxes alone first: a shape can only hide what lies in its box.
-    // Without a branch per shape, as most shapes are far away.
+    // A shape can only hide what lies in its box, so only what shares a
+    // cell with it is looked at.
     const Box b = boxOf(op.box);
-    const size_t n = shapes_.size();
-    candidates_.resize(n + 1);
-    size_t count = 0;
-    for (size_t k = 0; k < n; ++k) {
-        const Box &o = boxes_[k];
-        candidates_[count] = std::uint32_t(k);
-        count += size_t((o.left >= b.left) & (o.top >= b.top) & (o.right <= b.right) & (o.bottom <= b.bottom));
-    }
-    size_t first = n, hidden = 0, same = n;
-    for (size_t c = 0; c < count; ++c) {
-        const size_t k = candidates_[c];
-        if (!op.hides(*shapes_[k]))
-            continue;
-        if (same == n && *shapes_[k] == op)
-            same = k;
-        hidden_[k] = true;
-        first = std::min(first, k);
-        ++hidden;
-    }
-    // Most drawing draws again what is there (the chart at every step). The
-    // shape already kept is kept again, so lists taken earlier share it, and
-    // stays where it is when nothing after it reaches into its box.
-    if (hidden == 1 && same != n) {
-        hidden_[same] = false;
-        bool overlapped = false;
-        for (size_t k = same + 1; k < n; ++k) {
-            const Box &o = boxes_[k];
-            overlapped |= (o.right >= b.left) & (o.left <= b.right) & (o.bottom >= b.top) & (o.top <= b.bottom);
+    const std::uint64_t visit = ++visit_;
+    std::shared_ptr<const Op> same;
+    forCells(b, [&](std::vector<std::uint32_t> &cell) {
+        for (const std::uint32_t slot : cell) {
+            Entry &e = entries_[slot];
+            if (!e.op || e.visit == visit)
+                continue;
+            e.visit = visit;
+            const Box &o = e.box;
+            if (o.left < b.left || o.top < b.top || o.right > b.right || o.bottom > b.bottom || !op.hides(*e.op))
+                continue;
+            // Most drawing draws again what is there (the chart at every
+            // step): the shape already kept is kept again, so that lists
+            // taken earlier share it.
+            if (!same && *e.op == op)
+                same = e.op;
+            e.op.reset();
+            free_.push_back(slot);
+            --live_;
         }
-        if (!overlapped)
-            return;
-        hidden_[same] = true;
-    }
-    std::shared_ptr<const Op> kept = same != n ? shapes_[same] : std::make_shared<const Op>(std::move(op));
-    if (hidden) {
-        size_t to = first;
-        for (size_t k = first; k < n; ++k)
-            if (!hidden_[k]) {
-                shapes_[to] = std::move(shapes_[k]);
-                boxes_[to] = boxes_[k];
-                ++to;
-            }
-        shapes_.resize(to);
-        boxes_.resize(to);
-    }
-    shapes_.push_back(std::move(kept));
-    boxes_.push_back(b);
-    hidden_.assign(shapes_.size(), false);
-}
-
-void DisplayList::clear()
-{
-    shapes_.clear();
-    boxes_.clear();
-    hidden_.clear();
-    valid_ = true;
-}
-
-void DisplayList::setShapes(Shapes shapes)
-{
-    shapes_ = std::move(shapes);
-    reindex();
-    valid_ = true;
+    });
+    insert(same ? std::move(same) : std::make_shared<const Op>(std::move(op)), b);
+    if (references_ > 4 * live_ + 256)
+        reindex();
 }
 
 void DisplayList::reindex()
 {
-    boxes_.clear();
-    for (const auto &op : shapes_)
-        boxes_.push_back(boxOf(op->box));
-    hidden_.assign(shapes_.size(), false);
+    for (auto &cell : cells_)
+        cell.clear();
+    cells_.resize(size_t(columns_ * rows_));
+    references_ = 0;
+    for (std::uint32_t slot = 0; slot < entries_.size(); ++slot)
+        if (entries_[slot].op)
+            forCells(entries_[slot].box, [&](std::vector<std::uint32_t> &cell) {
+                cell.push_back(slot);
+                ++references_;
+            });
+}
+
+void DisplayList::clear()
+{
+    entries_.clear();
+    free_.clear();
+    live_ = 0;
+    reindex();
+    orderedValid_ = false;
+    valid_ = true;
+}
+
+const DisplayList::Shapes &DisplayList::shapes() const
+{
+    if (!orderedValid_) {
+        std::vector<const Entry *> alive;
+        alive.reserve(live_);
+        for (const Entry &e : entries_)
+            if (e.op)
+                alive.push_back(&e);
+        std::sort(alive.begin(), alive.end(), [](const Entry *a, const Entry *b) { return a->order < b->order; });
+        ordered_.clear();
+        for (const Entry *e : alive)
+            ordered_.push_back(e->op);
+        orderedValid_ = true;
+    }
+    return ordered_;
+}
+
+void DisplayList::setShapes(Shapes shapes)
+{
+    clear();
+    for (auto &op : shapes) {
+        const Box box = boxOf(op->box);
+        insert(std::move(op), box);
+    }
+    valid_ = true;
 }
 
 DisplayList::Shapes DisplayList::shapesWithin(const QRect &area) const
 {
     Shapes within;
-    for (const auto &op : shapes_)
+    for (const auto &op : shapes())
         if (area.contains(op->box))
             within.push_back(op);
     return within;
@@ -140,9 +188,12 @@ DisplayList::Shapes DisplayList::shapesWithin(const QRect &area) const
 
 void DisplayList::replaceWithin(const QRect &area, const Shapes &shapes)
 {
-    std::erase_if(shapes_, [&](const std::shared_ptr<const Op> &op) { return area.contains(op->box); });
-    shapes_.insert(shapes_.end(), shapes.begin(), shapes.end());
-    reindex();
+    Shapes kept;
+    for (const auto &op : this->shapes())
+        if (!area.contains(op->box))
+            kept.push_back(op);
+    kept.insert(kept.end(), shapes.begin(), shapes.end());
+    setShapes(std::move(kept));
 }
 
 void DisplayList::paint(QPainter &painter) const { paint(painter, QRect()); }
@@ -174,7 +225,7 @@ void DisplayList::paint(QPainter &painter, const QRect &area) const
     // Pixel (x, y) of the canvas is the unit square from (x, y); lines and
     // outlines run through the pixels' centres, one unit wide.
     const auto centre = [](QPoint p) { return QPointF(p.x() + 0.5, p.y() + 0.5); };
-    for (const auto &shape : shapes_) {
+    for (const auto &shape : shapes()) {
         const Op *op = shape.get();
         if (area.isValid() && !area.intersects(op->box))
             continue;

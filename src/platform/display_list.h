@@ -49,11 +49,12 @@ public:
         bool operator==(const Shapes &other) const;
     };
 
-    // The canvas's extent: a rectangle over all of it hides everything before.
-    void setBounds(const QRect &bounds) { bounds_ = bounds; }
+    // The canvas's extent: a rectangle over all of it hides everything
+    // before; shapes are looked up by where they are within it.
+    void setBounds(const QRect &bounds);
     void add(Op op);
     void clear();
-    const Shapes &shapes() const { return shapes_; }
+    const Shapes &shapes() const;
     // Puts back shapes taken earlier with the pixels they drew.
     void setShapes(Shapes shapes);
     // The shapes inside area, without touching the others.
@@ -78,13 +79,30 @@ private:
         int left, top, right, bottom;
     };
     static Box boxOf(const QRect &r);
+    struct Entry
+    {
+        std::shared_ptr<const Op> op; // null when the slot is free
+        Box box;
+        std::uint64_t order;          // later shapes are drawn over earlier ones
+        std::uint64_t visit;          // the last lookup that saw it
+    };
+    // Calls visit(cell) for each cell of the grid that box reaches into.
+    template <typename Visit> void forCells(const Box &box, Visit visit);
+    void insert(std::shared_ptr<const Op> op, const Box &box);
     void reindex();
 
-    Shapes shapes_;
-    std::vector<Box> boxes_;   // shapes_[k]'s box, for a quick look over all
-    // Scratch for add(): hidden_ is all false between calls.
-    std::vector<bool> hidden_;
-    std::vector<std::uint32_t> candidates_;
+    // A coarse grid over the canvas, each cell listing the slots of the
+    // shapes that reach into it, so that drawing a shape looks only at its
+    // neighbours. Cells may list freed or reused slots; lookups check.
+    static constexpr int kCell = 64;
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> free_;
+    std::vector<std::vector<std::uint32_t>> cells_{1};
+    int columns_ = 1, rows_ = 1;
+    std::size_t references_ = 0, live_ = 0;
+    std::uint64_t nextOrder_ = 0, visit_ = 0;
+    mutable Shapes ordered_;
+    mutable bool orderedValid_ = true;
     bool valid_ = true;
     QRect bounds_;
 };

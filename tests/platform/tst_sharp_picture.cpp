@@ -70,21 +70,42 @@ private slots:
         QVERIFY(*list.shapes().back() == later);
     }
 
-    void drawingTheSameAgainKeepsTheShapeAndItsPlace()
+    void drawingTheSameAgainKeepsTheShape()
     {
         DisplayList list;
         list.add(rect(QRect(0, 0, 10, 10)));
         list.add(text(QRect(20, 0, 10, 10), "x"));
         const DisplayList::Shapes before = list.shapes();
-        list.add(rect(QRect(0, 0, 10, 10)));
-        QCOMPARE(list.shapes().size(), 2u);
-        // Nothing drawn since overlaps it: the very same shape, in its place.
-        QCOMPARE(list.shapes()[0].get(), before[0].get());
         list.add(text(QRect(5, 5, 10, 10), "y")); // over the box's corner
         list.add(rect(QRect(0, 0, 10, 10)));
+        // The very same shape (lists taken earlier share it), now drawn over "y".
         QCOMPARE(list.shapes().size(), 3u);
         QCOMPARE(list.shapes().back().get(), before[0].get());
+        QCOMPARE(list.shapes()[0].get(), before[1].get());
         QCOMPARE(list.shapes()[1]->text, QStringLiteral("y"));
+    }
+
+    void manyShapesInManyPlacesStayInTheirOrder()
+    {
+        // Boxes over a canvas bigger than one cell of the list's grid, each
+        // later one over half of the one before: nothing hidden, all in order.
+        DisplayList list;
+        list.setBounds(QRect(0, 0, 400, 300));
+        for (int k = 0; k < 60; ++k)
+            list.add(text(QRect(k * 6, (k * 37) % 280, 12, 12), QString::number(k)));
+        QCOMPARE(list.shapes().size(), 60u);
+        for (int k = 0; k < 60; ++k)
+            QCOMPARE(list.shapes()[size_t(k)]->text, QString::number(k));
+        // One box over the middle hides exactly those inside it.
+        const QRect middle(100, 50, 150, 200);
+        list.add(rect(middle));
+        for (const auto &op : list.shapes())
+            QVERIFY(op->kind == Op::Rectangle || !middle.contains(op->box));
+        int inside = 0;
+        for (int k = 0; k < 60; ++k)
+            inside += middle.contains(QRect(k * 6, (k * 37) % 280, 12, 12));
+        QCOMPARE(list.shapes().size(), size_t(60 - inside + 1));
+        QVERIFY(inside > 5);
     }
 
     void aBoxOverTheWholeCanvasForgetsEverything()
