@@ -51,7 +51,8 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     nameForScreenReaders();
     lesson.onChanged = [this] {
         updateTrace();
-        describeImage();
+        // A screen reader says each step as it is shown, back steps too.
+        announcer_->announce(describeImage());
     };
     // Keys act wherever the focus is, except those the focused control uses.
     installEventFilter(this);
@@ -258,6 +259,7 @@ std::vector<AccessiblePart> TForm1::imageParts() const
 void TForm1::nameForScreenReaders()
 {
     // Names and descriptions only a screen reader reads; nothing visible changes.
+    announcer_ = new Announcer(this);
     TrackBar1->setAccessibleName(QStringLiteral("Počet čísel"));
     Edit1->setAccessibleName(QStringLiteral("Vypočtená hodnota maxima"));
     Memo1->setAccessibleName(QStringLiteral("Poznámky"));
@@ -274,7 +276,7 @@ void TForm1::nameForScreenReaders()
     describeImage();
 }
 
-void TForm1::describeImage()
+QString TForm1::describeImage()
 {
     const auto name = [](Presentation p) {
         switch (p) {
@@ -296,6 +298,7 @@ void TForm1::describeImage()
             text += QLatin1Char('.');
     }
     Image1->setAccessibleDescription(text);
+    return text;
 }
 
 void TForm1::useOwnNumbers(const std::vector<int> &values)

@@ -7,6 +7,7 @@
 #include "modes/pointer_arrow.h"
 #include "modes/walkthrough.h"
 #include "notes/block_notes.h"
+#include "platform/announcer.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/deferred_update.h"
@@ -142,7 +143,8 @@ private:
     void nameForScreenReaders();
     std::vector<AccessiblePart> imageParts() const;
     QString ballName(int k, const QString &number = {}) const;
-    void describeImage();
+    // Says what the image shows now to screen readers; returns it.
+    QString describeImage();
     void showTrace();
     void updateTrace();
     void askWhereToSave();
@@ -178,6 +180,7 @@ private:
     Random &random_;
     bool highContrast_ = false;
     std::unique_ptr<ScaledWindow> scaled_;
+    Announcer *announcer_ = nullptr;
     QPointer<QDialog> keysWindow_;
     QPointer<TraceWindow> traceWindow_;
     QImage formBitmap_;

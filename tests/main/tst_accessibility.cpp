@@ -1,6 +1,7 @@
 #include "support/form_fixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 // What a screen reader is told: every control named in Czech, the three
@@ -61,6 +62,36 @@ private slots:
         QCOMPARE(name(f.Balls[11]), QStringLiteral("míček max: 5"));
         f.Button3->click(); // a new run blanks the balls
         QCOMPARE(name(f.Balls[3]), QStringLiteral("míček 3"));
+    }
+
+    // Each step shown, forward or back, is what the notification object
+    // says (its events reach screen readers through AT-SPI: the real-window
+    // accessibility test), and announcing moves no focus.
+    void stepsAreAnnounced()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QAccessibleInterface *announcer = nullptr;
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&f);
+        for (int k = 0; k < window->childCount(); ++k)
+            if (window->child(k)->role() == QAccessible::Notification)
+                announcer = window->child(k);
+        QVERIFY(announcer);
+        QVERIFY(announcer->text(QAccessible::Name).isEmpty()); // nothing said at start-up
+        QCOMPARE(announcer->rect().size(), QSize(0, 0));
+        QVERIFY(!(announcer->state().focusable));
+        QWidget *focused = QApplication::focusWidget();
+        f.useOwnNumbers({5, 3, 9});
+        f.Button3->click();
+        QCOMPARE(announcer->text(QAccessible::Name), QStringLiteral("Animovaný výpočet."));
+        for (int k = 0; k < 7; ++k)
+            f.Button4->click();
+        QVERIFY2(announcer->text(QAccessible::Name)
+                     .startsWith(QStringLiteral("Animovaný výpočet, krok 7: Porovnáme p[2] = 3 s max = 5")),
+                 qPrintable(announcer->text(QAccessible::Name)));
+        QTest::keyClick(&f, Qt::Key_PageUp);
+        QCOMPARE(announcer->text(QAccessible::Name).left(27), QStringLiteral("Animovaný výpočet, krok 6: "));
+        QCOMPARE(QApplication::focusWidget(), focused);
     }
 
     void imageSaysWhatRunsAndWhichStep()
