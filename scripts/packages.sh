@@ -21,5 +21,5 @@ need_packages() {
 }
 
 BUILD_PACKAGES="build-essential cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgif-dev fonts-liberation2 fontconfig"
-X_PACKAGES="xvfb xauth openbox x11-utils xdotool imagemagick"
+X_PACKAGES="xvfb xauth openbox x11-utils xdotool imagemagick dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi"
 DESKTOP_PACKAGES="desktop-file-utils appstream dpkg-dev file"
