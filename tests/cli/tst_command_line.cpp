@@ -99,6 +99,11 @@ private slots:
         row("a stray argument", {"soubor.pdf"}, M::Error, "Nečekaný argument „soubor.pdf“.");
         row("step without export", {"--step", "3"}, M::Error, "--step platí jen s --export.");
         row("missing value", {"--export"}, M::Error, "Chybějící hodnota po '--export'.");
+        row("zoom for the window", {"--zoom", "150"}, M::Window, "");
+        row("zoom with a percent sign", {"--export", "a.png", "--zoom", "200%"}, M::Export, "");
+        row("zoom below 100", {"--zoom", "99"}, M::Error, "--zoom: „99“ není celé číslo od 100 do 300 (procent).");
+        row("zoom above 300", {"--zoom", "301"}, M::Error, "--zoom: „301“ není celé číslo od 100 do 300 (procent).");
+        row("zoom not a number", {"--zoom", "velký"}, M::Error, "--zoom: „velký“ není celé číslo od 100 do 300 (procent).");
     }
     void options()
     {
@@ -247,6 +252,24 @@ private slots:
         const QImage shown = picture.copy(8, 8, 490, 558).convertToFormat(QImage::Format_RGB32);
         QVERIFY(shown == image.copy(0, 0, 490, 558));
         QCOMPARE(fx.form->computation.Values[3], 9);
+    }
+
+    // At --zoom 200 the picture is twice the size and its image is the
+    // chart drawn at 200 %, as the zoomed window shows it.
+    void pngAtAZoom()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("velke.png");
+        QCOMPARE(runProgram({"--export", path, "--values", "5,3,9", "--step", "8", "--zoom", "200"}).exitCode, 0);
+        const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), QSize(1584, 1132));
+        FormFixture fx;
+        fx.form->useOwnNumbers({5, 3, 9});
+        fx.form->Button3->click();
+        for (int k = 0; k < 8; ++k)
+            fx.form->Button4->click();
+        const QRect image(fx.form->Image1->pos() * 2, QSize(490, 558) * 2);
+        QVERIFY(picture.copy(image) == fx.form->windowPicture(2).convertToFormat(QImage::Format_RGB32).copy(image));
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QWidget>
 
+Q_DECLARE_METATYPE(DisplayList::Op)
+
 // What a canvas keeps as shapes, and how it is painted when shown scaled:
 // at device resolution from the shapes, never a stretched bitmap.
 class TestSharpPicture : public QObject
@@ -238,8 +240,6 @@ private slots:
         QCOMPARE(control.picture(), picture);
     }
 };
-
-Q_DECLARE_METATYPE(DisplayList::Op)
 
 QTEST_MAIN(TestSharpPicture)
 #include "tst_sharp_picture.moc"

@@ -1,5 +1,6 @@
 #include "support/form_fixture.h"
 #include "support/pixels.h"
+#include "support/scaled_lines.h"
 
 #include <QApplication>
 #include <QGraphicsView>
@@ -116,44 +117,12 @@ private slots:
         f.scaledWindow().setZoom(200);
         const QImage shown = seen(f);
         QCOMPARE(shown.size(), f.size() * 2);
-        const auto at = [&](int x, int y) { return colorAt(shown, x, y); };
         // Every one-pixel line of the chart, vertical or horizontal, as the
-        // 1× picture has it: two device pixels thick at twice its place,
-        // solid black (not smeared over three) with no black beside it.
-        const QImage &truth = f.Image1->picture();
-        const QPoint image = f.Image1->pos();
-        // Text, circles and slanted strokes are drawn at the scale,
-        // antialiased: not the lines looked at here.
-        QRegion curved;
-        for (const auto &op : f.Image1->shapes().shapes()) {
-            const bool slanted = op->kind == DisplayList::Op::Line && op->line.dx() != 0 && op->line.dy() != 0;
-            if (op->kind == DisplayList::Op::Text || op->kind == DisplayList::Op::Ellipse || slanted)
-                curved += op->box.adjusted(-1, -1, 1, 1);
-        }
-        const auto one = [&](int x, int y) { return colorAt(truth, x, y); };
+        // 1× picture has it: two device pixels thick at twice its place.
         int vertical = 0, horizontal = 0;
-        for (int y = 1; y < truth.height() - 1; ++y)
-            for (int x = 1; x < truth.width() - 1; ++x) {
-                if (one(x, y) != clBlack || curved.contains(QPoint(x, y)))
-                    continue;
-                const int dx = 2 * (image.x() + x), dy = 2 * (image.y() + y);
-                if (one(x - 1, y) == clWhite && one(x + 1, y) == clWhite && one(x, y - 1) == clBlack
-                    && one(x, y + 1) == clBlack) {
-                    ++vertical;
-                    for (int k : {0, 1})
-                        QCOMPARE(at(dx + k, dy), clBlack);
-                    QVERIFY(at(dx - 1, dy) != clBlack);
-                    QVERIFY(at(dx + 2, dy) != clBlack);
-                }
-                if (one(x, y - 1) == clWhite && one(x, y + 1) == clWhite && one(x - 1, y) == clBlack
-                    && one(x + 1, y) == clBlack) {
-                    ++horizontal;
-                    for (int k : {0, 1})
-                        QCOMPARE(at(dx, dy + k), clBlack);
-                    QVERIFY(at(dx, dy - 1) != clBlack);
-                    QVERIFY(at(dx, dy + 2) != clBlack);
-                }
-            }
+        const QString fault = scaledLineFault(f.Image1->picture(), curvedParts(f.Image1->shapes()), shown, f.Image1->pos(), 2,
+                                              vertical, horizontal);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY2(vertical > 500 && horizontal > 200, qPrintable(QStringLiteral("%1 %2").arg(vertical).arg(horizontal)));
         // A ball's outline is round at the scale, not steps of two.
         const QRect ball = f.Balls[1]->geometry();
