@@ -51,6 +51,39 @@ struct ShownForm
     }
 };
 
+// Times count presses of "Krok dál" in computations, each with the repaint
+// that shows it, at the window's zoom in percent. Empty when a step that
+// draws was not repainted.
+std::vector<double> stepTimes(int count, int zoom)
+{
+    ShownForm shown;
+    TForm1 &form = shown.form;
+    form.scaledWindow().setZoom(zoom);
+    deliverAll();
+    PaintCounter counter;
+    form.Image1->installEventFilter(&counter);
+    QElapsedTimer t;
+    std::vector<double> times;
+    while (int(times.size()) < count) {
+        if (!form.Button4->isEnabled()) {
+            form.Button3Click();
+            deliverAll();
+        }
+        const int before = counter.paints;
+        t.start();
+        form.Button4Click();
+        deliverAll();
+        const double ms = t.nsecsElapsed() / 1e6;
+        // Step 13 draws nothing and so repaints nothing.
+        if (counter.paints == before && form.computation.ComputeStep != 13) {
+            std::fprintf(stderr, "a step at %d %% was not repainted\n", zoom);
+            return {};
+        }
+        times.push_back(ms);
+    }
+    return times;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -66,31 +99,9 @@ int main(int argc, char *argv[])
 
     // One step: the chart and listing redrawn with their effects, then the
     // repaint that shows them.
-    std::vector<double> steps;
-    {
-        ShownForm shown;
-        TForm1 &form = shown.form;
-        PaintCounter counter;
-        form.Image1->installEventFilter(&counter);
-        QElapsedTimer t;
-        while (steps.size() < 2000) {
-            if (!form.Button4->isEnabled()) {
-                form.Button3Click();
-                deliverAll();
-            }
-            const int before = counter.paints;
-            t.start();
-            form.Button4Click();
-            deliverAll();
-            const double ms = t.nsecsElapsed() / 1e6;
-            // Step 13 draws nothing and so repaints nothing.
-            if (counter.paints == before && form.computation.ComputeStep != 13) {
-                std::fprintf(stderr, "a step was not repainted\n");
-                return 1;
-            }
-            steps.push_back(ms);
-        }
-    }
+    const std::vector<double> steps = stepTimes(2000, 100);
+    if (steps.empty())
+        return 1;
 
     // The same with keys: PageDown for a step, PageUp for a step back, each
     // with its repaint; and the history's memory after a whole n = 10 run.
@@ -138,42 +149,6 @@ int main(int argc, char *argv[])
         }
     }
 
-    // The same step at 200 %: the window in its scaled view, the image
-    // drawn again at device resolution; against one fill of an image of
-    // the image's size at that scale.
-    std::vector<double> zoomedSteps, zoomedFills;
-    {
-        ShownForm shown;
-        TForm1 &form = shown.form;
-        form.scaledWindow().setZoom(200);
-        deliverAll();
-        PaintCounter counter;
-        form.Image1->installEventFilter(&counter);
-        QElapsedTimer t;
-        while (zoomedSteps.size() < 1000) {
-            if (!form.Button4->isEnabled()) {
-                form.Button3Click();
-                deliverAll();
-            }
-            const int before = counter.paints;
-            t.start();
-            form.Button4Click();
-            deliverAll();
-            const double ms = t.nsecsElapsed() / 1e6;
-            if (counter.paints == before && form.computation.ComputeStep != 13) {
-                std::fprintf(stderr, "a step at 200 %% was not repainted\n");
-                return 1;
-            }
-            zoomedSteps.push_back(ms);
-        }
-        QImage image(form.Image1->size() * 2, QImage::Format_RGB32);
-        for (int k = 0; k < 1000; ++k) {
-            t.start();
-            image.fill(k % 2 ? Qt::white : Qt::yellow);
-            zoomedFills.push_back(t.nsecsElapsed() / 1e6);
-        }
-    }
-
     // A full run with n = 10 on increasing values: the longest path.
     std::vector<double> runs;
     for (int k = 0; k < 30; ++k) {
@@ -188,6 +163,23 @@ int main(int argc, char *argv[])
         while (form.Timer3->enabled())
             time.advanceBy(form.Timer3->interval());
         runs.push_back(t.nsecsElapsed() / 1e6);
+    }
+
+    // The same step at 200 %: the window in its scaled view, the image
+    // drawn again at device resolution; against one fill of an image of
+    // the image's size at that scale.
+    const std::vector<double> zoomedSteps = stepTimes(1000, 200);
+    if (zoomedSteps.empty())
+        return 1;
+    std::vector<double> zoomedFills;
+    {
+        QImage image(QSize(490, 572) * 2, QImage::Format_RGB32);
+        QElapsedTimer t;
+        for (int k = 0; k < 1000; ++k) {
+            t.start();
+            image.fill(k % 2 ? Qt::white : Qt::yellow);
+            zoomedFills.push_back(t.nsecsElapsed() / 1e6);
+        }
     }
 
     std::printf("step_median_ms %.4f\nfill_median_ms %.4f\nrun_n10_median_ms %.3f\n", median(steps), median(fills),

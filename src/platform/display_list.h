@@ -94,7 +94,7 @@ private:
     // A coarse grid over the canvas, each cell listing the slots of the
     // shapes that reach into it, so that drawing a shape looks only at its
     // neighbours. Cells may list freed or reused slots; lookups check.
-    static constexpr int kCell = 64;
+    static constexpr int kCell = 32;
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> free_;
     std::vector<std::vector<std::uint32_t>> cells_{1};
