@@ -233,7 +233,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
         event->ignore();
         return;
     }
-    QMenu menu(this);
+    // Its own popup window, never cut off by the scaled view.
+    QMenu menu(dialogParent());
     const auto add = [&](const QString &text, const QKeySequence &key, KeyAction action) {
         QAction *a = menu.addAction(text, this, [this, action] { perform(action); });
         a->setShortcut(key);
