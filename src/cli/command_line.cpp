@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/numbers.h"
+#include "projector/scaled_window.h"
 
 #include <QCommandLineParser>
 
@@ -57,8 +58,10 @@ Options addOptions(QCommandLineParser &parser)
                                                  "(výchozí: konec výpočtu)."),
                                   QStringLiteral("K"));
     const QCommandLineOption zoom(QStringLiteral("zoom"),
-                                  QStringLiteral("Zvětšení okna v procentech (100 až 300), pro projektor; "
-                                                 "platí i pro export do .png a .gif."),
+                                  QStringLiteral("Zvětšení okna v procentech (%1 až %2), pro projektor; "
+                                                 "platí i pro export do .png a .gif.")
+                                      .arg(ScaledWindow::kMinZoom)
+                                      .arg(ScaledWindow::kMaxZoom),
                                   QStringLiteral("procenta"));
     parser.addOptions({values, seed, count, exportTo, step, zoom});
     return {helpOption, versionOption, values, seed, count, exportTo, step, zoom};
@@ -132,9 +135,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
             text.chop(1);
         bool ok = false;
         const int percent = text.trimmed().toInt(&ok);
-        if (!ok || percent < 100 || percent > 300)
-            return fail(QStringLiteral("--zoom: %1 není celé číslo od 100 do 300 (procent).")
-                            .arg(quoted(parser.value(zoom))));
+        if (!ok || percent < ScaledWindow::kMinZoom || percent > ScaledWindow::kMaxZoom)
+            return fail(QStringLiteral("--zoom: %1 není celé číslo od %2 do %3 (procent).")
+                            .arg(quoted(parser.value(zoom)))
+                            .arg(ScaledWindow::kMinZoom)
+                            .arg(ScaledWindow::kMaxZoom));
         result.zoom = percent;
     }
     if (parser.isSet(exportTo)) {

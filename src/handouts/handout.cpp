@@ -75,10 +75,7 @@ void paintPage(QPainter &p, TForm1 &form, const TraceRow &row)
     p.translate(image);
     p.setClipRect(QRect(QPoint(), form.Image1->size()));
     // The chart, the listing and the balls are also kept as shapes: vectors on the page.
-    if (const DisplayList &list = form.Image1->shapes(); list.isValid())
-        list.paint(p);
-    else
-        p.drawImage(QPoint(), form.Image1->picture());
+    form.Image1->shapes().paint(p);
     p.restore();
     for (int k = 1; k <= BallColumn::kCount; ++k) {
         ImageControl *ball = form.Balls[size_t(k)];
@@ -86,10 +83,7 @@ void paintPage(QPainter &p, TForm1 &form, const TraceRow &row)
             continue;
         p.save();
         p.translate(ball->pos());
-        if (const DisplayList &list = ball->shapes(); list.isValid())
-            list.paint(p);
-        else
-            p.drawImage(QPoint(), ball->picture());
+        ball->shapes().paint(p);
         p.restore();
     }
     QFont font = platformFont(kUiFontFamily, kUiFontPoints);
@@ -233,10 +227,8 @@ HandoutResult writePng(const HandoutRequest &request)
         ++taken;
     // Let the arrow blink once where the step left it blinking.
     run.time.advanceBy(250);
-    const QByteArray bytes = pngBytes(run.form->windowPicture(request.zoom / 100.0));
-    if (bytes.isEmpty())
-        return failure(1, QStringLiteral("Obrázek okna se nepodařilo převést do PNG."));
-    return save(request.path, bytes);
+    const QString error = writePngAtomically(request.path, run.form->windowPicture(request.zoom / 100.0));
+    return error.isEmpty() ? HandoutResult{} : failure(1, error);
 }
 
 } // namespace

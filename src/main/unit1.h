@@ -128,7 +128,6 @@ public:
     QImage &surfaceBitmap() override { return formBitmap_; }
     void surfaceChanged(const QRect &area) override;
     DisplayList *displayList() override { return &formShapes_; }
-    const SharpPicture &sharpPicture() const { return sharp_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -188,12 +188,8 @@ std::vector<int> TForm1::currentNumbers() const
 QString TForm1::saveHandout(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png")) {
-        const QByteArray bytes = pngBytes(windowPicture(scaled_ ? scaled_->zoom() / 100.0 : 1.0));
-        if (bytes.isEmpty())
-            return QStringLiteral("Obrázek okna se nepodařilo převést do PNG.");
-        return writeFileAtomically(path, bytes);
-    }
+    if (suffix == QLatin1String("png"))
+        return writePngAtomically(path, windowPicture(scaled_ ? scaled_->zoom() / 100.0 : 1.0));
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("gif"))
         return QStringLiteral("Neznámá přípona; umím .png, .pdf a .gif.");
     if (!writeRunHandout)

@@ -147,7 +147,6 @@ void DisplayList::clear()
     live_ = 0;
     reindex();
     orderedValid_ = false;
-    valid_ = true;
 }
 
 const DisplayList::Shapes &DisplayList::shapes() const
@@ -174,7 +173,6 @@ void DisplayList::setShapes(Shapes shapes)
         const Box box = boxOf(op->box);
         insert(std::move(op), box);
     }
-    valid_ = true;
 }
 
 DisplayList::Shapes DisplayList::shapesWithin(const QRect &area) const

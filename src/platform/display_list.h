@@ -61,9 +61,6 @@ public:
     Shapes shapesWithin(const QRect &area) const;
     void replaceWithin(const QRect &area, const Shapes &shapes);
 
-    bool isValid() const { return valid_; }
-    // Something changed the pixels behind the list's back.
-    void invalidate() { valid_ = false; }
 
     // Draws the shapes in canvas coordinates (one unit a pixel) as vectors;
     // with an area, only those that reach into it.
@@ -103,6 +100,5 @@ private:
     std::uint64_t nextOrder_ = 0, visit_ = 0;
     mutable Shapes ordered_;
     mutable bool orderedValid_ = true;
-    bool valid_ = true;
     QRect bounds_;
 };

@@ -11,12 +11,12 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes)
     return {};
 }
 
-QByteArray pngBytes(const QImage &picture)
+QString writePngAtomically(const QString &path, const QImage &picture)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG"))
-        return {};
-    return bytes;
+        return QStringLiteral("Obrázek okna se nepodařilo převést do PNG.");
+    return writeFileAtomically(path, bytes);
 }

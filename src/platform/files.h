@@ -9,5 +9,5 @@
 // was. Returns the error line in Czech, empty when the file was written.
 QString writeFileAtomically(const QString &path, const QByteArray &bytes);
 
-// The picture as a PNG file's bytes; empty when it cannot be encoded.
-QByteArray pngBytes(const QImage &picture);
+// The picture as a PNG file at path, written as above; the error line or empty.
+QString writePngAtomically(const QString &path, const QImage &picture);

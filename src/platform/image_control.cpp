@@ -46,7 +46,7 @@ std::vector<std::uint8_t> ImageControl::takeDrawnTiles() { return std::exchange(
 
 void ImageControl::setPicture(const QImage &picture, DisplayList::Shapes shapes)
 {
-    if (picture.cacheKey() == bitmap_.cacheKey() && shapes_.isValid() && shapes == shapes_.shapes())
+    if (picture.cacheKey() == bitmap_.cacheKey() && shapes == shapes_.shapes())
         return;
     bitmap_ = picture;
     shapes_.setBounds(bitmap_.rect());

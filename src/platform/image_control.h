@@ -43,7 +43,6 @@ public:
 
     DisplayList *displayList() override { return &shapes_; }
     const DisplayList &shapes() const { return shapes_; }
-    const SharpPicture &sharpPicture() const { return sharp_; }
 
     QImage &surfaceBitmap() override;
     void surfaceChanged(const QRect &area) override;

@@ -32,9 +32,9 @@ void SharpPicture::paint(QPainter &painter, const QRect &area, const QImage &bit
         return;
     }
     const qreal s = device.m11();
-    if (!shapes.isValid() || device.type() > QTransform::TxScale || s <= 0 || device.m22() != s) {
-        // Pixels changed without shapes (none of the program's own drawing
-        // does that): the stretched bitmap is all there is.
+    if (device.type() > QTransform::TxScale || s <= 0 || device.m22() != s) {
+        // Rotated or stretched unevenly (nothing in the program does that):
+        // the stretched bitmap will do.
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.drawImage(QRectF(area), bitmap, QRectF(area));

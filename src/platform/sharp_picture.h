@@ -28,13 +28,10 @@ public:
     void changedAll() { all_ = true; }
 
     // Paints area (in the canvas's pixels) of bitmap with painter, whose
-    // device transform says how large a pixel is shown. The shapes are drawn
-    // on background; when they are not valid the bitmap is stretched.
+    // device transform says how large a pixel is shown. Scaled, the shapes
+    // are drawn on background.
     void paint(QPainter &painter, const QRect &area, const QImage &bitmap, const DisplayList &shapes,
                QRgb background);
-
-    // The device-resolution picture as last painted (for tests).
-    const QImage &scaled() const { return scaled_; }
 
 private:
     void addDirty(const QRect &area);
