@@ -62,13 +62,13 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
             plot(img, x2 - 1, y, outline);
         }
     }
-    surface_.surfaceChanged(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
-    record(DisplayList::Op::Rectangle, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    drawn(DisplayList::Op::Rectangle, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
 
-void Canvas::record(DisplayList::Op::Kind kind, const QRect &box, std::vector<QPoint> points, const QString &text,
-                    QLine line)
+void Canvas::drawn(DisplayList::Op::Kind kind, const QRect &box, std::vector<QPoint> points, const QString &text,
+                   QLine line)
 {
+    surface_.surfaceChanged(box);
     DisplayList *list = surface_.displayList();
     if (!list)
         return;
@@ -145,8 +145,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
     const QRgb outline = toQRgb(pen.color), fill = toQRgb(brush.color);
     for (const EllipseRun &r : found->second)
         span(img, y1 + r.row, x1 + r.from, x1 + r.to, r.edge ? outline : fill);
-    surface_.surfaceChanged(QRect(x1, y1, w, h));
-    record(DisplayList::Op::Ellipse, QRect(x1, y1, w, h));
+    drawn(DisplayList::Op::Ellipse, QRect(x1, y1, w, h));
 }
 
 // A polygon rasterised once: the spans of its inside and the pixels of its
@@ -199,8 +198,7 @@ void Canvas::Polygon(const std::vector<QPoint> &points)
     for (const QPoint &p : raster.outline)
         plot(img, p.x(), p.y(), outline);
     penPos_ = points.front();
-    surface_.surfaceChanged(raster.bounds);
-    record(DisplayList::Op::Polygon, raster.bounds, points);
+    drawn(DisplayList::Op::Polygon, raster.bounds, points);
 }
 
 PolygonRaster Canvas::rasterise(const std::vector<QPoint> &points)
@@ -240,8 +238,7 @@ void Canvas::LineTo(int x, int y)
     // Not QRect::normalized(): for reversed corners it drops a pixel each side.
     const QRect bounds(QPoint(std::min(penPos_.x(), x), std::min(penPos_.y(), y)),
                        QPoint(std::max(penPos_.x(), x), std::max(penPos_.y(), y)));
-    surface_.surfaceChanged(bounds);
-    record(DisplayList::Op::Line, bounds, {}, {}, QLine(penPos_, to));
+    drawn(DisplayList::Op::Line, bounds, {}, {}, QLine(penPos_, to));
     penPos_ = to;
 }
 
@@ -342,6 +339,5 @@ void Canvas::TextOut(int x, int y, const QString &text)
             to[k] = paper ^ (differ & (0u - QRgb(mask[k])));
     }
     penPos_ = QPoint(x + box.width(), y);
-    surface_.surfaceChanged(box);
-    record(DisplayList::Op::Text, box, {}, text);
+    drawn(DisplayList::Op::Text, box, {}, text);
 }

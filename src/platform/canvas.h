@@ -123,8 +123,10 @@ private:
     }
     static PolygonRaster rasterise(const std::vector<QPoint> &points);
     const QFont &qfont();
-    void record(DisplayList::Op::Kind kind, const QRect &box, std::vector<QPoint> points = {},
-                const QString &text = {}, QLine line = {});
+    // After a shape is drawn: its area is reported changed and the shape
+    // kept where the surface keeps shapes.
+    void drawn(DisplayList::Op::Kind kind, const QRect &box, std::vector<QPoint> points = {},
+               const QString &text = {}, QLine line = {});
 
     CanvasSurface &surface_;
     QPoint penPos_;
