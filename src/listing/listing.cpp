@@ -20,13 +20,21 @@ QString ListingLine(int k, int n)
     }
 }
 
-void DrawListing(Canvas &canvas, int litLine, int n)
+void DrawListingPart(Canvas &canvas, int part, int litLine, int n)
 {
-    for (int k = 1; k <= kListingLineCount; ++k)
-        canvas.TextOut(kListingLeft, listingLineTop(k), ListingLine(k, n));
+    if (part <= kListingLineCount) {
+        canvas.TextOut(kListingLeft, listingLineTop(part), ListingLine(part, n));
+        return;
+    }
     if (litLine > 0)
         canvas.brush.color = clYellow;
     if (litLine >= 1 && litLine <= kListingLineCount)
         canvas.TextOut(kListingLeft, listingLineTop(litLine), ListingLine(litLine, n));
     canvas.brush.color = clWhite;
+}
+
+void DrawListing(Canvas &canvas, int litLine, int n)
+{
+    for (int part = 1; part <= kListingParts; ++part)
+        DrawListingPart(canvas, part, litLine, n);
 }

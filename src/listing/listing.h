@@ -15,3 +15,7 @@ inline int listingLineTop(int k) { return 15 * k + 50; }
 // line litLine (1 … 13) once more on yellow. Nothing is cleared first: each
 // line paints only its own text box.
 void DrawListing(Canvas &canvas, int litLine, int n);
+// DrawListing in parts, drawn in order: part k (1 … 13) writes line k, part
+// 14 the lit line and the brush back to white.
+constexpr int kListingParts = kListingLineCount + 1;
+void DrawListingPart(Canvas &canvas, int part, int litLine, int n);

@@ -122,14 +122,37 @@ void AnimatedComputation::restore(const State &s)
 void AnimatedComputation::show(int block, int line)
 {
     const int n = stage_.trackBarPosition();
-    contrast::beforeChart(stage_);
-    DrawFlowchart(stage_.imageCanvas(), stage_.programState().grid(), block, n);
-    contrast::afterChart(stage_, block);
-    contrast::beforeListing(stage_);
-    DrawListing(stage_.imageCanvas(), line, n);
-    contrast::afterListing(stage_, line);
+    const Grid grid = stage_.programState().grid();
+    Canvas &canvas = stage_.imageCanvas();
     litBlock_ = block;
     litLine_ = line;
+    if (contrast::marking(stage_)) {
+        picture_.forget();
+        contrast::beforeChart(stage_);
+        DrawFlowchart(canvas, grid, block, n);
+        contrast::afterChart(stage_, block);
+        contrast::beforeListing(stage_);
+        DrawListing(canvas, line, n);
+        contrast::afterListing(stage_, line);
+        return;
+    }
+    // The same as DrawFlowchart and DrawListing, in parts: a step lights
+    // one block and one line instead of others, and only what that changes
+    // is drawn again.
+    std::vector<PartRedraw::Key> keys;
+    keys.reserve(kBlockCount + kListingParts);
+    for (int b = 1; b <= kBlockCount; ++b)
+        keys.push_back({b, b == block, n, grid.left, grid.top, grid.unit});
+    for (int part = 1; part <= kListingParts; ++part)
+        keys.push_back({kBlockCount + part, part == kListingParts ? line : 0, n, 0, 0, 0});
+    const ChartTexts texts = completeChartTexts(n);
+    picture_.draw(canvas, keys, [&](std::size_t k) {
+        const int part = int(k) + 1;
+        if (part <= kBlockCount)
+            DrawBlock(canvas, grid, part, part == block ? 1 : 0, texts);
+        else
+            DrawListingPart(canvas, part - kBlockCount, line, n);
+    });
 }
 
 void AnimatedComputation::showResult()

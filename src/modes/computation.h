@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/part_redraw.h"
 #include "stage/stage.h"
 
 #include <array>
@@ -45,6 +46,7 @@ private:
     void showResult();
 
     Stage &stage_;
+    PartRedraw picture_;
     int litBlock_ = 0;
     int litLine_ = 0;
 };

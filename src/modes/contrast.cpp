@@ -45,6 +45,12 @@ void bar(Canvas &canvas, int line, TColor color)
 
 } // namespace
 
+bool marking(Stage &stage)
+{
+    const ProgramState &s = stage.programState();
+    return stage.highContrast() || s.BlockMarks || s.LineMarks;
+}
+
 void beforeChart(Stage &stage)
 {
     ProgramState &s = stage.programState();

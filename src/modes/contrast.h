@@ -12,6 +12,10 @@ namespace contrast {
 constexpr TColor kMark = clBlack;
 constexpr int kFrame = 3; // pixels
 
+// Whether the hooks below draw anything: the option is on, or marks it drew
+// are still to be wiped.
+bool marking(Stage &stage);
+
 // Before and after drawing the chart with block `lit` (0: none).
 void beforeChart(Stage &stage);
 void afterChart(Stage &stage, int lit);

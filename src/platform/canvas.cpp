@@ -69,6 +69,9 @@ void Canvas::drawn(DisplayList::Op::Kind kind, const QRect &box, std::vector<QPo
                    QLine line)
 {
     surface_.surfaceChanged(box);
+    if (footprints_)
+        footprints_->push_back(
+            {box, kind == DisplayList::Op::Line && (line.x1() == line.x2() || line.y1() == line.y2()), pen.color});
     DisplayList *list = surface_.displayList();
     if (!list)
         return;
@@ -198,6 +201,7 @@ void Canvas::Polygon(const std::vector<QPoint> &points)
     for (const QPoint &p : raster.outline)
         plot(img, p.x(), p.y(), outline);
     penPos_ = points.front();
+    ownPenPos_ = true;
     drawn(DisplayList::Op::Polygon, raster.bounds, points);
 }
 
@@ -229,17 +233,38 @@ PolygonRaster Canvas::rasterise(const std::vector<QPoint> &points)
     return raster;
 }
 
-void Canvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+void Canvas::MoveTo(int x, int y)
+{
+    penPos_ = QPoint(x, y);
+    ownPenPos_ = true;
+}
+
+void Canvas::setState(const State &s)
+{
+    pen.color = s.pen;
+    brush.color = s.brush;
+    font = s.font;
+    penPos_ = s.penPos;
+}
+
+std::optional<std::uint64_t> Canvas::revision()
+{
+    if (const DisplayList *list = surface_.displayList())
+        return list->revision();
+    return std::nullopt;
+}
 
 void Canvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
+    readPenPos_ |= !ownPenPos_;
     line(Pixels(surface_.surfaceBitmap()), penPos_, to, toQRgb(pen.color), false);
     // Not QRect::normalized(): for reversed corners it drops a pixel each side.
     const QRect bounds(QPoint(std::min(penPos_.x(), x), std::min(penPos_.y(), y)),
                        QPoint(std::max(penPos_.x(), x), std::max(penPos_.y(), y)));
     drawn(DisplayList::Op::Line, bounds, {}, {}, QLine(penPos_, to));
     penPos_ = to;
+    ownPenPos_ = true;
 }
 
 const QFont &Canvas::qfont()
@@ -255,12 +280,6 @@ const QFont &Canvas::qfont()
     return cachedFont_;
 }
 
-int Canvas::TextWidth(const QString &text)
-{
-    qfont();
-    return metrics_->horizontalAdvance(text);
-}
-
 int Canvas::TextHeight()
 {
     qfont();
@@ -269,13 +288,14 @@ int Canvas::TextHeight()
 
 namespace {
 
-// A text's box as rendered once: which pixels carry ink. Glyphs are not
-// antialiased, so each pixel is either the font or the brush colour.
+// A text's box as rendered once: which pixels carry ink, all bits set
+// where they do. Glyphs are not antialiased, so each pixel is either the
+// font or the brush colour.
 struct TextMask
 {
     int width;
     int height;
-    std::vector<std::uint8_t> ink;
+    std::vector<QRgb> ink;
 };
 
 constexpr qsizetype kTextCacheLimit = 4096;
@@ -287,6 +307,7 @@ constexpr qsizetype kTextCacheLimit = 4096;
 struct Canvas::FontTexts
 {
     QHash<QString, TextMask> masks;
+    QHash<QString, int> widths;
 };
 
 Canvas::FontTexts &Canvas::fontTexts()
@@ -300,6 +321,20 @@ Canvas::FontTexts &Canvas::fontTexts()
     return *fontTexts_;
 }
 
+int Canvas::TextWidth(const QString &text)
+{
+    // Shaping is what costs; the symbols measure the same texts at every step.
+    QHash<QString, int> &widths = fontTexts().widths;
+    auto found = widths.constFind(text);
+    if (found == widths.constEnd()) {
+        if (widths.size() >= kTextCacheLimit)
+            widths.clear();
+        qfont();
+        found = widths.insert(text, metrics_->horizontalAdvance(text));
+    }
+    return *found;
+}
+
 void Canvas::TextOut(int x, int y, const QString &text)
 {
     // The program writes the same few strings over and over, so each is
@@ -310,7 +345,7 @@ void Canvas::TextOut(int x, int y, const QString &text)
         if (cache.size() >= kTextCacheLimit)
             cache.clear();
         const QFont &f = qfont();
-        const int width = metrics_->horizontalAdvance(text), height = metrics_->height();
+        const int width = TextWidth(text), height = metrics_->height();
         QImage rendered(std::max(width, 1), height, QImage::Format_RGB32);
         rendered.fill(Qt::white);
         QPainter painter(&rendered);
@@ -320,24 +355,26 @@ void Canvas::TextOut(int x, int y, const QString &text)
         painter.setPen(Qt::black);
         painter.drawText(QPoint(0, metrics_->ascent()), text);
         painter.end();
-        TextMask mask{width, height, std::vector<std::uint8_t>(size_t(width * height))};
+        TextMask mask{width, height, std::vector<QRgb>(size_t(width * height))};
         for (int row = 0; row < height; ++row)
             for (int col = 0; col < width; ++col)
-                mask.ink[size_t(row * width + col)] = rendered.pixel(col, row) != qRgb(255, 255, 255);
+                mask.ink[size_t(row * width + col)] = rendered.pixel(col, row) != qRgb(255, 255, 255) ? ~0u : 0u;
         found = cache.insert(text, std::move(mask));
     }
     const QRect box(x, y, found->width, found->height);
     const Pixels img(surface_.surfaceBitmap());
     const QRect target = box.intersected(QRect(0, 0, img.width, img.height));
     const QRgb ink = toQRgb(font.color), paper = toQRgb(brush.color), differ = ink ^ paper;
-    for (int row = target.top(); row <= target.bottom(); ++row) {
-        QRgb *to = img.bits + row * img.stride + target.left();
-        const std::uint8_t *mask = found->ink.data() + (row - y) * found->width + (target.left() - x);
+    const int left = target.left(), width = target.width(), bottom = target.bottom();
+    const QRgb *mask = found->ink.data() + (target.top() - y) * found->width + (left - x);
+    for (int row = target.top(); row <= bottom; ++row, mask += found->width) {
+        QRgb *to = img.bits + row * img.stride + left;
         // Without a branch, so that the compiler can do many pixels at once:
-        // a mask byte of 1 selects the ink, 0 the paper.
-        for (int k = 0; k < target.width(); ++k)
-            to[k] = paper ^ (differ & (0u - QRgb(mask[k])));
+        // a set mask selects the ink, a clear one the paper.
+        for (int k = 0; k < width; ++k)
+            to[k] = paper ^ (differ & mask[k]);
     }
     penPos_ = QPoint(x + box.width(), y);
+    ownPenPos_ = true;
     drawn(DisplayList::Op::Text, box, {}, text);
 }

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -46,6 +47,8 @@ struct CanvasFont
     QString name = kUiFontFamily;
     TColor color = clWindowText;
     int size = kUiFontPoints;
+
+    bool operator==(const CanvasFont &) const = default;
 };
 
 // Pixel-exact drawing in logical pixels, with a pen, a brush, a font and a
@@ -85,6 +88,49 @@ public:
     int TextWidth(const QString &text);
     int TextHeight();
     QPoint penPos() const { return penPos_; }
+
+    // What the next drawing starts from: pen, brush, font, pen position.
+    struct State
+    {
+        TColor pen;
+        TColor brush;
+        CanvasFont font;
+        QPoint penPos;
+
+        bool operator==(const State &) const = default;
+    };
+    State state() const { return {pen.color, brush.color, font, penPos_}; }
+    void setState(const State &s);
+    // Where one shape drew; for a line along a row or a column, its colour:
+    // two such lines of one colour paint the same picture in either order.
+    struct Footprint
+    {
+        QRect box;
+        bool straight;
+        TColor colour;
+
+        // Whether drawing the two in the other order could change a pixel.
+        bool conflicts(const Footprint &other) const
+        {
+            return box.intersects(other.box) && !(straight && other.straight && colour == other.colour);
+        }
+    };
+    // From now on, each shape drawn adds its footprint to *to; null: none.
+    void recordFootprints(std::vector<Footprint> *to)
+    {
+        footprints_ = to;
+        ownPenPos_ = false;
+        readPenPos_ = false;
+    }
+    // Whether what was drawn since recording began started a line from the
+    // pen position it found, rather than one it moved to.
+    bool readPenPos() const { return readPenPos_; }
+    // Whether it left the pen somewhere of its own.
+    bool movedPenPos() const { return ownPenPos_; }
+    // Counts the changes to the surface's shapes, and so to its pixels:
+    // the same count means the surface shows the same picture. None where
+    // the surface keeps no shapes.
+    std::optional<std::uint64_t> revision();
 
 private:
     // The surface's pixels for the span of one operation.
@@ -130,6 +176,9 @@ private:
 
     CanvasSurface &surface_;
     QPoint penPos_;
+    std::vector<Footprint> *footprints_ = nullptr;
+    bool ownPenPos_ = false;
+    bool readPenPos_ = false;
     struct FontTexts;
     FontTexts &fontTexts();
 

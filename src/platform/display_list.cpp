@@ -85,10 +85,8 @@ void DisplayList::insert(std::shared_ptr<const Op> op, const Box &box)
         free_.pop_back();
     }
     entries_[slot] = {std::move(op), box, nextOrder_++, 0};
-    forCells(box, [&](std::vector<std::uint32_t> &cell) {
-        cell.push_back(slot);
-        ++references_;
-    });
+    ++revision_;
+    forCells(box, [&](std::vector<std::uint32_t> &cell) { cell.push_back(slot); });
     ++live_;
     orderedValid_ = false;
 }
@@ -103,41 +101,33 @@ void DisplayList::add(Op op)
     const std::uint64_t visit = ++visit_;
     std::shared_ptr<const Op> same;
     forCells(b, [&](std::vector<std::uint32_t> &cell) {
+        auto kept = cell.begin();
         for (const std::uint32_t slot : cell) {
             Entry &e = entries_[slot];
-            if (!e.op || e.visit == visit)
+            // Dropped in a cell looked at before this one.
+            if (!e.op)
                 continue;
-            e.visit = visit;
-            const Box &o = e.box;
-            if (o.left < b.left || o.top < b.top || o.right > b.right || o.bottom > b.bottom || !op.hides(*e.op))
-                continue;
-            // Most drawing draws again what is there (the chart at every
-            // step): the shape already kept is kept again, so that lists
-            // taken earlier share it.
-            if (!same && *e.op == op)
-                same = e.op;
-            e.op.reset();
-            free_.push_back(slot);
-            --live_;
+            if (e.visit != visit) {
+                e.visit = visit;
+                const Box &o = e.box;
+                if (o.left >= b.left && o.top >= b.top && o.right <= b.right && o.bottom <= b.bottom
+                    && op.hides(*e.op)) {
+                    // Most drawing draws again what is there (the chart at
+                    // every step): the shape already kept is kept again, so
+                    // that lists taken earlier share it.
+                    if (!same && *e.op == op)
+                        same = e.op;
+                    e.op.reset();
+                    free_.push_back(slot);
+                    --live_;
+                    continue;
+                }
+            }
+            *kept++ = slot;
         }
+        cell.erase(kept, cell.end());
     });
     insert(same ? std::move(same) : std::make_shared<const Op>(std::move(op)), b);
-    if (references_ > 4 * live_ + 256)
-        reindex();
-}
-
-void DisplayList::reindex()
-{
-    for (auto &cell : cells_)
-        cell.clear();
-    cells_.resize(size_t(columns_ * rows_));
-    references_ = 0;
-    for (std::uint32_t slot = 0; slot < entries_.size(); ++slot)
-        if (entries_[slot].op)
-            forCells(entries_[slot].box, [&](std::vector<std::uint32_t> &cell) {
-                cell.push_back(slot);
-                ++references_;
-            });
 }
 
 void DisplayList::clear()
@@ -145,7 +135,10 @@ void DisplayList::clear()
     entries_.clear();
     free_.clear();
     live_ = 0;
-    reindex();
+    ++revision_;
+    for (auto &cell : cells_)
+        cell.clear();
+    cells_.resize(size_t(columns_ * rows_));
     orderedValid_ = false;
 }
 

@@ -62,6 +62,9 @@ public:
     void replaceWithin(const QRect &area, const Shapes &shapes);
 
 
+    // Goes up with every change to the shapes.
+    std::uint64_t revision() const { return revision_; }
+
     // Draws the shapes in canvas coordinates (one unit a pixel) as vectors;
     // with an area, only those that reach into it.
     void paint(QPainter &painter) const;
@@ -86,18 +89,19 @@ private:
     // Calls visit(cell) for each cell of the grid that box reaches into.
     template <typename Visit> void forCells(const Box &box, Visit visit);
     void insert(std::shared_ptr<const Op> op, const Box &box);
-    void reindex();
 
     // A coarse grid over the canvas, each cell listing the slots of the
     // shapes that reach into it, so that drawing a shape looks only at its
-    // neighbours. Cells may list freed or reused slots; lookups check.
+    // neighbours. A shape is dropped only by one that covers it, whose
+    // lookup passes all of its cells and so removes it from them.
     static constexpr int kCell = 32;
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> free_;
     std::vector<std::vector<std::uint32_t>> cells_{1};
     int columns_ = 1, rows_ = 1;
-    std::size_t references_ = 0, live_ = 0;
+    std::size_t live_ = 0;
     std::uint64_t nextOrder_ = 0, visit_ = 0;
+    std::uint64_t revision_ = 0;
     mutable Shapes ordered_;
     mutable bool orderedValid_ = true;
     QRect bounds_;

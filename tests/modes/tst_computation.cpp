@@ -1,5 +1,8 @@
+#include "flowchart/flowchart.h"
+#include "listing/listing.h"
 #include "support/form_fixture.h"
 #include "support/pixels.h"
+#include "support/shapes_bitmap.h"
 
 #include <QTest>
 
@@ -295,6 +298,65 @@ private slots:
         QVERIFY(!form().Button6->isEnabled());
         QVERIFY(!form().Timer2->enabled());
         QVERIFY(!form().Timer6->enabled());
+    }
+    // A step draws again only what lighting another block and line changes;
+    // the image must end as drawing the whole chart and listing over it
+    // leaves it: the same pixels, and shapes that draw the same picture.
+    void eachStepShowsWhatDrawingEverythingShows_data()
+    {
+        // c "Animovaný výpočet", s "Krok dál", b and f PageUp and PageDown,
+        // k the contrast option, w "Program v Delphi", 3 … 9 and 0 the track
+        // bar at n = 3 … 10.
+        QTest::addColumn<QString>("actions");
+        QTest::newRow("the longest run") << "0c" + QString(45, u's');
+        QTest::newRow("fewer numbers midway") << "0cssssssss5ssssssssssssssssssss";
+        QTest::newRow("more numbers midway") << "4csssssssssssss9ssssssssssssssssssss";
+        QTest::newRow("back and forward") << "0cssssssssbbbfffssssbbbbssssssss";
+        QTest::newRow("contrast on and off") << "0csssssksssksssssssss";
+        QTest::newRow("after the walkthrough") << "0wsssscssssssss";
+        QTest::newRow("started again midway") << "0cssssssscsssssssss";
+    }
+    void eachStepShowsWhatDrawingEverythingShows()
+    {
+        QFETCH(QString, actions);
+        fx->random.feed(100, {5, 3, 9, 9, 1, 12, 40, 2, 41, 7});
+        ImageControl &image = *form().Image1;
+        bool contrast = false;
+        for (int k = 0; k < actions.size(); ++k) {
+            const QChar a = actions[k];
+            const bool marking = contrast || form().state.BlockMarks || form().state.LineMarks;
+            const QImage before = image.picture().copy();
+            const DisplayList::Shapes shapesBefore = image.shapes().shapes();
+            const Canvas::State stateBefore = image.canvas().state();
+            if (a == u'c')
+                form().Button3->click();
+            else if (a == u'w')
+                form().Button2->click();
+            else if (a == u's')
+                form().Button4->click();
+            else if (a == u'b')
+                QTest::keyClick(&form(), Qt::Key_PageUp);
+            else if (a == u'f')
+                QTest::keyClick(&form(), Qt::Key_PageDown);
+            else if (a == u'k') {
+                QTest::keyClick(&form(), Qt::Key_K);
+                contrast = !contrast;
+            } else
+                form().TrackBar1->setValue(a == u'0' ? 10 : a.digitValue());
+            const bool forward = a == u's' || a == u'f';
+            if (!forward || marking || contrast || before.isNull())
+                continue;
+            ShapesBitmap everything(before, shapesBefore);
+            Canvas canvas(everything);
+            canvas.setState(stateBefore);
+            const AnimatedComputation::State shown = form().computation.state();
+            DrawFlowchart(canvas, form().state.grid(), shown.litBlock, form().TrackBar1->value());
+            DrawListing(canvas, shown.litLine, form().TrackBar1->value());
+            const QString where = QStringLiteral("after action %1 (%2), step %3").arg(k).arg(a).arg(shown.ComputeStep);
+            QVERIFY2(image.picture() == everything.image, qPrintable(where));
+            QVERIFY2(ShapesBitmap::atTwice(image.shapes(), before.size()) == everything.shapesAtTwice(),
+                     qPrintable(where));
+        }
     }
 };
 
