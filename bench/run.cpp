@@ -1,6 +1,6 @@
 // Whole n = 10 computations on increasing values (the longest path) in
-// virtual time, in a shown window but without its repaints: what the
-// presentation itself costs.
+// virtual time, as bench_steps times them, alone: what the presentation
+// itself costs.
 // Small enough to run under callgrind:
 //   valgrind --tool=callgrind --toggle-collect='VirtualTime::advanceTo*' bench_run 4
 
@@ -20,14 +20,21 @@ int main(int argc, char *argv[])
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
     QApplication app(argc, argv);
     app.setFont(platformFont(kUiFontFamily, kUiFontPoints));
+    {
+        // As in bench_steps, a window has been shown before: Qt's fonts and
+        // caches are set up, and memory comes back from the allocator.
+        VirtualTime time;
+        Random random;
+        TForm1 form(time.scheduler(), random);
+        form.show();
+        QCoreApplication::processEvents();
+    }
     std::vector<double> runs;
     for (int k = 0; k < count; ++k) {
         VirtualTime time;
         Random random;
         TForm1 form(time.scheduler(), random);
         form.TrackBar1->setValue(10);
-        form.show();
-        QCoreApplication::processEvents();
         random.feed(100, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         QElapsedTimer t;
         t.start();

@@ -110,19 +110,20 @@ ImagePatches ImagePatches::take(QImage &kept, const QImage &live, const std::vec
     QRgb *to = reinterpret_cast<QRgb *>(kept.bits());
     const qsizetype stride = kept.bytesPerLine() / qsizetype(sizeof(QRgb));
     const Raw old{to, stride};
-    const int columns = (kept.width() + kTile - 1) / kTile;
-    for (int y = 0; y < kept.height(); y += kTile)
-        for (int x = 0; x < kept.width(); x += kTile) {
-            const size_t index = size_t(y / kTile * columns + x / kTile);
-            if (index >= drawn.size() || !drawn[index])
-                continue;
-            const int w = std::min(kTile, kept.width() - x), h = std::min(kTile, kept.height() - y);
-            if (tileEqual(old, from, x, y, w, h))
-                continue;
-            patches.tiles_.push_back(encode(to, stride, x, y, w, h));
-            for (int row = y; row < y + h; ++row)
-                std::memcpy(to + row * stride + x, from.bits + row * from.stride + x, size_t(w) * sizeof(QRgb));
-        }
+    const int width = kept.width(), height = kept.height();
+    const int columns = (width + kTile - 1) / kTile;
+    const size_t tiles = std::min(drawn.size(), size_t(columns * ((height + kTile - 1) / kTile)));
+    for (size_t index = 0; index < tiles; ++index) {
+        if (!drawn[index])
+            continue;
+        const int x = int(index % size_t(columns)) * kTile, y = int(index / size_t(columns)) * kTile;
+        const int w = std::min(kTile, width - x), h = std::min(kTile, height - y);
+        if (tileEqual(old, from, x, y, w, h))
+            continue;
+        patches.tiles_.push_back(encode(to, stride, x, y, w, h));
+        for (int row = y; row < y + h; ++row)
+            std::memcpy(to + row * stride + x, from.bits + row * from.stride + x, size_t(w) * sizeof(QRgb));
+    }
     return patches;
 }
 

@@ -368,11 +368,12 @@ void Canvas::TextOut(int x, int y, const QString &text)
     const int left = target.left(), width = target.width(), bottom = target.bottom();
     const QRgb *mask = found->ink.data() + (target.top() - y) * found->width + (left - x);
     for (int row = target.top(); row <= bottom; ++row, mask += found->width) {
-        QRgb *to = img.bits + row * img.stride + left;
+        QRgb *__restrict to = img.bits + row * img.stride + left;
+        const QRgb *__restrict from = mask;
         // Without a branch, so that the compiler can do many pixels at once:
         // a set mask selects the ink, a clear one the paper.
         for (int k = 0; k < width; ++k)
-            to[k] = paper ^ (differ & mask[k]);
+            to[k] = paper ^ (differ & from[k]);
     }
     penPos_ = QPoint(x + box.width(), y);
     ownPenPos_ = true;
