@@ -2,7 +2,7 @@
 # Builds the benchmarks (Release) and measures, on this machine, the
 # program against a bare Qt window with the same widgets. Without a display
 # it runs them on a virtual X server. HM_BENCH_IDLE_SECONDS shortens the
-# idle measurement (30 s for each window by default).
+# idle measurement (three turns of 30 s for each window by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
@@ -54,9 +54,16 @@ png_ms=$(process_ms --export /tmp/hm-bench.png --values $ten)
 pdf_ms=$(process_ms --export /tmp/hm-bench.pdf --values $ten)
 gif_ms=$(process_ms --export /tmp/hm-bench.gif --values $ten)
 
+# Idle CPU is a fraction of a percent of the time, so the machine's own
+# noise is as large: three turns each, alternating, and the medians.
 idle=${HM_BENCH_IDLE_SECONDS:-30}
-ours_cpu=$("$bin/bench_idle" ours "$idle" 2>/dev/null)
-bare_cpu=$("$bin/bench_idle" bare "$idle" 2>/dev/null)
+: >/tmp/hm-idle-ours; : >/tmp/hm-idle-bare
+for _ in 1 2 3; do
+    "$bin/bench_idle" ours "$idle" 2>/dev/null >>/tmp/hm-idle-ours
+    "$bin/bench_idle" bare "$idle" 2>/dev/null >>/tmp/hm-idle-bare
+done
+ours_cpu=$(median </tmp/hm-idle-ours)
+bare_cpu=$(median </tmp/hm-idle-bare)
 
 cat <<TABLE
 | measure | program | baseline | ratio | goal |
@@ -64,7 +71,7 @@ cat <<TABLE
 | start-up to first paint (median of $runs) | $ours_ms ms | $bare_ms ms | $(ratio "$ours_ms" "$bare_ms") | ≤ 1.2 |
 | peak memory at first paint | $ours_kb kB | $bare_kb kB | $(ratio "$ours_kb" "$bare_kb") | ≤ 1.2 |
 | one computation step with its repaint (median) | $step ms | filling the 490 × 572 image: $fill ms | | ≤ 0.5 ms |
-| CPU over $idle s idle | $ours_cpu s | $bare_cpu s | $(ratio "$ours_cpu" "$bare_cpu") | ≤ 1.2 |
+| CPU over $idle s idle (median of 3) | $ours_cpu s | $bare_cpu s | $(ratio "$ours_cpu" "$bare_cpu") | ≤ 1.05 |
 | a full n = 10 computation in virtual time (median) | $run ms | | | ≤ 4 ms |
 | a key step (PageDown) with its repaint (median) | $(grep key_step /tmp/hm-steps | cut -d' ' -f2 | median) ms | | | ≤ 0.5 ms |
 | a back step (PageUp) with its repaint (median) | $(grep back_step /tmp/hm-steps | cut -d' ' -f2 | median) ms | | | ≤ 1 ms |
