@@ -33,39 +33,45 @@ ImagePatches::Tile ImagePatches::encode(const QRgb *bits, qsizetype stride, int 
     static_assert(kTile <= 16, "a tile row of 2-bit indices must fit 32 bits");
     Tile tile{std::uint16_t(x), std::uint16_t(y), std::uint8_t(w), std::uint8_t(h), 0, {}, {}};
     tile.data.assign(size_t(h), 0);
-    const auto indexOf = [&tile](QRgb p) -> int {
-        for (int i = 0; i < tile.colours; ++i)
-            if (tile.palette[size_t(i)] == p)
+    // The palette in locals while packing: this runs for every changed tile.
+    std::array<QRgb, 4> palette{};
+    int colours = 0;
+    const auto indexOf = [&palette, &colours](QRgb p) -> int {
+        for (int i = 0; i < colours; ++i)
+            if (palette[size_t(i)] == p)
                 return i;
-        if (tile.colours == 4)
+        if (colours == 4)
             return -1;
-        tile.palette[tile.colours] = p;
-        return tile.colours++;
+        palette[size_t(colours)] = p;
+        return colours++;
     };
+    std::uint32_t *packedRows = tile.data.data();
     for (int row = 0; row < h; ++row) {
         const QRgb *line = bits + (y + row) * stride + x;
+        const QRgb first = line[0];
+        int i = indexOf(first);
+        if (i < 0)
+            return rawTile(bits, stride, tile);
         std::uint32_t packed = 0;
         // Rows of one colour are the rule: fills and blank space.
-        if (std::all_of(line + 1, line + w, [first = line[0]](QRgb p) { return p == first; })) {
-            const int i = indexOf(line[0]);
-            if (i < 0)
-                return rawTile(bits, stride, tile);
+        if (std::all_of(line + 1, line + w, [first](QRgb p) { return p == first; })) {
             packed = std::uint32_t(i) * 0x55555555u >> (32 - 2 * w);
         } else {
-            QRgb last = line[0];
-            int i = indexOf(last);
+            QRgb last = first;
             for (int col = 0; col < w; ++col) {
                 if (line[col] != last) {
                     last = line[col];
                     i = indexOf(last);
+                    if (i < 0)
+                        return rawTile(bits, stride, tile);
                 }
-                if (i < 0)
-                    return rawTile(bits, stride, tile);
                 packed |= std::uint32_t(i) << (2 * col);
             }
         }
-        tile.data[size_t(row)] = packed;
+        packedRows[row] = packed;
     }
+    tile.colours = std::uint8_t(colours);
+    tile.palette = palette;
     return tile;
 }
 

@@ -361,14 +361,16 @@ void Canvas::TextOut(int x, int y, const QString &text)
                 mask.ink[size_t(row * width + col)] = rendered.pixel(col, row) != qRgb(255, 255, 255) ? ~0u : 0u;
         found = cache.insert(text, std::move(mask));
     }
-    const QRect box(x, y, found->width, found->height);
+    const TextMask &m = found.value();
+    const QRect box(x, y, m.width, m.height);
     const Pixels img(surface_.surfaceBitmap());
     const QRect target = box.intersected(QRect(0, 0, img.width, img.height));
     const QRgb ink = toQRgb(font.color), paper = toQRgb(brush.color), differ = ink ^ paper;
-    const int left = target.left(), width = target.width(), bottom = target.bottom();
-    const QRgb *mask = found->ink.data() + (target.top() - y) * found->width + (left - x);
-    for (int row = target.top(); row <= bottom; ++row, mask += found->width) {
-        QRgb *__restrict to = img.bits + row * img.stride + left;
+    const int left = target.left(), width = target.width(), top = target.top(), bottom = target.bottom();
+    const QRgb *mask = m.ink.data() + (top - y) * m.width + (left - x);
+    QRgb *line = img.bits + top * img.stride + left;
+    for (int row = top; row <= bottom; ++row, mask += m.width, line += img.stride) {
+        QRgb *__restrict to = line;
         const QRgb *__restrict from = mask;
         // Without a branch, so that the compiler can do many pixels at once:
         // a set mask selects the ink, a clear one the paper.

@@ -112,7 +112,11 @@ public:
         // Whether drawing the two in the other order could change a pixel.
         bool conflicts(const Footprint &other) const
         {
-            return box.intersects(other.box) && !(straight && other.straight && colour == other.colour);
+            // Inline: PartRedraw asks this of many pairs at every step.
+            const bool overlap = box.left() <= other.box.right() && other.box.left() <= box.right()
+                && box.top() <= other.box.bottom() && other.box.top() <= box.bottom() && !box.isEmpty()
+                && !other.box.isEmpty();
+            return overlap && !(straight && other.straight && colour == other.colour);
         }
     };
     // From now on, each shape drawn adds its footprint to *to; null: none.
