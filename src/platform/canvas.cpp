@@ -367,9 +367,9 @@ void Canvas::TextOut(int x, int y, const QString &text)
     const QRect target = box.intersected(QRect(0, 0, img.width, img.height));
     const QRgb ink = toQRgb(font.color), paper = toQRgb(brush.color), differ = ink ^ paper;
     const int left = target.left(), width = target.width(), top = target.top(), bottom = target.bottom();
-    const QRgb *mask = m.ink.data() + (top - y) * m.width + (left - x);
-    QRgb *line = img.bits + top * img.stride + left;
-    for (int row = top; row <= bottom; ++row, mask += m.width, line += img.stride) {
+    const QRgb *mask = target.isEmpty() ? nullptr : m.ink.data() + (top - y) * m.width + (left - x);
+    QRgb *line = target.isEmpty() ? nullptr : img.bits + top * img.stride + left;
+    for (int row = top; mask && row <= bottom; ++row, mask += m.width, line += img.stride) {
         QRgb *__restrict to = line;
         const QRgb *__restrict from = mask;
         // Without a branch, so that the compiler can do many pixels at once:

@@ -15,13 +15,13 @@
 // only a few change between two drawings (the chart and the listing at
 // every step: one block and one line lit instead of others). Each part is
 // the same drawing whenever its key and the canvas's state before it (the
-// pen position only where the part starts a line from it) are the same. Drawn again over what it drew last, only the parts that
-// changed are drawn, with every part whose shapes overlap what is drawn
-// again or what a changed part drew before, in their order: the canvas
-// ends, pixel for pixel, as if every part had been drawn, and its shapes
-// draw the same picture.
-// Where the canvas changed in between (anything else drawn, a picture put
-// back) or keeps no shapes to tell, every part is drawn.
+// pen position only where the part starts a line from it) are the same.
+// Drawn again over what it drew last, only the parts that changed are
+// drawn, with every part whose shapes overlap what is drawn again or what
+// a changed part drew before, in their order: the canvas ends, pixel for
+// pixel, as if every part had been drawn, and its shapes draw the same
+// picture. Where the canvas changed in between (anything else drawn, a
+// picture put back) or keeps no shapes to tell, every part is drawn.
 class PartRedraw
 {
 public:
