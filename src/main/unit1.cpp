@@ -440,6 +440,7 @@ void TForm1::surfaceChanged(const QRect &area)
 
 void TForm1::paintEvent(QPaintEvent *event)
 {
+    repaint_.painted();
     // The bitmap always has the client area's size (a resize renews it).
     QPainter painter(this);
     sharp_.paint(painter, event->rect(), formBitmap_, formShapes_, toQRgb(clBtnFace));

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QMetaObject>
 #include <QRect>
 #include <QWidget>
 
-#include <utility>
-
-// Collects what a burst of drawing touched and asks the widget to repaint
-// it once, when control is back in the event loop. A presentation step
-// draws a hundred shapes; one repaint request is cheaper than a hundred.
+// Asks a widget to repaint what drawing touched, as one rectangle: a
+// presentation step draws dozens of shapes, and asking for each would make
+// Qt keep a region of dozens of rectangles. Qt repaints at its next update
+// request; only when drawing reaches past what was asked since the last
+// paint is a larger rectangle asked for.
 class DeferredUpdate
 {
 public:
@@ -16,21 +15,15 @@ public:
 
     void add(const QRect &area)
     {
-        dirty_ |= area;
-        if (pending_)
+        if (asked_.contains(area))
             return;
-        pending_ = true;
-        QMetaObject::invokeMethod(
-            widget_,
-            [this] {
-                pending_ = false;
-                widget_->update(std::exchange(dirty_, QRect()));
-            },
-            Qt::QueuedConnection);
+        asked_ |= area;
+        widget_->update(asked_);
     }
+    // The widget paints: what was asked for is being painted.
+    void painted() { asked_ = QRect(); }
 
 private:
     QWidget *widget_;
-    QRect dirty_;
-    bool pending_ = false;
+    QRect asked_;
 };

@@ -58,6 +58,7 @@ void ImageControl::setPicture(const QImage &picture, DisplayList::Shapes shapes)
 
 void ImageControl::paintEvent(QPaintEvent *event)
 {
+    repaint_.painted();
     if (bitmap_.isNull())
         return;
     QPainter painter(this);
