@@ -308,7 +308,7 @@ private slots:
         // k the contrast option, w "Program v Delphi", 3 … 9 and 0 the track
         // bar at n = 3 … 10.
         QTest::addColumn<QString>("actions");
-        QTest::newRow("the longest run") << "0c" + QString(45, u's');
+        QTest::newRow("a whole run with n = 10") << "0c" + QString(45, u's');
         QTest::newRow("fewer numbers midway") << "0cssssssss5ssssssssssssssssssss";
         QTest::newRow("more numbers midway") << "4csssssssssssss9ssssssssssssssssssss";
         QTest::newRow("back and forward") << "0cssssssssbbbfffssssbbbbssssssss";
