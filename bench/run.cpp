@@ -4,11 +4,11 @@
 // Small enough to run under callgrind:
 //   valgrind --tool=callgrind --toggle-collect='VirtualTime::advanceTo*' bench_run 4
 
+#include "full_run.h"
 #include "main/unit1.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,19 +30,8 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     }
     std::vector<double> runs;
-    for (int k = 0; k < count; ++k) {
-        VirtualTime time;
-        Random random;
-        TForm1 form(time.scheduler(), random);
-        form.TrackBar1->setValue(10);
-        random.feed(100, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-        QElapsedTimer t;
-        t.start();
-        form.Button3Click();
-        while (form.Timer3->enabled())
-            time.advanceBy(form.Timer3->interval());
-        runs.push_back(t.nsecsElapsed() / 1e6);
-    }
+    for (int k = 0; k < count; ++k)
+        runs.push_back(timeFullRun());
     std::sort(runs.begin(), runs.end());
     std::printf("run_n10_median_ms %.3f\n", runs[runs.size() / 2]);
     return 0;

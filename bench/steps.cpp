@@ -1,6 +1,7 @@
 // Time of one presentation step, of filling the image once, and of a whole
 // n = 10 computation in virtual time.
 
+#include "full_run.h"
 #include "main/unit1.h"
 #include "platform/fonts.h"
 
@@ -151,19 +152,8 @@ int main(int argc, char *argv[])
 
     // A full run with n = 10 on increasing values: the longest path.
     std::vector<double> runs;
-    for (int k = 0; k < 30; ++k) {
-        VirtualTime time;
-        Random random;
-        TForm1 form(time.scheduler(), random);
-        form.TrackBar1->setValue(10);
-        random.feed(100, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-        QElapsedTimer t;
-        t.start();
-        form.Button3Click();
-        while (form.Timer3->enabled())
-            time.advanceBy(form.Timer3->interval());
-        runs.push_back(t.nsecsElapsed() / 1e6);
-    }
+    for (int k = 0; k < 30; ++k)
+        runs.push_back(timeFullRun());
 
     // The same step at 200 %: the window in its scaled view, the image
     // drawn again at device resolution; against one fill of an image of

@@ -40,6 +40,16 @@ class TestCommandLine : public QObject
                 QString::fromLocal8Bit(p.readAllStandardError())};
     }
 
+    // The window as `--values 5,3,9 --step steps` leaves it: a computation
+    // on 5, 3, 9 stepped by hand.
+    static void stepsOn539(FormFixture &fx, int steps)
+    {
+        fx.form->useOwnNumbers({5, 3, 9});
+        fx.form->Button3->click();
+        for (int k = 0; k < steps; ++k)
+            fx.form->Button4->click();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -243,10 +253,7 @@ private slots:
         QCOMPARE(picture.size(), QSize(792, 566));
 
         FormFixture fx;
-        fx.form->useOwnNumbers({5, 3, 9});
-        fx.form->Button3->click();
-        for (int k = 0; k < 8; ++k)
-            fx.form->Button4->click();
+        stepsOn539(fx, 8);
         const QImage image = fx.form->Image1->picture();
         // Image1 sits at (8, 8); its last 14 rows lie below the window.
         const QImage shown = picture.copy(8, 8, 490, 558).convertToFormat(QImage::Format_RGB32);
@@ -264,10 +271,7 @@ private slots:
         const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), QSize(1584, 1132));
         FormFixture fx;
-        fx.form->useOwnNumbers({5, 3, 9});
-        fx.form->Button3->click();
-        for (int k = 0; k < 8; ++k)
-            fx.form->Button4->click();
+        stepsOn539(fx, 8);
         const QRect image(fx.form->Image1->pos() * 2, QSize(490, 558) * 2);
         QVERIFY(picture.copy(image) == fx.form->windowPicture(2).convertToFormat(QImage::Format_RGB32).copy(image));
     }

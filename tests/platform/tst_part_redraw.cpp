@@ -4,8 +4,6 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <memory>
-
 using Key = PartRedraw::Key;
 Q_DECLARE_METATYPE(std::vector<Key>)
 
