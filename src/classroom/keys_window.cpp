@@ -1,5 +1,7 @@
 #include "classroom/keys_window.h"
 
+#include "classroom/key_table.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -8,25 +10,13 @@
 
 const std::vector<std::pair<QString, QString>> &KeysWindow::rows()
 {
-    static const std::vector<std::pair<QString, QString>> list{
-        {QStringLiteral("PageDown, šipka vpravo"), QStringLiteral("další krok (jako „Krok dál“)")},
-        {QStringLiteral("PageUp, šipka vlevo"), QStringLiteral("předchozí krok")},
-        {QStringLiteral("P, Pause"), QStringLiteral("pozastavit / pokračovat")},
-        {QStringLiteral("Home"), QStringLiteral("spustit právě běžící ukázku znovu")},
-        {QStringLiteral("1"), QStringLiteral("Tvorba algoritmu")},
-        {QStringLiteral("2"), QStringLiteral("Program v Delphi")},
-        {QStringLiteral("3, F5"), QStringLiteral("Animovaný výpočet")},
-        {QStringLiteral("F"), QStringLiteral("rychlá animace zapnout / vypnout")},
-        {QStringLiteral("K"), QStringLiteral("výrazné zvýraznění pro projektor zapnout / vypnout")},
-        {QStringLiteral("T"), QStringLiteral("průběh výpočtu (tabulka kroků)")},
-        {QStringLiteral("Ctrl + N"), QStringLiteral("vlastní čísla pro animovaný výpočet")},
-        {QStringLiteral("Ctrl + S"), QStringLiteral("uložit podklady: obrázek (.png), stránky (.pdf), animaci (.gif)")},
-        {QStringLiteral("F11"), QStringLiteral("promítací režim: celá obrazovka, okno zvětšené na ni")},
-        {QStringLiteral("Ctrl + plus, Ctrl + minus"), QStringLiteral("zvětšit, zmenšit (100–300 %)")},
-        {QStringLiteral("Ctrl + 0"), QStringLiteral("původní velikost (100 %)")},
-        {QStringLiteral("Esc"), QStringLiteral("ukončí promítací režim; v textovém poli nebo na posuvníku vrátí klávesy oknu")},
-        {QStringLiteral("F1"), QStringLiteral("tento přehled kláves")},
-    };
+    static const std::vector<std::pair<QString, QString>> list = [] {
+        std::vector<std::pair<QString, QString>> rows;
+        for (const KeyBinding &b : keyBindings())
+            if (!b.keysText.isEmpty())
+                rows.emplace_back(b.keysText, b.help);
+        return rows;
+    }();
     return list;
 }
 

@@ -1,19 +1,13 @@
 #include "classroom/lesson.h"
 
-Lesson::Lesson(Stage &stage, AlgorithmConstruction &construction, ProgramWalkthrough &walkthrough,
-               AnimatedComputation &computation)
-    : stage_(stage), construction_(construction), walkthrough_(walkthrough), computation_(computation),
-      history_(stage, construction, walkthrough, computation)
+Lesson::Lesson(Stage &stage, std::vector<Presentation *> presentations, const AnimatedComputation &traced)
+    : stage_(stage), presentations_(presentations), traced_(traced), history_(stage, std::move(presentations))
 {
 }
 
-void Lesson::start(Presentation p)
+void Lesson::start(PresentationId p)
 {
-    switch (p) {
-    case Presentation::Construction: construction_.Button1Click(); break;
-    case Presentation::Walkthrough: walkthrough_.Button2Click(); break;
-    case Presentation::Computation: computation_.Button3Click(); break;
-    }
+    presentation(p).start();
     current_ = p;
     paused_ = false;
     history_.forget(p);
@@ -22,7 +16,7 @@ void Lesson::start(Presentation p)
     changed();
 }
 
-void Lesson::makeCurrent(Presentation p)
+void Lesson::makeCurrent(PresentationId p)
 {
     if (current_ == p)
         return;
@@ -31,19 +25,11 @@ void Lesson::makeCurrent(Presentation p)
     changed();
 }
 
-void Lesson::runStep(Presentation p)
-{
-    switch (p) {
-    case Presentation::Construction: construction_.Timer2Timer(); break;
-    case Presentation::Walkthrough: walkthrough_.Timer6Timer(); break;
-    case Presentation::Computation: computation_.Timer3Timer(); break;
-    }
-}
-
-void Lesson::step(Presentation p)
+void Lesson::step(PresentationId p)
 {
     if (history_.presentation() == p && history_.canReplay()) {
         history_.replay();
+        matchMarksToOption();
         if (!history_.timerRanAfterShownStep()) {
             stage_.stepTimer(p).setEnabled(false);
             if (current_ == p)
@@ -52,23 +38,32 @@ void Lesson::step(Presentation p)
         changed();
         return;
     }
-    const AnimatedComputation::State before = computation_.state();
+    Presentation &shown = presentation(p);
+    const bool traced = &shown == &traced_;
+    const AnimatedComputation::State before = traced_.state();
     const bool sameHistory = history_.presentation() == p;
-    runStep(p);
+    shown.step();
     history_.recordStep(p);
-    if (!sameHistory || p != Presentation::Computation) {
+    if (!sameHistory || !traced) {
         trace_.clear();
         traceNumbers_.clear();
     }
-    if (p == Presentation::Computation) {
+    if (traced) {
+        const AnimatedComputation::State after = traced_.state();
         const int n = stage_.programState().ElementCount;
         trace_.resize(size_t(history_.position()));
-        trace_.push_back(traceRow(history_.position() + 1, before, computation_.state(), n));
-        if (computation_.state().ComputeStep >= 2)
-            traceNumbers_ = numbersText(computation_.state(), n);
+        trace_.push_back(traceRow(history_.position() + 1, before, after, n));
+        if (after.ComputeStep >= int(ComputeStepKind::ReadNumbers))
+            traceNumbers_ = numbersText(after, n);
     }
     changed();
 }
+
+bool Lesson::canStepForward() const { return current_ && stage_.stepButtonEnabled(*current_); }
+
+bool Lesson::canGoBack() const { return current_ && history_.presentation() == current_ && history_.canGoBack(); }
+
+bool Lesson::canPause() const { return current_ && (paused_ || stage_.stepTimer(*current_).enabled()); }
 
 void Lesson::back()
 {
@@ -82,6 +77,7 @@ void Lesson::goTo(int k)
         return;
     const bool backwards = k < history_.position();
     history_.goTo(k);
+    matchMarksToOption();
     Timer &timer = stage_.stepTimer(*current_);
     if (backwards) {
         // The teacher is explaining: steps now come by key or button.
@@ -107,4 +103,19 @@ void Lesson::togglePause()
         paused_ = false;
     }
     changed();
+}
+
+void Lesson::contrastChanged()
+{
+    if (current_)
+        presentation(*current_).redraw();
+}
+
+void Lesson::matchMarksToOption()
+{
+    // A step taken with the option in the other state was kept with or
+    // without marks; drawing it again gives it what the option says now.
+    const ProgramState &s = stage_.programState();
+    if (current_ && history_.presentation() == current_ && (s.BlockMarks || s.LineMarks) != stage_.highContrast())
+        presentation(*current_).redraw();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "classroom/step_history.h"
+#include "modes/computation.h"
 #include "trace/trace.h"
 
 #include <functional>
-
 #include <optional>
+#include <vector>
 
 // The teacher's controls over the presentations: which one is current (the
 // one last started or stepped by hand), stepping back and forward through
@@ -13,19 +14,28 @@
 class Lesson
 {
 public:
-    Lesson(Stage &stage, AlgorithmConstruction &construction, ProgramWalkthrough &walkthrough,
-           AnimatedComputation &computation);
+    // The presentations by id, as the window lists them; `traced` is the
+    // one whose steps the trace records.
+    Lesson(Stage &stage, std::vector<Presentation *> presentations, const AnimatedComputation &traced);
 
-    // p's start handler; p becomes current with an empty history.
-    void start(Presentation p);
+    const std::vector<Presentation *> &presentations() const { return presentations_; }
+    Presentation &presentation(PresentationId p) const { return *presentations_.at(indexOf(p)); }
+
+    // p's start; p becomes current with an empty history.
+    void start(PresentationId p);
     // One step of p, from its timer or its "Krok dál": a step shown before
-    // is shown again as it was, any other runs p's step handler.
-    void step(Presentation p);
+    // is shown again as it was, any other runs p's step.
+    void step(PresentationId p);
     // A press of p's "Krok dál" makes p current.
-    void makeCurrent(Presentation p);
+    void makeCurrent(PresentationId p);
 
-    std::optional<Presentation> current() const { return current_; }
+    std::optional<PresentationId> current() const { return current_; }
     bool paused() const { return paused_; }
+
+    // What the keys and the menu may do now.
+    bool canStepForward() const;
+    bool canGoBack() const;
+    bool canPause() const;
 
     // Back one step of the current presentation; pauses its timer.
     void back();
@@ -33,6 +43,9 @@ public:
     void togglePause();
     // Shows step k of the history (0 = the first step taken).
     void goTo(int k);
+    // The contrast option was switched: the lit block and line get their
+    // marks, or lose them, now rather than at the next step.
+    void contrastChanged();
 
     const StepHistory &history() const { return history_; }
 
@@ -46,7 +59,8 @@ public:
     std::function<void()> onChanged;
 
 private:
-    void runStep(Presentation p);
+    // After a step put back from the history: its marks as the option is now.
+    void matchMarksToOption();
     void changed()
     {
         if (onChanged)
@@ -54,11 +68,10 @@ private:
     }
 
     Stage &stage_;
-    AlgorithmConstruction &construction_;
-    ProgramWalkthrough &walkthrough_;
-    AnimatedComputation &computation_;
+    std::vector<Presentation *> presentations_;
+    const AnimatedComputation &traced_;
     StepHistory history_;
-    std::optional<Presentation> current_;
+    std::optional<PresentationId> current_;
     bool paused_ = false;
     std::vector<TraceRow> trace_;
     QString traceNumbers_;

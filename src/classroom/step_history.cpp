@@ -2,13 +2,12 @@
 
 #include <set>
 
-StepHistory::StepHistory(Stage &stage, AlgorithmConstruction &construction, ProgramWalkthrough &walkthrough,
-                         AnimatedComputation &computation)
-    : stage_(stage), construction_(construction), walkthrough_(walkthrough), computation_(computation)
+StepHistory::StepHistory(Stage &stage, std::vector<Presentation *> presentations)
+    : stage_(stage), presentations_(std::move(presentations))
 {
 }
 
-void StepHistory::forget(std::optional<Presentation> p)
+void StepHistory::forget(std::optional<PresentationId> p)
 {
     presentation_ = p;
     records_.clear();
@@ -16,39 +15,14 @@ void StepHistory::forget(std::optional<Presentation> p)
     shown_ = QImage();
 }
 
-StepHistory::State StepHistory::presentationState(Presentation p) const
-{
-    switch (p) {
-    case Presentation::Construction: return construction_.state();
-    case Presentation::Walkthrough: return walkthrough_.state();
-    case Presentation::Computation: return computation_.state();
-    }
-    return computation_.state();
-}
-
-void StepHistory::restorePresentation(const State &s)
-{
-    std::visit(
-        [this](const auto &state) {
-            using T = std::decay_t<decltype(state)>;
-            if constexpr (std::is_same_v<T, AlgorithmConstruction::State>)
-                construction_.restore(state);
-            else if constexpr (std::is_same_v<T, ProgramWalkthrough::State>)
-                walkthrough_.restore(state);
-            else
-                computation_.restore(state);
-        },
-        s);
-}
-
-void StepHistory::recordStep(Presentation p)
+void StepHistory::recordStep(PresentationId p)
 {
     if (presentation_ != p)
         forget(p);
     // A step run from the past starts a new future.
     records_.resize(size_t(position_ + 1));
     Record r;
-    r.state = presentationState(p);
+    r.state = presentations_.at(indexOf(p))->snapshot();
     r.view = stage_.viewWithoutStrip();
     // A private copy of the image as shown, updated tile by tile: sharing
     // the live one would cost a full copy at the next step's first drawing.
@@ -94,7 +68,7 @@ void StepHistory::show(int k)
 {
     const Record &r = records_[size_t(k)];
     // The presentation first: the arrow is drawn on the row it restores.
-    restorePresentation(r.state);
+    presentations_.at(indexOf(*presentation_))->restoreSnapshot(r.state);
     StageView v = r.view;
     v.image = shown_;
     stage_.showView(v);

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "classroom/image_patches.h"
-#include "modes/computation.h"
-#include "modes/construction.h"
-#include "modes/walkthrough.h"
 #include "stage/stage.h"
-
 
 #include <cstddef>
 #include <optional>
-#include <variant>
 #include <vector>
 
 // The steps of the current presentation as they were shown, so that the
@@ -19,15 +14,15 @@
 class StepHistory
 {
 public:
-    StepHistory(Stage &stage, AlgorithmConstruction &construction, ProgramWalkthrough &walkthrough,
-                AnimatedComputation &computation);
+    // The presentations by id, as the window lists them.
+    StepHistory(Stage &stage, std::vector<Presentation *> presentations);
 
     // Starts a new history for p (empty until its first step).
-    void forget(std::optional<Presentation> p = std::nullopt);
-    std::optional<Presentation> presentation() const { return presentation_; }
+    void forget(std::optional<PresentationId> p = std::nullopt);
+    std::optional<PresentationId> presentation() const { return presentation_; }
 
     // Keeps what p shows after a step it has just run.
-    void recordStep(Presentation p);
+    void recordStep(PresentationId p);
 
     int size() const { return int(records_.size()); }
     int position() const { return position_; }
@@ -46,24 +41,19 @@ public:
     std::size_t bytes() const;
 
 private:
-    using State = std::variant<AlgorithmConstruction::State, ProgramWalkthrough::State, AnimatedComputation::State>;
     struct Record
     {
-        State state;
+        PresentationState state;
         StageView view;       // without the image and the strip's pixels
         ImagePatches patches; // the image before this step, where it differs
         bool timerEnabled = false;
     };
 
-    State presentationState(Presentation p) const;
-    void restorePresentation(const State &s);
     void show(int k);
 
     Stage &stage_;
-    AlgorithmConstruction &construction_;
-    ProgramWalkthrough &walkthrough_;
-    AnimatedComputation &computation_;
-    std::optional<Presentation> presentation_;
+    std::vector<Presentation *> presentations_;
+    std::optional<PresentationId> presentation_;
     std::vector<Record> records_;
     int position_ = -1;
     QImage shown_; // the image as the step at position_ shows it

@@ -1,6 +1,8 @@
 #include "handouts/handout.h"
 
-#include "main/unit1.h"
+#include "handouts/handout_kind.h"
+#include "modes/pointer_arrow.h"
+#include "platform/fonts.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
@@ -24,40 +26,32 @@ struct Run
 {
     VirtualTime time;
     Random random;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<HandoutWindow> form;
 
-    explicit Run(const HandoutRequest &r)
+    Run(const HandoutRequest &r, const HandoutWindowFactory &makeWindow)
     {
         if (r.seed)
             random.seed(*r.seed);
-        form = std::make_unique<TForm1>(time.scheduler(), random);
-        form->show();
+        form = makeWindow(time.scheduler(), random);
         if (r.values)
             form->useOwnNumbers(*r.values);
         else
-            form->TrackBar1->setValue(r.count.value_or(7));
-        form->Button3Click();
+            form->setCount(r.count.value_or(7));
+        form->startComputation();
     }
 
-    bool step()
-    {
-        if (!form->Button4->isEnabled())
-            return false;
-        form->Button4Click();
-        return true;
-    }
-
-    int n() const { return form->TrackBar1->value(); }
+    bool step() { return form->stepComputation(); }
+    int n() const { return form->count(); }
 };
 
 // Every step of a run but the last, which only ends it: what each step
 // showed, as a page or a frame.
 template <typename Visit> void eachShowingStep(Run &run, Visit visit)
 {
-    AnimatedComputation::State before = run.form->computation.state();
+    AnimatedComputation::State before = run.form->computationState();
     for (int step = 1; run.step(); ++step) {
-        const AnimatedComputation::State after = run.form->computation.state();
-        if (after.ComputeStep == 13)
+        const AnimatedComputation::State after = run.form->computationState();
+        if (after.lastStep == ComputeStepKind::Finished)
             break;
         visit(traceRow(step, before, after, run.n()));
         before = after;
@@ -67,42 +61,39 @@ template <typename Visit> void eachShowingStep(Run &run, Visit visit)
 // One page: the chart and the listing, the balls and the arrow as the window
 // shows them, then the step's trace row and sentence; in the window's
 // coordinates, one unit a pixel.
-void paintPage(QPainter &p, TForm1 &form, const TraceRow &row)
+void paintPage(QPainter &p, const HandoutScene &scene, const TraceRow &row)
 {
-    const QPoint image = form.Image1->pos();
-    p.fillRect(QRectF(QPointF(image), QSizeF(form.Image1->size())), Qt::white);
+    const QPoint image = scene.image.topLeft();
+    p.fillRect(QRectF(scene.image), Qt::white);
     p.save();
     p.translate(image);
-    p.setClipRect(QRect(QPoint(), form.Image1->size()));
+    p.setClipRect(QRect(QPoint(), scene.image.size()));
     // The chart, the listing and the balls are also kept as shapes: vectors on the page.
-    form.Image1->shapes().paint(p);
+    if (scene.imageShapes)
+        scene.imageShapes->paint(p);
     p.restore();
-    for (int k = 1; k <= BallColumn::kCount; ++k) {
-        ImageControl *ball = form.Balls[size_t(k)];
-        if (ball->isHidden())
-            continue;
+    for (const HandoutScene::Ball &ball : scene.balls) {
         p.save();
-        p.translate(ball->pos());
-        ball->shapes().paint(p);
+        p.translate(ball.pos);
+        ball.shapes->paint(p);
         p.restore();
     }
     QFont font = platformFont(kUiFontFamily, kUiFontPoints);
     p.setFont(font);
     p.setPen(Qt::black);
-    if (!form.Label4->isHidden())
-        p.drawText(QRectF(form.Label4->geometry()), Qt::TextWordWrap, form.Label4->text());
-    if (form.Timer4->enabled()) {
+    if (!scene.captionText.isEmpty())
+        p.drawText(QRectF(scene.caption), Qt::TextWordWrap, scene.captionText);
+    if (scene.arrow) {
         // The arrow blinks in the window; on paper it stays red.
-        const int x = kArrowLeft, y = form.Balls.arrowTop(form.state.CurrentIndex);
         QPolygonF arrow;
-        for (const QPoint &corner : pointerArrowShape(x, y))
+        for (const QPoint &corner : pointerArrowShape(scene.arrow->x(), scene.arrow->y()))
             arrow << QPointF(corner);
         p.setPen(QPen(Qt::black, 1.0));
         p.setBrush(Qt::red);
         p.drawPolygon(arrow.translated(0.5, 0.5));
     }
-    if (!form.Edit1->text().isEmpty())
-        p.drawText(QPointF(535, 470), QStringLiteral("Vypočtená hodnota maxima: %1").arg(form.Edit1->text()));
+    if (!scene.result.isEmpty())
+        p.drawText(QPointF(535, 470), QStringLiteral("Vypočtená hodnota maxima: %1").arg(scene.result));
 
     QStringList facts{QStringLiteral("Krok %1").arg(row.step)};
     facts << (row.block ? QStringLiteral("blok %1").arg(row.block) : QStringLiteral("žádný blok"));
@@ -121,16 +112,16 @@ void paintPage(QPainter &p, TForm1 &form, const TraceRow &row)
     p.drawText(QRectF(image.x(), top + 20, 640, 60), Qt::TextWordWrap, row.sentence);
 }
 
-HandoutResult writePdf(const HandoutRequest &request, QByteArray &bytes)
+HandoutResult writePdf(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, QByteArray &bytes)
 {
-    Run run(request);
+    Run run(request, makeWindow);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setResolution(300);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
                                   QPageLayout::Millimeter));
-    pdf.setTitle(QStringLiteral("Algoritmus hledání maxima: %1").arg(numbersText(run.form->computation.state(), run.n())));
+    pdf.setTitle(QStringLiteral("Algoritmus hledání maxima: %1").arg(numbersText(run.form->computationState(), run.n())));
     pdf.setCreator(QStringLiteral("hledani-maxima"));
     QPainter painter;
     const QSizeF content(640, 690); // the window's left part down to the sentence, in pixels
@@ -148,7 +139,7 @@ HandoutResult writePdf(const HandoutRequest &request, QByteArray &bytes)
         const qreal scale = std::min(area.width() / content.width(), area.height() / content.height());
         painter.scale(scale, scale);
         painter.translate(-4, -4);
-        paintPage(painter, *run.form, row);
+        paintPage(painter, run.form->scene(), row);
         painter.restore();
     });
     if (!painter.isActive() || !painter.end())
@@ -162,13 +153,13 @@ int writeToBuffer(GifFileType *gif, const GifByteType *data, int length)
     return length;
 }
 
-HandoutResult writeGif(const HandoutRequest &request, QByteArray &bytes)
+HandoutResult writeGif(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, QByteArray &bytes)
 {
-    Run run(request);
+    Run run(request, makeWindow);
     std::vector<QImage> frames;
     eachShowingStep(run, [&](const TraceRow &) {
         run.time.advanceBy(250); // the arrow drawn where it blinks
-        frames.push_back(run.form->windowPicture(request.zoom / 100.0).convertToFormat(QImage::Format_Indexed8,
+        frames.push_back(run.form->picture(request.zoom / 100.0).convertToFormat(QImage::Format_Indexed8,
                                                                     Qt::ThresholdDither | Qt::AvoidDither));
     });
     int error = 0;
@@ -219,30 +210,37 @@ HandoutResult save(const QString &path, const QByteArray &bytes)
     return error.isEmpty() ? HandoutResult{} : failure(1, error);
 }
 
-HandoutResult writePng(const HandoutRequest &request)
+HandoutResult writePng(const HandoutRequest &request, const HandoutWindowFactory &makeWindow)
 {
-    Run run(request);
+    Run run(request, makeWindow);
     int taken = 0;
     while ((!request.step || taken < *request.step) && run.step())
         ++taken;
     // Let the arrow blink once where the step left it blinking.
     run.time.advanceBy(250);
-    const QString error = writePngAtomically(request.path, run.form->windowPicture(request.zoom / 100.0));
+    const QString error = writePngAtomically(request.path, run.form->picture(request.zoom / 100.0));
     return error.isEmpty() ? HandoutResult{} : failure(1, error);
 }
 
 } // namespace
 
-HandoutResult writeHandout(const HandoutRequest &request)
+HandoutResult writeHandout(const HandoutRequest &request, const HandoutWindowFactory &makeWindow)
 {
-    const QString suffix = QFileInfo(request.path).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return writePng(request);
-    if (suffix == QLatin1String("pdf") || suffix == QLatin1String("gif")) {
+    switch (handoutKind(request.path)) {
+    case HandoutKind::Png:
+        return writePng(request, makeWindow);
+    case HandoutKind::Pdf:
+    case HandoutKind::Gif: {
         QByteArray bytes;
-        const HandoutResult made = suffix == QLatin1String("pdf") ? writePdf(request, bytes) : writeGif(request, bytes);
+        const HandoutResult made = handoutKind(request.path) == HandoutKind::Pdf
+            ? writePdf(request, makeWindow, bytes)
+            : writeGif(request, makeWindow, bytes);
         return made.exitCode != 0 ? made : save(request.path, bytes);
     }
+    case HandoutKind::Unknown:
+        break;
+    }
+    const QString suffix = QFileInfo(request.path).suffix().toLower();
     return failure(2, QStringLiteral("--export: neznámá přípona %1; umím .png, .pdf a .gif.")
                           .arg(suffix.isEmpty() ? QStringLiteral("(žádná)") : QStringLiteral("„.%1“").arg(suffix)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "handouts/handout_window.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -26,4 +28,5 @@ struct HandoutResult
     QString error;    // one line, in Czech
 };
 
-HandoutResult writeHandout(const HandoutRequest &request);
+// Runs the computation in a window made by makeWindow.
+HandoutResult writeHandout(const HandoutRequest &request, const HandoutWindowFactory &makeWindow);

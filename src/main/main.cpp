@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 #include "handouts/handout.h"
 #include "main/app_id.h"
+#include "main/form_handout.h"
 #include "main/unit1.h"
 #include "platform/fonts.h"
 #include "platform/random.h"
@@ -103,7 +104,8 @@ int main(int argc, char *argv[])
         app.setFont(platformFont(kUiFontFamily, kUiFontPoints));
         const HandoutResult result =
             writeHandout({command.exportPath, command.values, command.seed, command.count, command.step,
-                          command.zoom.value_or(100)});
+                          command.zoom.value_or(100)},
+                         makeFormHandoutWindow);
         if (result.exitCode != 0)
             printLine(stderr, QStringLiteral("hledani-maxima: %1").arg(result.error));
         return result.exitCode;
@@ -127,7 +129,7 @@ int main(int argc, char *argv[])
         HandoutRequest request{path, {}, {}, {}, {}, 100};
         if (numbers.size() >= 2)
             request.values = numbers;
-        const HandoutResult result = writeHandout(request);
+        const HandoutResult result = writeHandout(request, makeFormHandoutWindow);
         return result.error;
     };
     if (command.values)

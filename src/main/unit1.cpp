@@ -3,6 +3,7 @@
 #include "flowchart/flowchart.h"
 #include "listing/listing.h"
 #include "main/icon.h"
+#include "narration/narration.h"
 #include "platform/fonts.h"
 
 #include <QPaintEvent>
@@ -47,7 +48,13 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     createControls(scheduler);
     FormCreate();
     installImageAccessibility();
-    Image1->accessibleParts = [this] { return imageParts(); };
+    Image1->accessibleParts = [this] {
+        if (!Image1->hasPicture())
+            return std::vector<AccessiblePart>{};
+        const std::optional<PresentationId> shown = lesson.history().presentation();
+        const Presentation *p = shown ? &lesson.presentation(*shown) : nullptr;
+        return narration::chartParts(state.grid(), TrackBar1->value(), p ? p->litBlock() : 0, p ? p->litLine() : 0);
+    };
     nameForScreenReaders();
     lesson.onChanged = [this] {
         updateTrace();
@@ -56,9 +63,9 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     };
     // Keys act wherever the focus is, except those the focused control uses.
     installEventFilter(this);
-    for (QWidget *control : std::initializer_list<QWidget *>{Button1, Button2, TrackBar1, Edit1, Button3, Button4,
-                                                             Button5, Button6, Memo1, CheckBox1})
-        control->installEventFilter(this);
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (control->focusPolicy() != Qt::NoFocus)
+            control->installEventFilter(this);
 }
 
 TForm1::~TForm1()
@@ -128,6 +135,8 @@ void TForm1::createControls(Scheduler &scheduler)
     QWidget::setTabOrder(Button6, Memo1);
     QWidget::setTabOrder(Memo1, CheckBox1);
 
+    // The designed handlers stay on the buttons and timers; each goes to
+    // its presentation through the lesson.
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -149,7 +158,10 @@ void TForm1::createControls(Scheduler &scheduler)
     Timer5->OnTimer = [this] { Timer5Timer(); };
     Timer6->OnTimer = [this] { Timer6Timer(); };
     Timer7->OnTimer = [this] { Timer7Timer(); };
-    arrow = std::make_unique<PointerArrow>(canvas_, *Timer4);
+    arrow = std::make_unique<PointerArrow>(canvas_, *this, *Timer4);
+
+    // By id: each presentation's start button, "Krok dál" and step timer.
+    controls_ = {{Button1, Button6, Timer2.get()}, {Button2, Button5, Timer6.get()}, {Button3, Button4, Timer3.get()}};
 }
 
 void TForm1::FormCreate()
@@ -202,58 +214,13 @@ void TForm1::resetBalls()
 {
     ResetBalls();
     for (int k = 1; k <= BallColumn::kCount; ++k)
-        Balls[size_t(k)]->setAccessibleName(ballName(k));
+        Balls[size_t(k)]->setAccessibleName(narration::ballName(k));
 }
 
 void TForm1::writeOnBall(int ball, int value)
 {
     Balls.write(ball, value);
-    Balls[size_t(ball)]->setAccessibleName(ballName(ball, QString::number(value)));
-}
-
-QString TForm1::ballName(int k, const QString &number) const
-{
-    const QString ball = k == BallColumn::kMax ? QStringLiteral("míček max") : QStringLiteral("míček %1").arg(k);
-    return number.isEmpty() ? ball : ball + QStringLiteral(": ") + number;
-}
-
-std::vector<AccessiblePart> TForm1::imageParts() const
-{
-    if (!Image1->hasPicture())
-        return {};
-    int litBlock = 0, litLine = 0;
-    switch (lesson.history().presentation().value_or(Presentation::Computation)) {
-    case Presentation::Computation:
-        if (lesson.history().presentation()) {
-            litBlock = computation.state().litBlock;
-            litLine = computation.state().litLine;
-        }
-        break;
-    case Presentation::Construction:
-        litBlock = construction.BuildStep;
-        break;
-    case Presentation::Walkthrough:
-        litLine = walkthrough.ListingStep;
-        break;
-    }
-    static const char *const kinds[] = {"začátek", "podprogram Načti hodnoty pole_cisel", "přiřazení max := p[1]",
-                                        "spojka 1", "spojka 1", "začátek cyklu", "rozhodování p[i] > max",
-                                        "přiřazení max := p[i]", "konec cyklu", "výpis max", "konec"};
-    std::vector<AccessiblePart> parts;
-    const Grid grid = state.grid();
-    for (int b = 1; b <= kBlockCount; ++b) {
-        const Cell c = blockCell(b);
-        QString name = QStringLiteral("blok %1: %2").arg(b).arg(QString::fromUtf8(kinds[b - 1]));
-        if (b == 6)
-            name += QStringLiteral(" i := 2 to %1").arg(TrackBar1->value());
-        parts.push_back({name, grid.box(c.col, c.row), b == litBlock});
-    }
-    for (int k = 1; k <= kListingLineCount; ++k) {
-        const QString line = ListingLine(k, TrackBar1->value());
-        parts.push_back({QStringLiteral("řádek %1: %2").arg(k).arg(line.trimmed()),
-                         QRect(kListingLeft, listingLineTop(k), 190, 12), k == litLine});
-    }
-    return parts;
+    Balls[size_t(ball)]->setAccessibleName(narration::ballName(ball, QString::number(value)));
 }
 
 void TForm1::nameForScreenReaders()
@@ -264,39 +231,20 @@ void TForm1::nameForScreenReaders()
     Edit1->setAccessibleName(QStringLiteral("Vypočtená hodnota maxima"));
     Memo1->setAccessibleName(QStringLiteral("Poznámky"));
     Image1->setAccessibleName(QStringLiteral("Vývojový diagram a program"));
-    Button1->setAccessibleDescription(QStringLiteral("Spustí ukázku tvorby algoritmu"));
-    Button2->setAccessibleDescription(QStringLiteral("Spustí procházení programu řádek po řádku"));
-    Button3->setAccessibleDescription(QStringLiteral("Spustí animovaný výpočet"));
-    Button6->setAccessibleDescription(QStringLiteral("Další krok tvorby algoritmu"));
-    Button5->setAccessibleDescription(QStringLiteral("Další krok programu v Delphi"));
-    Button4->setAccessibleDescription(QStringLiteral("Další krok animovaného výpočtu"));
+    for (const Presentation *p : lesson.presentations()) {
+        const PresentationControls &c = controls_.at(indexOf(p->id()));
+        c.start->setAccessibleDescription(p->startDescription());
+        c.step->setAccessibleDescription(p->stepDescription());
+    }
     CheckBox1->setAccessibleDescription(QStringLiteral("Kroky výpočtu po třech sekundách místo deseti"));
     for (int k = 1; k <= BallColumn::kCount; ++k)
-        Balls[size_t(k)]->setAccessibleName(ballName(k));
+        Balls[size_t(k)]->setAccessibleName(narration::ballName(k));
     describeImage();
 }
 
 QString TForm1::describeImage()
 {
-    const auto name = [](Presentation p) {
-        switch (p) {
-        case Presentation::Construction: return QStringLiteral("Tvorba algoritmu");
-        case Presentation::Walkthrough: return QStringLiteral("Program v Delphi");
-        case Presentation::Computation: return QStringLiteral("Animovaný výpočet");
-        }
-        return QString();
-    };
-    QString text = QStringLiteral("Žádná ukázka neběží.");
-    if (const std::optional<Presentation> p = lesson.current()) {
-        text = name(*p);
-        if (lesson.history().presentation() == p && lesson.history().position() >= 0)
-            text += QStringLiteral(", krok %1").arg(lesson.history().position() + 1);
-        if (*p == Presentation::Computation && !lesson.trace().empty()
-            && lesson.history().presentation() == Presentation::Computation)
-            text += QStringLiteral(": ") + lesson.trace()[size_t(lesson.history().position())].sentence;
-        else
-            text += QLatin1Char('.');
-    }
+    const QString text = narration::describeShown(lesson);
     Image1->setAccessibleDescription(text);
     return text;
 }
@@ -309,30 +257,38 @@ void TForm1::useOwnNumbers(const std::vector<int> &values)
 
 // Each step goes through the lesson, which keeps what it showed so that the
 // teacher can step back; a step button also makes its presentation current.
-void TForm1::Button1Click() { lesson.start(Presentation::Construction); }
+void TForm1::Button1Click() { lesson.start(PresentationId::Construction); }
 void TForm1::Button6Click()
 {
-    lesson.makeCurrent(Presentation::Construction);
+    lesson.makeCurrent(PresentationId::Construction);
     Timer2Timer();
 }
-void TForm1::Timer2Timer() { lesson.step(Presentation::Construction); }
+void TForm1::Timer2Timer() { lesson.step(PresentationId::Construction); }
 
-void TForm1::Button2Click() { lesson.start(Presentation::Walkthrough); }
+void TForm1::Button2Click() { lesson.start(PresentationId::Walkthrough); }
 void TForm1::Button5Click()
 {
-    lesson.makeCurrent(Presentation::Walkthrough);
+    lesson.makeCurrent(PresentationId::Walkthrough);
     Timer6Timer();
 }
-void TForm1::Timer6Timer() { lesson.step(Presentation::Walkthrough); }
+void TForm1::Timer6Timer() { lesson.step(PresentationId::Walkthrough); }
 
-void TForm1::Button3Click() { lesson.start(Presentation::Computation); }
+void TForm1::Button3Click() { lesson.start(PresentationId::Computation); }
 void TForm1::Button4Click()
 {
-    lesson.makeCurrent(Presentation::Computation);
+    lesson.makeCurrent(PresentationId::Computation);
     Timer3Timer();
 }
-void TForm1::Timer3Timer() { lesson.step(Presentation::Computation); }
-void TForm1::CheckBox1Click() { computation.CheckBox1Click(CheckBox1->isChecked()); }
+void TForm1::Timer3Timer() { lesson.step(PresentationId::Computation); }
+void TForm1::CheckBox1Click() { computation.setFast(CheckBox1->isChecked()); }
+
+bool TForm1::stepComputation()
+{
+    if (!Button4->isEnabled())
+        return false;
+    Button4Click();
+    return true;
+}
 
 void TForm1::Timer4Timer() { arrow->Timer4Timer(Balls.arrowTop(state.CurrentIndex)); }
 void TForm1::Timer5Timer() { arrow->Timer5Timer(); }
@@ -346,34 +302,10 @@ void TForm1::Timer7Timer()
 void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y) { notes.Image1MouseDown(button, x, y); }
 void TForm1::Image1MouseMove(int x, int y) { notes.Image1MouseMove(x, y); }
 
-QPushButton *TForm1::stepButton(Presentation p) const
-{
-    switch (p) {
-    case Presentation::Construction: return Button6;
-    case Presentation::Walkthrough: return Button5;
-    case Presentation::Computation: return Button4;
-    }
-    return Button4;
-}
-
-Timer &TForm1::stepTimer(Presentation p)
-{
-    switch (p) {
-    case Presentation::Construction: return *Timer2;
-    case Presentation::Walkthrough: return *Timer6;
-    case Presentation::Computation: return *Timer3;
-    }
-    return *Timer3;
-}
-
-bool TForm1::stepButtonEnabled(Presentation p) const { return stepButton(p)->isEnabled(); }
-void TForm1::setStepButtonEnabled(Presentation p, bool enabled) { stepButton(p)->setEnabled(enabled); }
-
 StageView TForm1::view() const
 {
     StageView v = viewWithoutStrip();
-    v.pointerStrip = formBitmap_.copy(kPointerStrip);
-    v.pointerStripShapes = formShapes_.shapesWithin(kPointerStrip);
+    arrow->saveTo(v, true);
     return v;
 }
 
@@ -382,17 +314,13 @@ StageView TForm1::viewWithoutStrip() const
     StageView v;
     v.image = Image1->picture();
     v.imageShapes = Image1->shapes().shapes();
-    for (int k = 1; k <= BallColumn::kCount; ++k) {
-        const ImageControl *ball = Balls[size_t(k)];
-        v.balls[size_t(k)] = {!ball->isHidden(), ball->pos(), ball->picture(), ball->shapes().shapes()};
-    }
+    Balls.saveTo(v);
     v.maxCaptionVisible = !Label4->isHidden();
     v.result = Edit1->text();
     v.resultColor = controlColor(Edit1);
-    v.arrowBlinking = arrow->blinking();
-    v.arrowLit = arrow->ArrowLit;
-    for (Presentation p : {Presentation::Construction, Presentation::Walkthrough, Presentation::Computation})
-        v.stepButtons[size_t(p)] = stepButton(p)->isEnabled();
+    arrow->saveTo(v, false);
+    for (const PresentationControls &c : controls_)
+        v.stepButtons.push_back(c.step->isEnabled());
     v.blockMarks = state.BlockMarks;
     v.lineMarks = state.LineMarks;
     return v;
@@ -401,31 +329,13 @@ StageView TForm1::viewWithoutStrip() const
 void TForm1::showView(const StageView &v)
 {
     Image1->setPicture(v.image, v.imageShapes);
-    for (int k = 1; k <= BallColumn::kCount; ++k) {
-        ImageControl *ball = Balls[size_t(k)];
-        const StageView::Ball &b = v.balls[size_t(k)];
-        ball->setPicture(b.picture, b.shapes);
-        ball->move(b.pos);
-        ball->setVisible(b.visible);
-    }
+    Balls.restoreFrom(v);
     Label4->setVisible(v.maxCaptionVisible);
     Edit1->setText(v.result);
     setControlColor(Edit1, v.resultColor);
-    arrow->setBlinking(v.arrowBlinking);
-    arrow->ArrowLit = v.arrowLit;
-    if (v.pointerStrip.size() == kPointerStrip.size()) {
-        QPainter painter(&formBitmap_);
-        painter.drawImage(kPointerStrip.topLeft(), v.pointerStrip);
-        formShapes_.replaceWithin(kPointerStrip, v.pointerStripShapes);
-        surfaceChanged(kPointerStrip);
-    } else {
-        // Brushes as the wipe and the blink leave them, for the credit line.
-        ClearPointerStrip(canvas_);
-        if (v.arrowBlinking)
-            DrawPointerArrow(canvas_, kArrowLeft, Balls.arrowTop(state.CurrentIndex), v.arrowLit);
-    }
-    for (Presentation p : {Presentation::Construction, Presentation::Walkthrough, Presentation::Computation})
-        stepButton(p)->setEnabled(v.stepButtons[size_t(p)]);
+    arrow->restoreFrom(v, Balls.arrowTop(state.CurrentIndex));
+    for (size_t k = 0; k < controls_.size() && k < v.stepButtons.size(); ++k)
+        controls_[k].step->setEnabled(v.stepButtons[k]);
     state.BlockMarks = v.blockMarks;
     state.LineMarks = v.lineMarks;
 }

@@ -71,12 +71,17 @@ public:
     BlockNotes notes{*this};
     CreditTicker ticker;
     std::unique_ptr<PointerArrow> arrow;
-    Lesson lesson{*this, construction, walkthrough, computation};
+    // The presentations, in the order of their ids. Another presentation is
+    // added here, with its buttons and its timer in createControls.
+    std::vector<Presentation *> presentationList() { return {&construction, &walkthrough, &computation}; }
+    Lesson lesson{*this, presentationList(), computation};
 
     // From now on every computation runs on these numbers (2 … 10 of them,
     // 0 … 99); the track bar is set to their count.
     void useOwnNumbers(const std::vector<int> &values);
     void useRandomNumbers() { computation.OwnNumbers.clear(); }
+    // Runs the animated computation one step as "Krok dál" does; false once it has ended.
+    bool stepComputation();
 
     // Makes a PDF or GIF handout of a computation on these numbers at path;
     // set by whoever can run one (the program's start-up). Returns the error
@@ -140,14 +145,12 @@ private:
     FocusKind focusKind(QObject *watched) const;
     void askForOwnNumbers();
     void nameForScreenReaders();
-    std::vector<AccessiblePart> imageParts() const;
-    QString ballName(int k, const QString &number = {}) const;
     // Says what the image shows now to screen readers; returns it.
     QString describeImage();
     void showTrace();
     void updateTrace();
     void askWhereToSave();
-    QPushButton *stepButton(Presentation p) const;
+    QPushButton *stepButton(PresentationId p) const { return controls_.at(indexOf(p)).step; }
     void showKeys();
     // Where dialogs go: beside the window, never inside its scaled view.
     QWidget *dialogParent();
@@ -168,14 +171,23 @@ private:
     void setResultColor(TColor color) override { setControlColor(Edit1, color); }
     void setArrowBlinking(bool on) override { arrow->setBlinking(on); }
     void stopPointerArrow() override { arrow->stop(); }
-    Timer &stepTimer(Presentation p) override;
-    bool stepButtonEnabled(Presentation p) const override;
-    void setStepButtonEnabled(Presentation p, bool enabled) override;
+    int presentationCount() const override { return int(controls_.size()); }
+    Timer &stepTimer(PresentationId p) override { return *controls_.at(indexOf(p)).timer; }
+    bool stepButtonEnabled(PresentationId p) const override { return stepButton(p)->isEnabled(); }
+    void setStepButtonEnabled(PresentationId p, bool enabled) override { stepButton(p)->setEnabled(enabled); }
     void setNotesColor(TColor color) override { setControlColor(Memo1, color); }
     void setNotesTextColor(TColor color) override { setControlFontColor(Memo1, color); }
     void setNotesText(const QString &text) override { Memo1->setPlainText(text); }
     void loadBlockNotes() override { notes.LoadBlockNotes(); }
 
+    // Each presentation's buttons and step timer, by id.
+    struct PresentationControls
+    {
+        QPushButton *start = nullptr;
+        QPushButton *step = nullptr;
+        Timer *timer = nullptr;
+    };
+    std::vector<PresentationControls> controls_;
     Random &random_;
     bool highContrast_ = false;
     std::unique_ptr<ScaledWindow> scaled_;

@@ -1,13 +1,14 @@
 // The window's keys, its context menu and the key list: features for a
 // teacher in front of a class, all off until a key or the menu is used.
 
+#include "classroom/key_table.h"
 #include "classroom/keys_window.h"
 #include "classroom/own_numbers_dialog.h"
 #include "main/unit1.h"
+#include "handouts/handout_kind.h"
 #include "platform/files.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 
 #include <QAbstractButton>
@@ -48,12 +49,12 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::perform(KeyAction action)
 {
-    const std::optional<Presentation> current = lesson.current();
+    const std::optional<PresentationId> current = lesson.current();
     switch (action) {
     case KeyAction::None:
         break;
     case KeyAction::NextStep:
-        if (current && stepButtonEnabled(*current))
+        if (lesson.canStepForward())
             stepButton(*current)->click();
         break;
     case KeyAction::PreviousStep:
@@ -67,19 +68,20 @@ void TForm1::perform(KeyAction action)
             lesson.start(*current);
         break;
     case KeyAction::StartConstruction:
-        Button1->click();
+        controls_.at(indexOf(PresentationId::Construction)).start->click();
         break;
     case KeyAction::StartWalkthrough:
-        Button2->click();
+        controls_.at(indexOf(PresentationId::Walkthrough)).start->click();
         break;
     case KeyAction::StartComputation:
-        Button3->click();
+        controls_.at(indexOf(PresentationId::Computation)).start->click();
         break;
     case KeyAction::ToggleFast:
         CheckBox1->click();
         break;
     case KeyAction::Contrast:
         highContrast_ = !highContrast_;
+        lesson.contrastChanged();
         break;
     case KeyAction::FocusWindow:
         setFocus(Qt::ShortcutFocusReason);
@@ -174,24 +176,28 @@ void TForm1::updateTrace()
 {
     if (!traceWindow_)
         return;
-    const bool computing = lesson.history().presentation() == Presentation::Computation;
+    const bool computing = lesson.history().presentation() == computation.id();
     traceWindow_->setRows(lesson.trace(), computing ? lesson.history().position() : -1, lesson.traceNumbers());
 }
 
 std::vector<int> TForm1::currentNumbers() const
 {
-    if (lesson.history().presentation() == Presentation::Computation && computation.ComputeStep >= 2)
+    if (lesson.history().presentation() == computation.id() && computation.numbersDrawn())
         return {computation.Values.begin() + 1, computation.Values.begin() + 1 + TrackBar1->value()};
     return computation.OwnNumbers;
 }
 
 QString TForm1::saveHandout(const QString &path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png"))
+    switch (handoutKind(path)) {
+    case HandoutKind::Png:
         return writePngAtomically(path, windowPicture(scaled_ ? scaled_->zoom() / 100.0 : 1.0));
-    if (suffix != QLatin1String("pdf") && suffix != QLatin1String("gif"))
+    case HandoutKind::Unknown:
         return QStringLiteral("Neznámá přípona; umím .png, .pdf a .gif.");
+    case HandoutKind::Pdf:
+    case HandoutKind::Gif:
+        break;
+    }
     if (!writeRunHandout)
         return QStringLiteral("Podklady z výpočtu tu nelze vytvořit.");
     return writeRunHandout(path, currentNumbers());
@@ -231,48 +237,34 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     }
     // Its own popup window, never cut off by the scaled view.
     QMenu menu(dialogParent());
-    const auto add = [&](const QString &text, const QKeySequence &key, KeyAction action) {
-        QAction *a = menu.addAction(text, this, [this, action] { perform(action); });
-        a->setShortcut(key);
+    KeyContext context;
+    context.hasCurrent = lesson.current().has_value();
+    context.canStep = lesson.canStepForward();
+    context.canGoBack = lesson.canGoBack();
+    context.canPause = lesson.canPause();
+    context.paused = lesson.paused();
+    context.fast = CheckBox1->isChecked();
+    context.contrast = highContrast_;
+    context.projector = scaled_ && scaled_->projectorView();
+    context.zoom = scaled_ ? scaled_->zoom() : 100;
+    context.minZoom = ScaledWindow::kMinZoom;
+    context.maxZoom = ScaledWindow::kMaxZoom;
+    int group = -1;
+    for (const KeyBinding *b : menuBindings()) {
+        if (group >= 0 && b->menuGroup != group)
+            menu.addSeparator();
+        group = b->menuGroup;
+        const KeyAction action = b->action;
+        QAction *a = menu.addAction(b->menuTextIn(context), this, [this, action] { perform(action); });
+        const KeyBinding::Key &key = b->keys.front();
+        a->setShortcut(QKeySequence(QKeyCombination(key.modifiers, Qt::Key(key.key))));
         a->setShortcutContext(Qt::WidgetShortcut);
         a->setShortcutVisibleInContextMenu(true);
-        return a;
-    };
-    const bool current = lesson.current().has_value();
-    add(QStringLiteral("Další krok"), Qt::Key_PageDown, KeyAction::NextStep)
-        ->setEnabled(current && stepButtonEnabled(*lesson.current()));
-    add(QStringLiteral("Předchozí krok"), Qt::Key_PageUp, KeyAction::PreviousStep)
-        ->setEnabled(current && lesson.history().presentation() == lesson.current() && lesson.history().canGoBack());
-    add(lesson.paused() ? QStringLiteral("Pokračovat") : QStringLiteral("Pozastavit"), Qt::Key_P, KeyAction::Pause)
-        ->setEnabled(current && (lesson.paused() || stepTimer(*lesson.current()).enabled()));
-    add(QStringLiteral("Spustit znovu"), Qt::Key_Home, KeyAction::Restart)->setEnabled(current);
-    menu.addSeparator();
-    add(QStringLiteral("Tvorba algoritmu"), Qt::Key_1, KeyAction::StartConstruction);
-    add(QStringLiteral("Program v Delphi"), Qt::Key_2, KeyAction::StartWalkthrough);
-    add(QStringLiteral("Animovaný výpočet"), Qt::Key_3, KeyAction::StartComputation);
-    menu.addSeparator();
-    QAction *fast = add(QStringLiteral("Rychlá animace"), Qt::Key_F, KeyAction::ToggleFast);
-    fast->setCheckable(true);
-    fast->setChecked(CheckBox1->isChecked());
-    QAction *contrast = add(QStringLiteral("Výrazné zvýraznění"), Qt::Key_K, KeyAction::Contrast);
-    contrast->setCheckable(true);
-    contrast->setChecked(highContrast_);
-    menu.addSeparator();
-    QAction *projector = add(QStringLiteral("Promítací režim"), Qt::Key_F11, KeyAction::ProjectorView);
-    projector->setCheckable(true);
-    projector->setChecked(scaled_ && scaled_->projectorView());
-    const int zoom = scaled_ ? scaled_->zoom() : 100;
-    add(QStringLiteral("Zvětšit"), QKeySequence(Qt::CTRL | Qt::Key_Plus), KeyAction::ZoomIn)
-        ->setEnabled(zoom < ScaledWindow::kMaxZoom);
-    add(QStringLiteral("Zmenšit"), QKeySequence(Qt::CTRL | Qt::Key_Minus), KeyAction::ZoomOut)
-        ->setEnabled(zoom > ScaledWindow::kMinZoom);
-    add(QStringLiteral("Původní velikost (100 %)"), QKeySequence(Qt::CTRL | Qt::Key_0), KeyAction::ZoomReset)
-        ->setEnabled(zoom != 100);
-    menu.addSeparator();
-    add(QStringLiteral("Vlastní čísla…"), QKeySequence(Qt::CTRL | Qt::Key_N), KeyAction::OwnNumbers);
-    add(QStringLiteral("Průběh výpočtu"), Qt::Key_T, KeyAction::Trace);
-    add(QStringLiteral("Uložit podklady…"), QKeySequence(Qt::CTRL | Qt::Key_S), KeyAction::SaveHandout);
-    menu.addSeparator();
-    add(QStringLiteral("Klávesy"), Qt::Key_F1, KeyAction::Help);
+        a->setEnabled(b->enabledIn(context));
+        if (b->checked) {
+            a->setCheckable(true);
+            a->setChecked(b->checked(context));
+        }
+    }
     menu.exec(event->globalPos());
 }

@@ -4,14 +4,17 @@
 #include "listing/listing.h"
 #include "modes/contrast.h"
 
-void AnimatedComputation::Button3Click()
+#include <algorithm>
+
+void AnimatedComputation::start()
 {
     Stage &s = stage_;
     ComputeStep = 0;
+    lastStep_ = ComputeStepKind::None;
     s.stopPointerArrow();
     s.programState().CurrentIndex = 1;
     s.setResult({});
-    s.stopOtherPresentations(Presentation::Computation);
+    s.stopOtherPresentations(id());
     s.setResultColor(clWhite);
     s.setMaxCaptionVisible(true);
     s.resetBalls();
@@ -20,93 +23,81 @@ void AnimatedComputation::Button3Click()
         s.setBallVisible(k, true);
     s.setBallVisible(Stage::kMaxBall, true);
     s.moveMaxBallToRow(1);
-    s.stepTimer(Presentation::Computation).setEnabled(true);
+    s.stepTimer(id()).setEnabled(true);
 }
 
-void AnimatedComputation::Timer3Timer()
+void AnimatedComputation::step()
 {
     Stage &s = stage_;
     int &i = s.programState().CurrentIndex;
     ++ComputeStep;
-    switch (ComputeStep) {
-    case 1:
-        show(1, 4);
+    if (ComputeStep < 1 || ComputeStep > int(ComputeStepKind::Finished))
+        return;
+    const ComputeStepKind kind = ComputeStepKind(ComputeStep);
+    lastStep_ = kind;
+    if (kind != ComputeStepKind::Finished)
+        show(stepInfo(kind).block, stepInfo(kind).line);
+    switch (kind) {
+    case ComputeStepKind::None:
+    case ComputeStepKind::Start:
+    case ComputeStepKind::Done:
         break;
-    case 2:
-        show(2, 5);
+    case ComputeStepKind::ReadNumbers:
         // All ten are drawn whatever n is; the hidden balls carry theirs too.
         for (int k = 1; k <= 10; ++k) {
             Values[size_t(k)] = k <= int(OwnNumbers.size()) ? OwnNumbers[size_t(k - 1)] : s.random()(100);
             s.writeOnBall(k, Values[size_t(k)]);
         }
         break;
-    case 3:
-        show(3, 6);
+    case ComputeStepKind::FirstMax:
         i = 1;
         s.setArrowBlinking(true);
         CurrentMax = Values[1];
         s.writeOnBall(Stage::kMaxBall, CurrentMax);
         break;
-    case 4:
-    case 5:
-        show(ComputeStep, 6);
+    case ComputeStepKind::ConnectorOut:
+    case ComputeStepKind::ConnectorIn:
         s.setArrowBlinking(false);
         i = 2;
         break;
-    case 6:
-        show(6, 7);
+    case ComputeStepKind::LoopStart:
         s.moveMaxBallToRow(i);
         break;
-    case 7:
-        show(7, 9);
+    case ComputeStepKind::Compare:
         s.moveMaxBallToRow(i);
-        if (Values.at(size_t(i)) <= CurrentMax)
+        if (!comparisonIn(state()).greater)
             ++ComputeStep; // no new maximum: on to the loop end
         break;
-    case 8:
-        show(8, 10);
+    case ComputeStepKind::NewMax:
         s.moveMaxBallToRow(i);
         CurrentMax = Values.at(size_t(i));
         s.setArrowBlinking(true);
         s.writeOnBall(Stage::kMaxBall, CurrentMax);
         break;
-    case 9:
-        show(9, 11);
+    case ComputeStepKind::LoopEnd:
         s.setArrowBlinking(false);
         // n is read afresh, so moving the track bar during a run moves the
         // loop's end.
-        if (i < s.programState().ElementCount)
-            ComputeStep = 5;
+        if (loopGoesOn(i, s.programState().ElementCount))
+            ComputeStep = int(ComputeStepKind::LoopStart) - 1;
         ++i;
         break;
-    case 10:
-        show(10, 12);
+    case ComputeStepKind::WriteMax:
+    case ComputeStepKind::End:
         showResult();
         break;
-    case 11:
-        show(11, 13);
-        showResult();
-        break;
-    case 12:
-        show(12, 14);
-        break;
-    case 13:
-        s.stepTimer(Presentation::Computation).setEnabled(false);
-        s.setStepButtonEnabled(Presentation::Computation, false);
-        break;
-    default:
+    case ComputeStepKind::Finished:
+        s.stepTimer(id()).setEnabled(false);
+        s.setStepButtonEnabled(id(), false);
         break;
     }
 }
 
-void AnimatedComputation::CheckBox1Click(bool fast)
-{
-    stage_.stepTimer(Presentation::Computation).setInterval(fast ? 3000 : 10000);
-}
+void AnimatedComputation::setFast(bool fast) { stage_.stepTimer(id()).setInterval(fast ? 3000 : 10000); }
 
 AnimatedComputation::State AnimatedComputation::state() const
 {
-    return {ComputeStep, stage_.programState().CurrentIndex, CurrentMax, Values, litBlock_, litLine_};
+    return {ComputeStep, stage_.programState().CurrentIndex, CurrentMax, Values, litBlock_, litLine_, lastStep_};
 }
 
 void AnimatedComputation::restore(const State &s)
@@ -117,6 +108,43 @@ void AnimatedComputation::restore(const State &s)
     Values = s.Values;
     litBlock_ = s.litBlock;
     litLine_ = s.litLine;
+    lastStep_ = s.lastStep;
+}
+
+void AnimatedComputation::restoreSnapshot(const PresentationState &s)
+{
+    if (const State *state = s.get<State>())
+        restore(*state);
+}
+
+ComputeStepKind AnimatedComputation::State::nextStep() const
+{
+    const int next = ComputeStep + 1;
+    return next >= 1 && next <= int(ComputeStepKind::Finished) ? ComputeStepKind(next) : ComputeStepKind::None;
+}
+
+AnimatedComputation::Comparison AnimatedComputation::comparisonIn(const State &s)
+{
+    Comparison c;
+    c.i = s.CurrentIndex;
+    c.pi = s.Values.at(size_t(std::clamp(s.CurrentIndex, 1, 10)));
+    c.max = s.CurrentMax;
+    c.greater = isNewMaximum(c.pi, c.max);
+    return c;
+}
+
+std::optional<AnimatedComputation::Comparison> AnimatedComputation::nextComparison() const
+{
+    const State s = state();
+    if (s.nextStep() != ComputeStepKind::Compare)
+        return std::nullopt;
+    return comparisonIn(s);
+}
+
+void AnimatedComputation::redraw()
+{
+    if (litBlock_ != 0)
+        show(litBlock_, litLine_);
 }
 
 void AnimatedComputation::show(int block, int line)

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "modes/computation_steps.h"
 #include "platform/part_redraw.h"
 #include "stage/stage.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // "Animovaný výpočet": the algorithm run on random numbers, one step per
-// tick of Timer3 or press of "Krok dál". Steps 1 … 11 light the flowchart
-// block of the same number, step 12 lights nothing and step 13 ends the run.
-class AnimatedComputation
+// tick of its timer or press of "Krok dál". The steps are named in
+// computation_steps.h; each lights the block and line the table gives.
+class AnimatedComputation : public Presentation
 {
 public:
     struct State
@@ -20,18 +22,51 @@ public:
         std::array<int, 11> Values{}; // p[1] … p[10]; index 0 unused
         int litBlock = 0;             // what the last step lit; 0 before any
         int litLine = 0;
+        ComputeStepKind lastStep = ComputeStepKind::None;
 
         bool operator==(const State &) const = default;
+
+        // The step the next tick runs.
+        ComputeStepKind nextStep() const;
     };
+
+    // A comparison p[i] > max with its operands and its outcome.
+    struct Comparison
+    {
+        int i = 0;
+        int pi = 0;
+        int max = 0;
+        bool greater = false;
+        bool operator==(const Comparison &) const = default;
+    };
+    // The comparison the computation in state s makes when it compares next.
+    static Comparison comparisonIn(const State &s);
 
     explicit AnimatedComputation(Stage &stage) : stage_(stage) {}
 
-    void Button3Click();
-    void Timer3Timer();
-    void CheckBox1Click(bool fast);
+    PresentationId id() const override { return PresentationId::Computation; }
+    QString name() const override { return QStringLiteral("Animovaný výpočet"); }
+    QString startDescription() const override { return QStringLiteral("Spustí animovaný výpočet"); }
+    QString stepDescription() const override { return QStringLiteral("Další krok animovaného výpočtu"); }
+    void start() override;
+    void step() override;
+    bool finished() const override { return lastStep_ == ComputeStepKind::Finished; }
+    PresentationState snapshot() const override { return PresentationState(state()); }
+    void restoreSnapshot(const PresentationState &s) override;
+    int litBlock() const override { return litBlock_; }
+    int litLine() const override { return litLine_; }
+    void redraw() override;
+
+    // Steps every 3 s instead of every 10 s.
+    void setFast(bool fast);
 
     State state() const;
     void restore(const State &s);
+    ComputeStepKind nextStep() const { return state().nextStep(); }
+    // Whether this run's numbers have been drawn (or taken from the teacher's).
+    bool numbersDrawn() const { return ComputeStep >= int(ComputeStepKind::ReadNumbers); }
+    // The next step's comparison, when the next step compares.
+    std::optional<Comparison> nextComparison() const;
 
     int ComputeStep = 0;
     int CurrentMax = 0;
@@ -49,4 +84,5 @@ private:
     PartRedraw picture_;
     int litBlock_ = 0;
     int litLine_ = 0;
+    ComputeStepKind lastStep_ = ComputeStepKind::None;
 };

@@ -3,13 +3,14 @@
 #include "flowchart/flowchart.h"
 #include "modes/contrast.h"
 
-void AlgorithmConstruction::Button1Click()
+void AlgorithmConstruction::start()
 {
     Stage &s = stage_;
     s.loadBlockNotes();
     BuildStep = 0;
+    ended_ = false;
     s.stopPointerArrow();
-    s.stopOtherPresentations(Presentation::Construction);
+    s.stopOtherPresentations(id());
     s.setMaxCaptionVisible(false);
     s.hideBalls(s.trackBarPosition());
     // The canvas holds a black pen and a white brush here, so this leaves a
@@ -17,27 +18,40 @@ void AlgorithmConstruction::Button1Click()
     const QSize size = s.imageSize();
     s.imageCanvas().Rectangle(0, 0, size.width(), size.height());
     s.programState().BlockMarks = s.programState().LineMarks = false;
-    s.stepTimer(Presentation::Construction).setEnabled(true);
+    s.stepTimer(id()).setEnabled(true);
     s.setResultColor(clWhite);
     s.setResult({});
 }
 
-void AlgorithmConstruction::Timer2Timer()
+void AlgorithmConstruction::step()
 {
     Stage &s = stage_;
-    Timer &timer = s.stepTimer(Presentation::Construction);
+    Timer &timer = s.stepTimer(id());
     s.programState().setGrid(Grid{});
     ++BuildStep;
     if (BuildStep == 13) {
         timer.setEnabled(false);
         BuildStep = 0;
-        s.setStepButtonEnabled(Presentation::Construction, false);
+        ended_ = true;
+        s.setStepButtonEnabled(id(), false);
         return;
     }
     if (BuildStep < 1 || BuildStep > 12)
         return;
     if (BuildStep == 1)
         timer.setInterval(kStepInterval);
+    drawBlocks();
+}
+
+void AlgorithmConstruction::redraw()
+{
+    if (BuildStep >= 1 && BuildStep <= 12)
+        drawBlocks();
+}
+
+void AlgorithmConstruction::drawBlocks()
+{
+    Stage &s = stage_;
 
     // Until the loop end is placed the loop-start text keeps a leading blank.
     const QString prefix = BuildStep <= 9 ? QStringLiteral(" i := 2 to ") : QStringLiteral("i := 2 to ");

@@ -1,5 +1,7 @@
 #include "modes/pointer_arrow.h"
 
+#include <QPainter>
+
 void ClearPointerStrip(Canvas &canvas, const QRect &area)
 {
     canvas.brush.color = clBtnFace;
@@ -51,4 +53,34 @@ void PointerArrow::Timer4Timer(int top)
 {
     ArrowLit = !ArrowLit;
     DrawPointerArrow(canvas_, kArrowLeft, top, ArrowLit);
+}
+
+void PointerArrow::saveTo(StageView &v, bool withStrip) const
+{
+    v.arrowBlinking = blinking();
+    v.arrowLit = ArrowLit;
+    if (!withStrip)
+        return;
+    v.pointerStrip = surface_.surfaceBitmap().copy(kPointerStrip);
+    if (const DisplayList *shapes = surface_.displayList())
+        v.pointerStripShapes = shapes->shapesWithin(kPointerStrip);
+}
+
+void PointerArrow::restoreFrom(const StageView &v, int top)
+{
+    setBlinking(v.arrowBlinking);
+    ArrowLit = v.arrowLit;
+    if (v.pointerStrip.size() == kPointerStrip.size()) {
+        QPainter painter(&surface_.surfaceBitmap());
+        painter.drawImage(kPointerStrip.topLeft(), v.pointerStrip);
+        painter.end();
+        if (DisplayList *shapes = surface_.displayList())
+            shapes->replaceWithin(kPointerStrip, v.pointerStripShapes);
+        surface_.surfaceChanged(kPointerStrip);
+    } else {
+        // Brushes as the wipe and the blink leave them, for the credit line.
+        ClearPointerStrip(canvas_);
+        if (v.arrowBlinking)
+            DrawPointerArrow(canvas_, kArrowLeft, top, v.arrowLit);
+    }
 }

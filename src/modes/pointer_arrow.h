@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/scheduler.h"
+#include "stage/stage.h"
 
 // The arrow that points from element ball i to the maximum ball, painted on
 // the window's own canvas in the strip between the two ball columns.
@@ -27,7 +28,11 @@ void DrawPointerArrow(Canvas &canvas, int x, int y, bool lit);
 class PointerArrow
 {
 public:
-    PointerArrow(Canvas &canvas, Timer &blink) : canvas_(canvas), blink_(blink) {}
+    // Draws with canvas on surface.
+    PointerArrow(Canvas &canvas, CanvasSurface &surface, Timer &blink)
+        : canvas_(canvas), surface_(surface), blink_(blink)
+    {
+    }
 
     void setBlinking(bool on) { blink_.setEnabled(on); }
     bool blinking() const { return blink_.enabled(); }
@@ -45,10 +50,18 @@ public:
     // The strip has been painted over in the background colour by other means.
     void stripCleared() { dirty_ = QRect(); }
 
+    // The arrow as a view keeps it: its blinking, its phase and, with
+    // withStrip, the strip's pixels and shapes.
+    void saveTo(StageView &v, bool withStrip) const;
+    // Puts it back; a view without the strip gets the strip wiped and, if
+    // blinking, the arrow drawn at the row top `top`.
+    void restoreFrom(const StageView &v, int top);
+
     bool ArrowLit = false; // the blink phase; nothing resets it
 
 private:
     Canvas &canvas_;
+    CanvasSurface &surface_;
     Timer &blink_;
     QRect dirty_ = kPointerStrip; // where something may have been drawn since the last wipe
     bool clearing_ = false;

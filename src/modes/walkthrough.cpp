@@ -4,16 +4,16 @@
 #include "listing/listing.h"
 #include "modes/contrast.h"
 
-void ProgramWalkthrough::Button2Click()
+void ProgramWalkthrough::start()
 {
     Stage &s = stage_;
-    Timer &timer = s.stepTimer(Presentation::Walkthrough);
+    Timer &timer = s.stepTimer(id());
     s.programState().CurrentIndex = 1;
     s.stopPointerArrow();
     contrast::beforeChart(s);
     DrawFlowchart(s.imageCanvas(), s.programState().grid(), 0, s.trackBarPosition());
     s.setResult({});
-    s.stopOtherPresentations(Presentation::Walkthrough);
+    s.stopOtherPresentations(id());
     timer.setEnabled(false);
     s.setResultColor(clWhite);
     s.resetBalls();
@@ -30,7 +30,7 @@ void ProgramWalkthrough::Button2Click()
     StepDelays = {0, 1000, 2000, 3000, 2000, 1000, 6000, 4000, 1000, 1000, 1000, 1000, 1000, 1000};
 }
 
-void ProgramWalkthrough::Timer6Timer()
+void ProgramWalkthrough::step()
 {
     Stage &s = stage_;
     if (ListingStep == 1) {
@@ -47,19 +47,29 @@ void ProgramWalkthrough::Timer6Timer()
     contrast::beforeListing(s);
     DrawListing(s.imageCanvas(), ListingStep, s.trackBarPosition());
     contrast::afterListing(s, ListingStep);
-    Timer &timer = s.stepTimer(Presentation::Walkthrough);
+    Timer &timer = s.stepTimer(id());
     if (ListingStep <= kListingLineCount)
         timer.setInterval(StepDelays[size_t(ListingStep)]);
     if (ListingStep > kListingLineCount) {
         timer.setEnabled(false);
-        s.setStepButtonEnabled(Presentation::Walkthrough, false);
+        s.setStepButtonEnabled(id(), false);
     }
+}
+
+void ProgramWalkthrough::redraw()
+{
+    if (ListingStep < 1 || ListingStep > kListingLineCount)
+        return;
+    Stage &s = stage_;
+    contrast::beforeListing(s);
+    DrawListing(s.imageCanvas(), ListingStep, s.trackBarPosition());
+    contrast::afterListing(s, ListingStep);
 }
 
 ProgramWalkthrough::State ProgramWalkthrough::state() const
 {
     return {ListingStep, StepDelays, stage_.programState().CurrentIndex,
-            stage_.stepTimer(Presentation::Walkthrough).interval()};
+            stage_.stepTimer(id()).interval()};
 }
 
 void ProgramWalkthrough::restore(const State &s)
@@ -67,5 +77,5 @@ void ProgramWalkthrough::restore(const State &s)
     ListingStep = s.ListingStep;
     StepDelays = s.StepDelays;
     stage_.programState().CurrentIndex = s.CurrentIndex;
-    stage_.stepTimer(Presentation::Walkthrough).setInterval(s.stepInterval);
+    stage_.stepTimer(id()).setInterval(s.stepInterval);
 }

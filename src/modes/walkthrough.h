@@ -1,5 +1,6 @@
 #pragma once
 
+#include "listing/listing.h"
 #include "stage/stage.h"
 
 #include <array>
@@ -7,7 +8,7 @@
 // "Program v Delphi": the listing lit line by line beside the unlit chart,
 // each line for its own time; the balls of the declared variables appear
 // with their declarations.
-class ProgramWalkthrough
+class ProgramWalkthrough : public Presentation
 {
 public:
     struct State
@@ -22,8 +23,22 @@ public:
 
     explicit ProgramWalkthrough(Stage &stage) : stage_(stage) {}
 
-    void Button2Click();
-    void Timer6Timer();
+    PresentationId id() const override { return PresentationId::Walkthrough; }
+    QString name() const override { return QStringLiteral("Program v Delphi"); }
+    QString startDescription() const override { return QStringLiteral("Spustí procházení programu řádek po řádku"); }
+    QString stepDescription() const override { return QStringLiteral("Další krok programu v Delphi"); }
+    void start() override;
+    void step() override;
+    bool finished() const override { return ListingStep > kListingLineCount; }
+    PresentationState snapshot() const override { return PresentationState(state()); }
+    void restoreSnapshot(const PresentationState &s) override
+    {
+        if (const State *state = s.get<State>())
+            restore(*state);
+    }
+    int litBlock() const override { return 0; }
+    int litLine() const override { return ListingStep <= kListingLineCount ? ListingStep : 0; }
+    void redraw() override;
 
     State state() const;
     void restore(const State &s);

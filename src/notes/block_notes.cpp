@@ -67,7 +67,7 @@ void BlockNotes::LoadBlockNotes()
 bool BlockNotes::hitTest(int x, int y)
 {
     // While a construction can still be stepped its blocks are not all there.
-    if (stage_.stepButtonEnabled(Presentation::Construction))
+    if (stage_.stepButtonEnabled(PresentationId::Construction))
         return false;
     const Grid grid = stage_.programState().grid();
     for (int c = 1; c <= 3; ++c)

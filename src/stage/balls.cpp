@@ -44,3 +44,22 @@ void BallColumn::moveMaxToRow(int row)
     ImageControl *ball = balls_[kMax];
     ball->move(ball->x(), rowTop(row));
 }
+
+void BallColumn::saveTo(StageView &v) const
+{
+    for (int k = 1; k <= kCount; ++k) {
+        const ImageControl *ball = balls_[size_t(k)];
+        v.balls[size_t(k)] = {!ball->isHidden(), ball->pos(), ball->picture(), ball->shapes().shapes()};
+    }
+}
+
+void BallColumn::restoreFrom(const StageView &v)
+{
+    for (int k = 1; k <= kCount; ++k) {
+        ImageControl *ball = balls_[size_t(k)];
+        const StageView::Ball &b = v.balls[size_t(k)];
+        ball->setPicture(b.picture, b.shapes);
+        ball->move(b.pos);
+        ball->setVisible(b.visible);
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/image_control.h"
+#include "stage/stage.h"
 
 #include <QPoint>
 
@@ -35,6 +36,10 @@ public:
     void reset();
     void write(int k, int value);
     void moveMaxToRow(int row);
+
+    // The balls as a view keeps them, and back.
+    void saveTo(StageView &v) const;
+    void restoreFrom(const StageView &v);
 
 private:
     std::array<ImageControl *, kCount + 1> balls_{}; // index 0 unused

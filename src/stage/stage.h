@@ -3,6 +3,7 @@
 #include "platform/canvas.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
+#include "stage/presentation.h"
 #include "stage/program_state.h"
 
 #include <QImage>
@@ -13,9 +14,6 @@
 #include <array>
 #include <cstdint>
 #include <vector>
-
-// The three presentations, in the order of their start buttons.
-enum class Presentation { Construction, Walkthrough, Computation };
 
 // What the stage shows of the presentations at one moment: enough to put
 // the window back exactly as it was.
@@ -40,7 +38,7 @@ struct StageView
     DisplayList::Shapes pointerStripShapes;
     bool arrowBlinking = false;
     bool arrowLit = false;
-    std::array<bool, 3> stepButtons{}; // by Presentation
+    std::vector<bool> stepButtons; // by presentation
     bool blockMarks = false;           // the contrast option's marks on the image
     bool lineMarks = false;
 
@@ -84,9 +82,10 @@ public:
     virtual void stopPointerArrow() = 0;
 
     // Each presentation's own step timer and "Krok dál" button.
-    virtual Timer &stepTimer(Presentation p) = 0;
-    virtual bool stepButtonEnabled(Presentation p) const = 0;
-    virtual void setStepButtonEnabled(Presentation p, bool enabled) = 0;
+    virtual int presentationCount() const = 0;
+    virtual Timer &stepTimer(PresentationId p) = 0;
+    virtual bool stepButtonEnabled(PresentationId p) const = 0;
+    virtual void setStepButtonEnabled(PresentationId p, bool enabled) = 0;
 
     // The notes box: its background, its text colour, its text.
     virtual void setNotesColor(TColor color) = 0;
@@ -111,10 +110,10 @@ public:
     // Stops the other two presentations: their timers off, their step
     // buttons disabled. The caller's own timer is left alone, since
     // switching it off and on would restart its countdown.
-    void stopOtherPresentations(Presentation self)
+    void stopOtherPresentations(PresentationId self)
     {
-        for (Presentation p : {Presentation::Construction, Presentation::Walkthrough, Presentation::Computation})
-            if (p != self) {
+        for (int k = 0; k < presentationCount(); ++k)
+            if (const auto p = PresentationId(k); p != self) {
                 stepTimer(p).setEnabled(false);
                 setStepButtonEnabled(p, false);
             }

@@ -64,13 +64,13 @@ private slots:
         stage.rng.feed(100, ten);
         AnimatedComputation c(stage);
         // Going on from before step 2 draws the numbers again; the same ones.
-        replayFromEveryStep(stage, c, &AnimatedComputation::Button3Click, &AnimatedComputation::Timer3Timer, steps,
+        replayFromEveryStep(stage, c, &AnimatedComputation::start, &AnimatedComputation::step, steps,
                             [&](const AnimatedComputation::State &s) {
                                 if (s.ComputeStep < 2)
                                     stage.rng.feed(100, ten);
                             });
         QCOMPARE(c.ComputeStep, 13);
-        QVERIFY(!stage.buttons[size_t(Presentation::Computation)]);
+        QVERIFY(!stage.buttons[size_t(PresentationId::Computation)]);
         QCOMPARE(stage.result, QString::number(*std::max_element(values.begin(), values.end())));
     }
 
@@ -79,9 +79,9 @@ private slots:
         VirtualTime time;
         RecordingStage stage(time.scheduler());
         ProgramWalkthrough w(stage);
-        replayFromEveryStep(stage, w, &ProgramWalkthrough::Button2Click, &ProgramWalkthrough::Timer6Timer, 14);
+        replayFromEveryStep(stage, w, &ProgramWalkthrough::start, &ProgramWalkthrough::step, 14);
         QCOMPARE(w.ListingStep, 14);
-        QCOMPARE(stage.timers[size_t(Presentation::Walkthrough)]->interval(), 1000);
+        QCOMPARE(stage.timers[size_t(PresentationId::Walkthrough)]->interval(), 1000);
     }
 
     void construction()
@@ -89,9 +89,9 @@ private slots:
         VirtualTime time;
         RecordingStage stage(time.scheduler());
         AlgorithmConstruction a(stage);
-        replayFromEveryStep(stage, a, &AlgorithmConstruction::Button1Click, &AlgorithmConstruction::Timer2Timer, 13);
+        replayFromEveryStep(stage, a, &AlgorithmConstruction::start, &AlgorithmConstruction::step, 13);
         QCOMPARE(a.BuildStep, 0);
-        QVERIFY(!stage.buttons[size_t(Presentation::Construction)]);
+        QVERIFY(!stage.buttons[size_t(PresentationId::Construction)]);
     }
 };
 

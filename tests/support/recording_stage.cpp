@@ -63,7 +63,7 @@ void RecordingStage::stopPointerArrow()
     log << QStringLiteral("arrow stopped");
 }
 
-void RecordingStage::setStepButtonEnabled(Presentation p, bool enabled)
+void RecordingStage::setStepButtonEnabled(PresentationId p, bool enabled)
 {
     buttons[size_t(p)] = enabled;
     log << QStringLiteral("step button %1 %2").arg(int(p)).arg(enabled);
@@ -79,7 +79,7 @@ StageView RecordingStage::view() const
     v.arrowBlinking = blinking;
     for (size_t k = 1; k <= 11; ++k)
         v.balls[k].visible = visible[k];
-    v.stepButtons = buttons;
+    v.stepButtons.assign(buttons.begin(), buttons.end());
     return v;
 }
 
@@ -92,5 +92,6 @@ void RecordingStage::showView(const StageView &v)
     blinking = v.arrowBlinking;
     for (size_t k = 1; k <= 11; ++k)
         visible[k] = v.balls[k].visible;
-    buttons = v.stepButtons;
+    for (size_t k = 0; k < buttons.size() && k < v.stepButtons.size(); ++k)
+        buttons[k] = v.stepButtons[k];
 }

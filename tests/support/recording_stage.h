@@ -48,9 +48,10 @@ public:
     void setResultColor(TColor color) override;
     void setArrowBlinking(bool on) override;
     void stopPointerArrow() override;
-    Timer &stepTimer(Presentation p) override { return *timers[size_t(p)]; }
-    bool stepButtonEnabled(Presentation p) const override { return buttons[size_t(p)]; }
-    void setStepButtonEnabled(Presentation p, bool enabled) override;
+    int presentationCount() const override { return int(timers.size()); }
+    Timer &stepTimer(PresentationId p) override { return *timers[size_t(p)]; }
+    bool stepButtonEnabled(PresentationId p) const override { return buttons[size_t(p)]; }
+    void setStepButtonEnabled(PresentationId p, bool enabled) override;
     void setNotesColor(TColor) override {}
     void setNotesTextColor(TColor) override {}
     void setNotesText(const QString &text) override { notes = text; }

@@ -1,0 +1,93 @@
+#include "classroom/key_table.h"
+
+#include <algorithm>
+
+namespace {
+
+using Key = KeyBinding::Key;
+constexpr Qt::KeyboardModifiers kPlain = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+
+std::vector<KeyBinding> makeBindings()
+{
+    std::vector<KeyBinding> t;
+    const auto add = [&t](KeyAction action, std::vector<Key> keys, const char *keysText, const char *help,
+                          const char *menuText = "", int group = 0, int order = 0) -> KeyBinding & {
+        KeyBinding &b = t.emplace_back();
+        b.action = action;
+        b.keys = std::move(keys);
+        b.keysText = QString::fromUtf8(keysText);
+        b.help = QString::fromUtf8(help);
+        b.menuText = QString::fromUtf8(menuText);
+        b.menuGroup = group;
+        b.menuOrder = order;
+        return b;
+    };
+    add(KeyAction::NextStep, {{Qt::Key_PageDown, kPlain}, {Qt::Key_Right, kPlain}}, "PageDown, šipka vpravo",
+        "další krok (jako „Krok dál“)", "Další krok", 1, 1)
+        .enabled = [](const KeyContext &c) { return c.canStep; };
+    add(KeyAction::PreviousStep, {{Qt::Key_PageUp, kPlain}, {Qt::Key_Left, kPlain}}, "PageUp, šipka vlevo",
+        "předchozí krok", "Předchozí krok", 1, 2)
+        .enabled = [](const KeyContext &c) { return c.canGoBack; };
+    {
+        KeyBinding &b = add(KeyAction::Pause, {{Qt::Key_P, kPlain}, {Qt::Key_Pause, kPlain}}, "P, Pause",
+                            "pozastavit / pokračovat", "Pozastavit", 1, 3);
+        b.enabled = [](const KeyContext &c) { return c.canPause; };
+        b.menuTextAlt = QStringLiteral("Pokračovat");
+        b.alt = [](const KeyContext &c) { return c.paused; };
+    }
+    add(KeyAction::Restart, {{Qt::Key_Home, kPlain}}, "Home", "spustit právě běžící ukázku znovu", "Spustit znovu", 1, 4)
+        .enabled = [](const KeyContext &c) { return c.hasCurrent; };
+    add(KeyAction::StartConstruction, {{Qt::Key_1, kPlain}}, "1", "Tvorba algoritmu", "Tvorba algoritmu", 2, 1);
+    add(KeyAction::StartWalkthrough, {{Qt::Key_2, kPlain}}, "2", "Program v Delphi", "Program v Delphi", 2, 2);
+    add(KeyAction::StartComputation, {{Qt::Key_3, kPlain}, {Qt::Key_F5, kPlain}}, "3, F5", "Animovaný výpočet",
+        "Animovaný výpočet", 2, 3);
+    add(KeyAction::ToggleFast, {{Qt::Key_F, kPlain}}, "F", "rychlá animace zapnout / vypnout", "Rychlá animace", 3, 1)
+        .checked = [](const KeyContext &c) { return c.fast; };
+    add(KeyAction::Contrast, {{Qt::Key_K, kPlain}}, "K", "výrazné zvýraznění pro projektor zapnout / vypnout",
+        "Výrazné zvýraznění", 3, 2)
+        .checked = [](const KeyContext &c) { return c.contrast; };
+    add(KeyAction::Trace, {{Qt::Key_T, kPlain}}, "T", "průběh výpočtu (tabulka kroků)", "Průběh výpočtu", 5, 2);
+    add(KeyAction::OwnNumbers, {{Qt::Key_N, kCtrl}}, "Ctrl + N", "vlastní čísla pro animovaný výpočet",
+        "Vlastní čísla…", 5, 1);
+    add(KeyAction::SaveHandout, {{Qt::Key_S, kCtrl}}, "Ctrl + S",
+        "uložit podklady: obrázek (.png), stránky (.pdf), animaci (.gif)", "Uložit podklady…", 5, 3);
+    add(KeyAction::ProjectorView, {{Qt::Key_F11, kPlain}}, "F11", "promítací režim: celá obrazovka, okno zvětšené na ni",
+        "Promítací režim", 4, 1)
+        .checked = [](const KeyContext &c) { return c.projector; };
+    add(KeyAction::ZoomIn, {{Qt::Key_Plus, kCtrl}, {Qt::Key_Equal, kCtrl}}, "Ctrl + plus, Ctrl + minus",
+        "zvětšit, zmenšit (100–300 %)", "Zvětšit", 4, 2)
+        .enabled = [](const KeyContext &c) { return c.zoom < c.maxZoom; };
+    add(KeyAction::ZoomOut, {{Qt::Key_Minus, kCtrl}}, "", "", "Zmenšit", 4, 3).enabled = [](const KeyContext &c) {
+        return c.zoom > c.minZoom;
+    };
+    add(KeyAction::ZoomReset, {{Qt::Key_0, kCtrl}}, "Ctrl + 0", "původní velikost (100 %)", "Původní velikost (100 %)",
+        4, 4)
+        .enabled = [](const KeyContext &c) { return c.zoom != 100; };
+    // Esc: what it does depends on the focus (see keyAction).
+    add(KeyAction::LeaveProjectorView, {{Qt::Key_Escape, kPlain}}, "Esc",
+        "ukončí promítací režim; v textovém poli nebo na posuvníku vrátí klávesy oknu");
+    add(KeyAction::FocusWindow, {{Qt::Key_Escape, kPlain}}, "", "");
+    add(KeyAction::Help, {{Qt::Key_F1, kPlain}}, "F1", "tento přehled kláves", "Klávesy", 6, 1);
+    return t;
+}
+
+} // namespace
+
+const std::vector<KeyBinding> &keyBindings()
+{
+    static const std::vector<KeyBinding> table = makeBindings();
+    return table;
+}
+
+std::vector<const KeyBinding *> menuBindings()
+{
+    std::vector<const KeyBinding *> items;
+    for (const KeyBinding &b : keyBindings())
+        if (b.inMenu())
+            items.push_back(&b);
+    std::stable_sort(items.begin(), items.end(), [](const KeyBinding *a, const KeyBinding *b) {
+        return std::pair(a->menuGroup, a->menuOrder) < std::pair(b->menuGroup, b->menuOrder);
+    });
+    return items;
+}

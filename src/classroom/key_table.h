@@ -1,0 +1,62 @@
+#pragma once
+
+#include "classroom/keys.h"
+
+#include <QKeySequence>
+#include <QString>
+
+#include <vector>
+
+// What decides whether a key's action can be taken now, and how its menu
+// item looks.
+struct KeyContext
+{
+    bool hasCurrent = false; // a presentation is current
+    bool canStep = false;
+    bool canGoBack = false;
+    bool canPause = false;
+    bool paused = false;
+    bool fast = false;
+    bool contrast = false;
+    bool projector = false;
+    int zoom = 100;
+    int minZoom = 100;
+    int maxZoom = 300;
+};
+
+// One action with its keys: the key map, the "Klávesy" window and the
+// context menu are all made from the table of these.
+struct KeyBinding
+{
+    struct Key
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    };
+
+    KeyAction action;
+    std::vector<Key> keys; // the keys that do it; the first is shown in the menu
+    // The "Klávesy" row: the keys as a teacher reads them and what they do;
+    // empty where another row already tells.
+    QString keysText;
+    QString help;
+    // The context menu's item; empty: not in the menu. Items of one group
+    // stand together, groups apart.
+    QString menuText;
+    int menuGroup = 0;
+    int menuOrder = 0;
+    bool (*enabled)(const KeyContext &) = nullptr; // null: always
+    bool (*checked)(const KeyContext &) = nullptr; // null: not checkable
+    QString menuTextAlt;                           // shown instead while alt says so
+    bool (*alt)(const KeyContext &) = nullptr;
+
+    bool inMenu() const { return !menuText.isEmpty(); }
+    bool enabledIn(const KeyContext &c) const { return !enabled || enabled(c); }
+    QString menuTextIn(const KeyContext &c) const { return alt && alt(c) ? menuTextAlt : menuText; }
+};
+
+// In the order of the "Klávesy" window.
+const std::vector<KeyBinding> &keyBindings();
+
+// The menu's items, in its order.
+std::vector<const KeyBinding *> menuBindings();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "classroom/lesson.h"
+#include "flowchart/grid.h"
+#include "platform/image_accessible.h"
+
+#include <QString>
+
+#include <vector>
+
+// What a screen reader hears of the window: the chart's blocks and the
+// listing's lines as named parts, the balls' names, and a sentence for the
+// step shown now. Nothing here changes what the window shows.
+namespace narration {
+
+// "míček 3: 37", "míček max"; without a number while the ball is blank.
+QString ballName(int ball, const QString &number = {});
+
+// The chart's eleven blocks and the listing's thirteen lines as the image
+// shows them for n numbers, the lit ones selected.
+std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, int litLine);
+
+// What the image shows now: the presentation, its step and, in a
+// computation, the step's sentence with the actual numbers.
+QString describeShown(const Lesson &lesson);
+
+} // namespace narration
