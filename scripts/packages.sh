@@ -23,3 +23,7 @@ need_packages() {
 BUILD_PACKAGES="build-essential cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgif-dev fonts-liberation2 fontconfig"
 X_PACKAGES="xvfb xauth openbox x11-utils xdotool imagemagick dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi"
 DESKTOP_PACKAGES="desktop-file-utils appstream dpkg-dev file"
+# scripts/package-windows.sh: the MinGW-w64 cross compiler, wixl for the MSI,
+# ImageMagick for the .ico; with --test also Wine on Xvfb.
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix ninja-build wixl msitools imagemagick qt6-base-dev-tools qt6-translations-l10n dpkg-dev"
+WINE_PACKAGES="wine64 wine xvfb xauth x11-utils xdotool imagemagick"

@@ -3,6 +3,7 @@
 #include "main/app_id.h"
 #include "main/form_handout.h"
 #include "main/unit1.h"
+#include "platform/console.h"
 #include "platform/fonts.h"
 #include "platform/random.h"
 #include "platform/realtime.h"
@@ -74,6 +75,7 @@ void loadCzechTranslations(QApplication &app)
 
 int main(int argc, char *argv[])
 {
+    prepareConsoleAndDisplay();
     const QStringList arguments = argumentsOf(argc, argv);
     const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
