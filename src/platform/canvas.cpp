@@ -298,7 +298,12 @@ struct TextMask
     std::vector<QRgb> ink;
 };
 
+// The program writes a few hundred different texts (the balls' numbers, the
+// chart's and the listing's lines for each n, the credit line's letters), so
+// these bounds are never reached in use; they keep a program left running
+// all day from growing should something write ever new texts.
 constexpr qsizetype kTextCacheLimit = 4096;
+constexpr std::size_t kTextMaskBytesLimit = 2 * 1024 * 1024; // per font
 
 } // namespace
 
@@ -307,16 +312,33 @@ constexpr qsizetype kTextCacheLimit = 4096;
 struct Canvas::FontTexts
 {
     QHash<QString, TextMask> masks;
+    std::size_t maskBytes = 0;
     QHash<QString, int> widths;
 };
+
+std::map<std::pair<QString, int>, Canvas::FontTexts> &Canvas::textsPerFont()
+{
+    // A node-based map: the pointers canvases keep stay valid as fonts are added.
+    static std::map<std::pair<QString, int>, Canvas::FontTexts> perFont;
+    return perFont;
+}
+
+Canvas::TextCacheSize Canvas::textCacheSize()
+{
+    TextCacheSize size;
+    for (const auto &[font, texts] : textsPerFont()) {
+        size.masks = std::max(size.masks, std::size_t(texts.masks.size()));
+        size.maskBytes = std::max(size.maskBytes, texts.maskBytes);
+        size.widths = std::max(size.widths, std::size_t(texts.widths.size()));
+    }
+    return size;
+}
 
 Canvas::FontTexts &Canvas::fontTexts()
 {
     if (!fontTexts_ || !cachedFontKey_ || cachedFontKey_->name != font.name || cachedFontKey_->size != font.size) {
-        // A node-based map: the pointer kept stays valid as fonts are added.
-        static std::map<std::pair<QString, int>, FontTexts> perFont;
         qfont();
-        fontTexts_ = &perFont[{font.name, font.size}];
+        fontTexts_ = &textsPerFont()[{font.name, font.size}];
     }
     return *fontTexts_;
 }
@@ -339,11 +361,14 @@ void Canvas::TextOut(int x, int y, const QString &text)
 {
     // The program writes the same few strings over and over, so each is
     // shaped and rendered once and later only copied.
-    QHash<QString, TextMask> &cache = fontTexts().masks;
+    FontTexts &texts = fontTexts();
+    QHash<QString, TextMask> &cache = texts.masks;
     auto found = cache.constFind(text);
     if (found == cache.constEnd()) {
-        if (cache.size() >= kTextCacheLimit)
+        if (cache.size() >= kTextCacheLimit || texts.maskBytes >= kTextMaskBytesLimit) {
             cache.clear();
+            texts.maskBytes = 0;
+        }
         const QFont &f = qfont();
         const int width = TextWidth(text), height = metrics_->height();
         QImage rendered(std::max(width, 1), height, QImage::Format_RGB32);
@@ -359,6 +384,7 @@ void Canvas::TextOut(int x, int y, const QString &text)
         for (int row = 0; row < height; ++row)
             for (int col = 0; col < width; ++col)
                 mask.ink[size_t(row * width + col)] = rendered.pixel(col, row) != qRgb(255, 255, 255) ? ~0u : 0u;
+        texts.maskBytes += mask.ink.size() * sizeof(QRgb);
         found = cache.insert(text, std::move(mask));
     }
     const TextMask &m = found.value();

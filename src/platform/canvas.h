@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -136,6 +137,15 @@ public:
     // the surface keeps no shapes.
     std::optional<std::uint64_t> revision();
 
+    // The largest of the text caches of all fonts, for tests.
+    struct TextCacheSize
+    {
+        std::size_t masks = 0;
+        std::size_t maskBytes = 0;
+        std::size_t widths = 0;
+    };
+    static TextCacheSize textCacheSize();
+
 private:
     // The surface's pixels for the span of one operation.
     struct Pixels
@@ -184,6 +194,7 @@ private:
     bool ownPenPos_ = false;
     bool readPenPos_ = false;
     struct FontTexts;
+    static std::map<std::pair<QString, int>, FontTexts> &textsPerFont();
     FontTexts &fontTexts();
 
     std::optional<CanvasFont> cachedFontKey_;

@@ -1,14 +1,43 @@
 #include "platform/files.h"
 
 #include <QBuffer>
-#include <QSaveFile>
+
+AtomicWrite::AtomicWrite(const QString &path) : path_(path), file_(path)
+{
+    // Unbuffered, so that a short write (a full disk, a size limit) shows
+    // here: a buffered one is flushed by the commit, which then reports
+    // success over a truncated file.
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        failed();
+}
+
+QString AtomicWrite::failed()
+{
+    if (error_.isEmpty())
+        error_ = QStringLiteral("Soubor %1 nelze zapsat: %2").arg(path_, file_.errorString());
+    file_.cancelWriting();
+    return error_;
+}
+
+QString AtomicWrite::write(const QByteArray &bytes)
+{
+    if (!error_.isEmpty())
+        return error_;
+    return file_.write(bytes) == bytes.size() ? QString() : failed();
+}
+
+QString AtomicWrite::commit()
+{
+    if (!error_.isEmpty())
+        return error_;
+    return file_.commit() ? QString() : failed();
+}
 
 QString writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Soubor %1 nelze zapsat: %2").arg(path, file.errorString());
-    return {};
+    AtomicWrite file(path);
+    const QString error = file.write(bytes);
+    return error.isEmpty() ? file.commit() : error;
 }
 
 QString writePngAtomically(const QString &path, const QImage &picture)

@@ -28,6 +28,35 @@ protected:
 
 
 private slots:
+    // A program left running all day keeps its text caches bounded, by
+    // count and by bytes, whatever it writes.
+    void textCachesStayBounded_data()
+    {
+        QTest::addColumn<int>("texts");
+        QTest::addColumn<int>("length");
+        QTest::newRow("many short texts") << 5000 << 4;
+        QTest::newRow("long texts") << 300 << 150;
+    }
+    void textCachesStayBounded()
+    {
+        QFETCH(int, texts);
+        QFETCH(int, length);
+        Bitmap b(200, 20);
+        Canvas c(b);
+        std::size_t largest = 0;
+        for (int k = 0; k < texts; ++k) {
+            const QString text = QString::number(k).rightJustified(length, QLatin1Char('m'));
+            c.TextOut(0, 0, text);
+            c.TextWidth(text + QLatin1Char('x'));
+            largest = std::max(largest, Canvas::textCacheSize().maskBytes);
+            QVERIFY(Canvas::textCacheSize().masks <= 4096);
+            QVERIFY(Canvas::textCacheSize().widths <= 4096);
+        }
+        // One mask of a long text is about 50 KB.
+        QVERIFY2(largest <= 2 * 1024 * 1024 + 64 * 1024, qPrintable(QString::number(largest)));
+        QVERIFY(largest > 0);
+    }
+
     void freshCanvasHasBlackPenWhiteBrushAndUiFont()
     {
         Bitmap b(4, 4);
