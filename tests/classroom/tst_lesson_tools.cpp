@@ -89,7 +89,11 @@ private slots:
         }();
         QTest::keyClick(&f, Qt::Key_PageUp);
         QCOMPARE(table->currentRow(), 5);
-        trace->onJump(2); // double-click or Enter on step 3
+        // A double-click on step 3's row goes there.
+        const QRect rowThree = table->visualItemRect(table->item(2, 1));
+        // As a mouse sends it: a click, then the double-click.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowThree.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rowThree.center());
         QCOMPARE(f.computation.ComputeStep, 3);
         QCOMPARE(table->currentRow(), 2);
         QVERIFY(f.Image1->picture() == atThree);
@@ -97,6 +101,15 @@ private slots:
         f.Button4->click();
         QCOMPARE(table->currentRow(), 3);
         QCOMPARE(f.computation.ComputeStep, 4);
+        // Enter on a row chosen with the arrow keys goes there too.
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->currentRow(), 5);
+        QCOMPARE(f.computation.ComputeStep, 4);
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(f.lesson.history().position(), 5);
+        QCOMPARE(f.computation.ComputeStep, 6);
     }
 };
 

@@ -225,8 +225,17 @@ public:
             return QStringLiteral("blinking with CurrentIndex %1").arg(f.state.CurrentIndex);
         if (f.Timer4->enabled() && !f.Timer3->enabled() && f.Button4->isEnabled() == false)
             return QStringLiteral("the arrow blinks with no computation to step");
-        if (!f.Timer5->enabled() || !f.Timer7->enabled() || f.Timer5->interval() != 1500 || f.Timer7->interval() != 100)
-            return QStringLiteral("the strip or credit timer changed");
+        // The computation steps as the check box says (15 s until it is first
+        // clicked); a walkthrough waits as long as its lit line asks, back
+        // steps included.
+        const int computeInterval = f.Timer3->interval();
+        if (computeInterval != (f.CheckBox1->isChecked() ? 3000 : 10000) && !(computeInterval == 15000 && !f.CheckBox1->isChecked()))
+            return QStringLiteral("the computation steps every %1 ms with the check box %2")
+                .arg(computeInterval)
+                .arg(f.CheckBox1->isChecked() ? "on" : "off");
+        const ProgramWalkthrough &w = f.walkthrough;
+        if (w.ListingStep >= 1 && w.ListingStep <= kListingLineCount && f.Timer6->interval() != w.StepDelays[size_t(w.ListingStep)])
+            return QStringLiteral("walkthrough at line %1 waits %2 ms").arg(w.ListingStep).arg(f.Timer6->interval());
         const int step = f.computation.ComputeStep;
         const bool onlyComputationMoved = step != computeBefore && f.construction.BuildStep == buildBefore
             && f.walkthrough.ListingStep == listingBefore;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 constexpr TColor kBallFill = rgbColor(230, 240, 240);
@@ -276,8 +277,11 @@ private slots:
 
     void closingTheWindowEndsTheProgram()
     {
-        QVERIFY(qApp->quitOnLastWindowClosed());
-        QVERIFY(form->close());
+        // The program's own event loop, running until the window closes;
+        // a second timer ends it with another code should it go on.
+        QTimer::singleShot(0, form, [this] { form->close(); });
+        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(3); });
+        QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!form->isVisible());
     }
 };

@@ -2,6 +2,7 @@
 #include "listing/listing.h"
 #include "support/form_fixture.h"
 #include "support/pixels.h"
+#include "support/recording_stage.h"
 #include "support/shapes_bitmap.h"
 
 #include <QTest>
@@ -32,6 +33,56 @@ class TestComputation : public QObject
     }
 
 private slots:
+    // Asked before each step, the computation names the step it will take
+    // and, before a comparison, its operands and outcome; the step then
+    // lights what the step table gives and takes the branch it foretold.
+    void nextStepIsForetold_data()
+    {
+        QTest::addColumn<std::vector<int>>("values");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("5, 9, 3") << std::vector<int>{5, 9, 3}
+            << QStringList{"Start", "ReadNumbers", "FirstMax", "ConnectorOut", "ConnectorIn", "LoopStart", "Compare",
+                           "NewMax", "LoopEnd", "LoopStart", "Compare", "LoopEnd", "WriteMax", "End", "Done", "Finished"};
+        QTest::newRow("7, 7, 7") << std::vector<int>{7, 7, 7}
+            << QStringList{"Start", "ReadNumbers", "FirstMax", "ConnectorOut", "ConnectorIn", "LoopStart", "Compare",
+                           "LoopEnd", "LoopStart", "Compare", "LoopEnd", "WriteMax", "End", "Done", "Finished"};
+    }
+    void nextStepIsForetold()
+    {
+        QFETCH(std::vector<int>, values);
+        QFETCH(QStringList, steps);
+        static const QStringList names{"None", "Start", "ReadNumbers", "FirstMax", "ConnectorOut", "ConnectorIn",
+                                       "LoopStart", "Compare", "NewMax", "LoopEnd", "WriteMax", "End", "Done", "Finished"};
+        VirtualTime time;
+        RecordingStage stage(time.scheduler());
+        stage.n = stage.program.ElementCount = int(values.size());
+        AnimatedComputation c(stage);
+        c.OwnNumbers = values;
+        c.start();
+        QStringList taken;
+        while (!c.finished()) {
+            const ComputeStepKind next = c.nextStep();
+            const std::optional<AnimatedComputation::Comparison> comparison = c.nextComparison();
+            QCOMPARE(comparison.has_value(), next == ComputeStepKind::Compare);
+            const int maxBefore = c.CurrentMax;
+            c.step();
+            QCOMPARE(c.state().lastStep, next);
+            taken << names[int(next)];
+            if (next != ComputeStepKind::Finished) {
+                QCOMPARE(c.litBlock(), stepInfo(next).block);
+                QCOMPARE(c.litLine(), stepInfo(next).line);
+            }
+            if (comparison) {
+                QCOMPARE(comparison->pi, values[size_t(comparison->i - 1)]);
+                QCOMPARE(comparison->max, maxBefore);
+                QCOMPARE(comparison->greater, comparison->pi > maxBefore);
+                QCOMPARE(c.nextStep(), comparison->greater ? ComputeStepKind::NewMax : ComputeStepKind::LoopEnd);
+            }
+        }
+        QCOMPARE(taken, steps);
+        QCOMPARE(c.nextStep(), ComputeStepKind::None);
+    }
+
     void init() { fx = std::make_unique<FormFixture>(); }
     void cleanup() { fx.reset(); }
 

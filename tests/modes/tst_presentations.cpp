@@ -42,8 +42,8 @@ private slots:
         QCOMPARE(f.Button5->isEnabled(), second == 2);
         QCOMPARE(f.Button4->isEnabled(), second == 3);
         QVERIFY(fx.pointerStripIsEmpty());
-        QVERIFY(f.Timer5->enabled());
-        QVERIFY(f.Timer7->enabled());
+        // The fast animation chosen first still holds for the computation.
+        QCOMPARE(f.Timer3->interval(), 3000);
         // The new presentation runs to its end undisturbed.
         fx.time.advanceBy(200000);
         QVERIFY(!f.Timer2->enabled() && !f.Timer3->enabled() && !f.Timer6->enabled());

@@ -56,7 +56,9 @@ private slots:
         QFETCH(int, blinkTicks);
         FormFixture fx;
         TForm1 &f = *fx.form;
-        fx.random.feed(100, {40, 75, 20});
+        // Own numbers for all ten balls, hidden ones too, so that every run
+        // draws the same.
+        f.useOwnNumbers({40, 75, 20, 1, 2, 3, 4, 5, 6, 7});
         f.TrackBar1->setValue(3);
         QPushButton *start[] = {f.Button1, f.Button2, f.Button3};
         QPushButton *step[] = {f.Button6, f.Button5, f.Button4};
@@ -65,6 +67,8 @@ private slots:
             step[presentation]->click();
         fx.time.advanceBy(250 * blinkTicks);
         const Moment then = capture(f);
+        step[presentation]->click();
+        const Moment next = capture(f);
 
         while (step[presentation]->isEnabled())
             step[presentation]->click();
@@ -76,15 +80,22 @@ private slots:
         QVERIFY_IMAGE(now.image == then.image, now.image);
         QVERIFY_IMAGE(now.strip == then.strip, f.canvasBitmap());
         QVERIFY(now.view == then.view);
-        QCOMPARE(now.construction, then.construction);
-        QCOMPARE(now.walkthrough, then.walkthrough);
-        QCOMPARE(now.computation, then.computation);
         for (int k = 1; k <= 11; ++k) {
             QCOMPARE(f.Balls[size_t(k)]->isVisible(), then.view.balls[size_t(k)].visible);
             QCOMPARE(f.Balls[size_t(k)]->picture(), then.view.balls[size_t(k)].picture);
         }
         QCOMPARE(f.Edit1->text(), then.view.result);
         QCOMPARE(f.Label4->isVisible(), then.view.maxCaptionVisible);
+
+        // What was put back goes on as it went on the first time.
+        step[presentation]->click();
+        const Moment again = capture(f);
+        QVERIFY_IMAGE(again.image == next.image, again.image);
+        QCOMPARE(again.construction, next.construction);
+        QCOMPARE(again.walkthrough, next.walkthrough);
+        QCOMPARE(again.computation, next.computation);
+        QVERIFY(again.view.balls == next.view.balls);
+        QCOMPARE(again.view.result, next.view.result);
     }
 
     void anImageWithoutPictureGetsNoneBack()

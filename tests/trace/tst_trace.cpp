@@ -9,6 +9,24 @@ class TestTrace : public QObject
     Q_OBJECT
 
 private slots:
+    // Equal numbers: the comparison is strict, so max stays, and the trace
+    // says what the computation did.
+    void equalNumbersKeepTheFirst()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.useOwnNumbers({7, 7, 3});
+        f.Button3->click();
+        for (int k = 0; k < 7; ++k)
+            f.Button4->click();
+        const TraceRow &row = f.lesson.trace().back();
+        QCOMPARE(row.block, 7);
+        QCOMPARE(row.comparison, QStringLiteral("ne"));
+        QCOMPARE(row.sentence, QStringLiteral("Porovnáme p[2] = 7 s max = 7: není větší, max zůstává 7."));
+        f.Button4->click(); // on to the loop's end, not to a new maximum
+        QCOMPARE(f.computation.state().lastStep, ComputeStepKind::LoopEnd);
+    }
+
     void workedExample_data()
     {
         QTest::addColumn<int>("step");
