@@ -1,8 +1,8 @@
 // Writes the program's icon as PNG files for the hicolor icon theme:
 // <folder>/<size>/<id>.png for each size a desktop asks for.
 
-#include "main/app_id.h"
-#include "main/icon.h"
+#include "desktop/app_id.h"
+#include "desktop/icon.h"
 
 #include <QDir>
 #include <QGuiApplication>

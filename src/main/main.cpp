@@ -1,6 +1,6 @@
 #include "cli/command_line.h"
 #include "handouts/handout.h"
-#include "main/app_id.h"
+#include "desktop/app_id.h"
 #include "main/form_handout.h"
 #include "main/unit1.h"
 #include "platform/console.h"

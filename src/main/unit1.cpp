@@ -2,7 +2,7 @@
 
 #include "flowchart/flowchart.h"
 #include "listing/listing.h"
-#include "main/icon.h"
+#include "desktop/icon.h"
 #include "narration/narration.h"
 #include "platform/fonts.h"
 

@@ -1,4 +1,4 @@
-#include "main/icon.h"
+#include "desktop/icon.h"
 
 #include <QImage>
 #include <QPainter>
