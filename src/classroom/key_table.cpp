@@ -47,6 +47,13 @@ std::vector<KeyBinding> makeBindings()
     add(KeyAction::Contrast, {{Qt::Key_K, kPlain}}, "K", "výrazné zvýraznění pro projektor zapnout / vypnout",
         "Výrazné zvýraznění", 3, 2)
         .checked = [](const KeyContext &c) { return c.contrast; };
+    add(KeyAction::Predict, {{Qt::Key_Q, kPlain}}, "Q",
+        "předpovídání: před každým rozhodnutím výpočtu otázka pro třídu", "Předpovídání", 3, 3)
+        .checked = [](const KeyContext &c) { return c.predicting; };
+    add(KeyAction::AnswerA, {{Qt::Key_A, kPlain}}, "A, B, C, D", "odpověď na otázku předpovídání");
+    add(KeyAction::AnswerB, {{Qt::Key_B, kPlain}}, "", "");
+    add(KeyAction::AnswerC, {{Qt::Key_C, kPlain}}, "", "");
+    add(KeyAction::AnswerD, {{Qt::Key_D, kPlain}}, "", "");
     add(KeyAction::Trace, {{Qt::Key_T, kPlain}}, "T", "průběh výpočtu (tabulka kroků)", "Průběh výpočtu", 5, 2);
     add(KeyAction::OwnNumbers, {{Qt::Key_N, kCtrl}}, "Ctrl + N", "vlastní čísla pro animovaný výpočet",
         "Vlastní čísla…", 5, 1);

@@ -18,6 +18,7 @@ struct KeyContext
     bool paused = false;
     bool fast = false;
     bool contrast = false;
+    bool predicting = false;
     bool projector = false;
     int zoom = 100;
     int minZoom = 100;

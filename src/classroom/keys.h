@@ -25,6 +25,11 @@ enum class KeyAction {
     OwnNumbers,        // Ctrl+N
     SaveHandout,       // Ctrl+S
     Trace,             // T
+    Predict,           // Q: pupils predict the next step
+    AnswerA,           // A … D: answer the question shown
+    AnswerB,
+    AnswerC,
+    AnswerD,
 };
 
 // The kind of control that has the keyboard focus.

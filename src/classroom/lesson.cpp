@@ -7,6 +7,8 @@ Lesson::Lesson(Stage &stage, std::vector<Presentation *> presentations, const An
 
 void Lesson::start(PresentationId p)
 {
+    if (onStarted)
+        onStarted(p);
     presentation(p).start();
     current_ = p;
     paused_ = false;
@@ -27,6 +29,10 @@ void Lesson::makeCurrent(PresentationId p)
 
 void Lesson::step(PresentationId p)
 {
+    if (beforeStep && !beforeStep(p, history_.presentation() == p ? history_.position() + 1 : 0)) {
+        changed();
+        return;
+    }
     if (history_.presentation() == p && history_.canReplay()) {
         history_.replay();
         matchMarksToOption();
@@ -76,6 +82,8 @@ void Lesson::goTo(int k)
         || k == history_.position())
         return;
     const bool backwards = k < history_.position();
+    if (onMoving)
+        onMoving();
     history_.goTo(k);
     matchMarksToOption();
     Timer &timer = stage_.stepTimer(*current_);

@@ -57,6 +57,12 @@ public:
 
     // Called after anything above changed.
     std::function<void()> onChanged;
+    // Asked before each step of p, `index` being the step's place in the
+    // history (0: the first): false keeps the step from running now.
+    std::function<bool(PresentationId p, int index)> beforeStep;
+    // Told when p starts, and before the history moves to another step.
+    std::function<void(PresentationId p)> onStarted;
+    std::function<void()> onMoving;
 
 private:
     // After a step put back from the history: its marks as the option is now.

@@ -28,7 +28,7 @@ namespace {
 
 struct Options
 {
-    QCommandLineOption help, version, values, seed, count, exportTo, step, zoom;
+    QCommandLineOption help, version, values, seed, count, exportTo, step, zoom, predict;
 };
 
 Options addOptions(QCommandLineParser &parser)
@@ -63,8 +63,11 @@ Options addOptions(QCommandLineParser &parser)
                                       .arg(ScaledWindow::kMinZoom)
                                       .arg(ScaledWindow::kMaxZoom),
                                   QStringLiteral("procenta"));
-    parser.addOptions({values, seed, count, exportTo, step, zoom});
-    return {helpOption, versionOption, values, seed, count, exportTo, step, zoom};
+    const QCommandLineOption predict(QStringLiteral("predict"),
+                                     QStringLiteral("Předpovídání: před každým rozhodnutím výpočtu otázka pro "
+                                                    "třídu; s --export do .pdf pracovní list."));
+    parser.addOptions({values, seed, count, exportTo, step, zoom, predict});
+    return {helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict};
 }
 
 } // namespace
@@ -80,7 +83,7 @@ void showHelpAndExit(const QStringList &arguments)
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    const auto [helpOption, versionOption, values, seed, count, exportTo, step, zoom] = addOptions(parser);
+    const auto [helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict] = addOptions(parser);
 
     CommandLine result;
     const auto fail = [&result](const QString &line) {
@@ -142,6 +145,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
                             .arg(ScaledWindow::kMaxZoom));
         result.zoom = percent;
     }
+    result.predict = parser.isSet(predict);
     if (parser.isSet(exportTo)) {
         result.mode = CommandLine::Mode::Export;
         result.exportPath = parser.value(exportTo);

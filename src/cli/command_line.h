@@ -26,6 +26,7 @@ struct CommandLine
     std::optional<int> step;                // --step
     std::optional<int> zoom;                // --zoom, in percent
     QString exportPath;                     // --export
+    bool predict = false;                   // --predict
 };
 
 // Reads the arguments (the program's name first). Needs no display; with

@@ -2,6 +2,7 @@
 
 #include "handouts/handout_kind.h"
 #include "modes/pointer_arrow.h"
+#include "predict/question.h"
 #include "platform/fonts.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -16,6 +17,8 @@
 #include <QPdfWriter>
 
 #include <gif_lib.h>
+
+#include <functional>
 
 namespace {
 
@@ -61,7 +64,7 @@ template <typename Visit> void eachShowingStep(Run &run, Visit visit)
 // One page: the chart and the listing, the balls and the arrow as the window
 // shows them, then the step's trace row and sentence; in the window's
 // coordinates, one unit a pixel.
-void paintPage(QPainter &p, const HandoutScene &scene, const TraceRow &row)
+void paintScene(QPainter &p, const HandoutScene &scene)
 {
     const QPoint image = scene.image.topLeft();
     p.fillRect(QRectF(scene.image), Qt::white);
@@ -94,7 +97,25 @@ void paintPage(QPainter &p, const HandoutScene &scene, const TraceRow &row)
     }
     if (!scene.result.isEmpty())
         p.drawText(QPointF(535, 470), QStringLiteral("Vypočtená hodnota maxima: %1").arg(scene.result));
+}
 
+// Under the image: a line of small print, then larger text.
+void paintText(QPainter &p, const HandoutScene &scene, const QString &small, const QString &large, qreal largeHeight = 60)
+{
+    const QPoint image = scene.image.topLeft();
+    QFont font = platformFont(kUiFontFamily, kUiFontPoints);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    const qreal top = image.y() + 572 + 12;
+    p.drawText(QPointF(image.x(), top + 12), small);
+    font.setPixelSize(16);
+    p.setFont(font);
+    p.drawText(QRectF(image.x(), top + 20, 640, largeHeight), Qt::TextWordWrap, large);
+}
+
+void paintPage(QPainter &p, const HandoutScene &scene, const TraceRow &row)
+{
+    paintScene(p, scene);
     QStringList facts{QStringLiteral("Krok %1").arg(row.step)};
     facts << (row.block ? QStringLiteral("blok %1").arg(row.block) : QStringLiteral("žádný blok"));
     facts << (row.line ? QStringLiteral("řádek %1").arg(row.line) : QStringLiteral("žádný řádek"));
@@ -105,11 +126,25 @@ void paintPage(QPainter &p, const HandoutScene &scene, const TraceRow &row)
         facts << QStringLiteral("max = %1").arg(row.max);
     if (!row.comparison.isEmpty())
         facts << QStringLiteral("podmínka: %1").arg(row.comparison);
-    const qreal top = image.y() + 572 + 12;
-    p.drawText(QPointF(image.x(), top + 12), facts.join(QStringLiteral(" · ")));
-    font.setPixelSize(16);
-    p.setFont(font);
-    p.drawText(QRectF(image.x(), top + 20, 640, 60), Qt::TextWordWrap, row.sentence);
+    paintText(p, scene, facts.join(QStringLiteral(" · ")), row.sentence);
+}
+
+// A worksheet's page: the question with its answers before the step, or
+// the right answer after it.
+void paintQuestionPage(QPainter &p, const HandoutScene &scene, int number, const Question &q, bool answered)
+{
+    paintScene(p, scene);
+    QString text = q.text + QLatin1Char('\n');
+    if (!answered) {
+        for (int k = 0; k < q.answers.size(); ++k)
+            text += QStringLiteral("\n%1   %2").arg(Question::letter(k)).arg(q.answers[k]);
+        text += QStringLiteral("\n\nOdpověď: ______");
+    } else {
+        text += QStringLiteral("\nSprávná odpověď je %1\n%2").arg(q.rightAnswer(), q.explanation);
+    }
+    paintText(p, scene,
+              answered ? QStringLiteral("Otázka %1 · řešení").arg(number) : QStringLiteral("Otázka %1").arg(number),
+              text, 150);
 }
 
 HandoutResult writePdf(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, QByteArray &bytes)
@@ -121,12 +156,19 @@ HandoutResult writePdf(const HandoutRequest &request, const HandoutWindowFactory
     pdf.setResolution(300);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
                                   QPageLayout::Millimeter));
-    pdf.setTitle(QStringLiteral("Algoritmus hledání maxima: %1").arg(numbersText(run.form->computationState(), run.n())));
+    // The title goes out before the first page, before the run has read its
+    // numbers: they are drawn here as the run will draw them.
+    Random ahead = run.random;
+    AnimatedComputation::State numbers;
+    numbers.Values = AnimatedComputation::drawNumbers(request.values.value_or(std::vector<int>{}), ahead);
+    pdf.setTitle(QStringLiteral("Algoritmus hledání maxima: %1").arg(numbersText(numbers, run.n())));
     pdf.setCreator(QStringLiteral("hledani-maxima"));
     QPainter painter;
-    const QSizeF content(640, 690); // the window's left part down to the sentence, in pixels
+    // The window's left part down to the text, in pixels; a worksheet's
+    // questions need more room under the image.
+    const QSizeF content(640, request.predict ? 780 : 690);
     int pages = 0;
-    eachShowingStep(run, [&](const TraceRow &row) {
+    const auto page = [&](const std::function<void()> &paint) {
         if (pages == 0) {
             if (!painter.begin(&pdf))
                 return;
@@ -139,9 +181,24 @@ HandoutResult writePdf(const HandoutRequest &request, const HandoutWindowFactory
         const qreal scale = std::min(area.width() / content.width(), area.height() / content.height());
         painter.scale(scale, scale);
         painter.translate(-4, -4);
-        paintPage(painter, run.form->scene(), row);
+        paint();
         painter.restore();
-    });
+    };
+    if (request.predict) {
+        // A page before each question's step, and one with the answer after it.
+        int number = 0;
+        for (;;) {
+            const std::optional<Question> q = questionBefore(run.form->computationState(), run.n(), run.random);
+            if (q)
+                page([&] { paintQuestionPage(painter, run.form->scene(), number + 1, *q, false); });
+            if (!run.step() || run.form->computationState().lastStep == ComputeStepKind::Finished)
+                break;
+            if (q)
+                page([&] { paintQuestionPage(painter, run.form->scene(), ++number, *q, true); });
+        }
+    } else {
+        eachShowingStep(run, [&](const TraceRow &row) { page([&] { paintPage(painter, run.form->scene(), row); }); });
+    }
     if (!painter.isActive() || !painter.end())
         return failure(1, QStringLiteral("PDF se nepodařilo vytvořit."));
     return {};

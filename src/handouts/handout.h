@@ -20,6 +20,7 @@ struct HandoutRequest
     std::optional<int> count; // n for random numbers; 7 when not given
     std::optional<int> step;  // .png: the step after which to picture the window
     int zoom = 100;           // .png, .gif: the window drawn at this percentage
+    bool predict = false;     // .pdf: a pupil's worksheet of questions and answers
 };
 
 struct HandoutResult

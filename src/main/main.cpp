@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
         app.setFont(platformFont(kUiFontFamily, kUiFontPoints));
         const HandoutResult result =
             writeHandout({command.exportPath, command.values, command.seed, command.count, command.step,
-                          command.zoom.value_or(100)},
+                          command.zoom.value_or(100), command.predict},
                          makeFormHandoutWindow);
         if (result.exitCode != 0)
             printLine(stderr, QStringLiteral("hledani-maxima: %1").arg(result.error));
@@ -128,7 +128,7 @@ int main(int argc, char *argv[])
         random.seed(*command.seed);
     TForm1 form(timers.scheduler(), random);
     form.writeRunHandout = [](const QString &path, const std::vector<int> &numbers) {
-        HandoutRequest request{path, {}, {}, {}, {}, 100};
+        HandoutRequest request{path, {}, {}, {}, {}, 100, false};
         if (numbers.size() >= 2)
             request.values = numbers;
         const HandoutResult result = writeHandout(request, makeFormHandoutWindow);
@@ -138,6 +138,8 @@ int main(int argc, char *argv[])
         form.useOwnNumbers(*command.values);
     else if (command.count)
         form.TrackBar1->setValue(*command.count);
+    if (command.predict)
+        form.prediction().setOn(true);
     form.show();
     if (command.zoom)
         form.scaledWindow().setZoom(*command.zoom);

@@ -56,7 +56,16 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
         return narration::chartParts(state.grid(), TrackBar1->value(), p ? p->litBlock() : 0, p ? p->litLine() : 0);
     };
     nameForScreenReaders();
+    prediction_ = std::make_unique<Prediction>(*this, computation, random_);
+    prediction_->onChanged = [this] {
+        updateQuestionPanel();
+        updateTrace();
+    };
+    lesson.beforeStep = [this](PresentationId p, int index) { return prediction_->beforeStep(p, index); };
+    lesson.onStarted = [this](PresentationId) { prediction_->reset(); };
+    lesson.onMoving = [this] { prediction_->close(); };
     lesson.onChanged = [this] {
+        updateQuestionPanel();
         updateTrace();
         // A screen reader says each step as it is shown, back steps too.
         announcer_->announce(describeImage());

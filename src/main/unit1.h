@@ -7,6 +7,8 @@
 #include "modes/pointer_arrow.h"
 #include "modes/walkthrough.h"
 #include "notes/block_notes.h"
+#include "predict/prediction.h"
+#include "predict/question_panel.h"
 #include "platform/announcer.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
@@ -94,6 +96,8 @@ public:
 
     // What a key does wherever the focus is; also the context menu's actions.
     void perform(KeyAction action);
+    // Pupils' predictions before the computation's decisions (off until asked for).
+    Prediction &prediction() { return *prediction_; }
     // The zoom and the projector view (made when first asked for).
     ScaledWindow &scaledWindow();
     // The window's content as shown now, drawn at scale (the zoom as a
@@ -152,6 +156,8 @@ private:
     void askWhereToSave();
     QPushButton *stepButton(PresentationId p) const { return controls_.at(indexOf(p)).step; }
     void showKeys();
+    // The question panel as the prediction and the lesson have it now.
+    void updateQuestionPanel();
     // Where dialogs go: beside the window, never inside its scaled view.
     QWidget *dialogParent();
     void keepBeside(QWidget *window);
@@ -189,6 +195,8 @@ private:
     };
     std::vector<PresentationControls> controls_;
     Random &random_;
+    std::unique_ptr<Prediction> prediction_;
+    QuestionPanel *questionPanel_ = nullptr; // made when first needed
     bool highContrast_ = false;
     std::unique_ptr<ScaledWindow> scaled_;
     Announcer *announcer_ = nullptr;

@@ -74,7 +74,20 @@ void TForm1::perform(KeyAction action)
         controls_.at(indexOf(PresentationId::Walkthrough)).start->click();
         break;
     case KeyAction::StartComputation:
-        controls_.at(indexOf(PresentationId::Computation)).start->click();
+        // A clicker's F5 on a question goes on as "Krok dál" would.
+        if (prediction_->question() && lesson.canStepForward())
+            perform(KeyAction::NextStep);
+        else
+            controls_.at(indexOf(PresentationId::Computation)).start->click();
+        break;
+    case KeyAction::Predict:
+        prediction_->setOn(!prediction_->on());
+        break;
+    case KeyAction::AnswerA:
+    case KeyAction::AnswerB:
+    case KeyAction::AnswerC:
+    case KeyAction::AnswerD:
+        prediction_->answer(int(action) - int(KeyAction::AnswerA));
         break;
     case KeyAction::ToggleFast:
         CheckBox1->click();
@@ -177,7 +190,26 @@ void TForm1::updateTrace()
     if (!traceWindow_)
         return;
     const bool computing = lesson.history().presentation() == computation.id();
-    traceWindow_->setRows(lesson.trace(), computing ? lesson.history().position() : -1, lesson.traceNumbers());
+    std::vector<TraceRow> rows = lesson.trace();
+    for (size_t k = 0; k < rows.size(); ++k)
+        rows[k].answer = prediction_->answerAt(int(k));
+    traceWindow_->setRows(rows, computing ? lesson.history().position() : -1, lesson.traceNumbers());
+}
+
+void TForm1::updateQuestionPanel()
+{
+    if (!prediction_)
+        return;
+    const bool ended = lesson.history().presentation() == computation.id() && computation.finished();
+    const bool tally = prediction_->on() && ended && prediction_->anyAsked();
+    const bool shown = prediction_->question().has_value() || tally;
+    if (!shown && !questionPanel_)
+        return;
+    if (!questionPanel_) {
+        questionPanel_ = new QuestionPanel(this);
+        questionPanel_->onAnswer = [this](int k) { prediction_->answer(k); };
+    }
+    questionPanel_->showState(*prediction_, tally);
 }
 
 std::vector<int> TForm1::currentNumbers() const
@@ -245,6 +277,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     context.paused = lesson.paused();
     context.fast = CheckBox1->isChecked();
     context.contrast = highContrast_;
+    context.predicting = prediction_->on();
     context.projector = scaled_ && scaled_->projectorView();
     context.zoom = scaled_ ? scaled_->zoom() : 100;
     context.minZoom = ScaledWindow::kMinZoom;

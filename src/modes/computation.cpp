@@ -43,11 +43,9 @@ void AnimatedComputation::step()
     case ComputeStepKind::Done:
         break;
     case ComputeStepKind::ReadNumbers:
-        // All ten are drawn whatever n is; the hidden balls carry theirs too.
-        for (int k = 1; k <= 10; ++k) {
-            Values[size_t(k)] = k <= int(OwnNumbers.size()) ? OwnNumbers[size_t(k - 1)] : s.random()(100);
+        Values = drawNumbers(OwnNumbers, s.random());
+        for (int k = 1; k <= 10; ++k)
             s.writeOnBall(k, Values[size_t(k)]);
-        }
         break;
     case ComputeStepKind::FirstMax:
         i = 1;
@@ -91,6 +89,15 @@ void AnimatedComputation::step()
         s.setStepButtonEnabled(id(), false);
         break;
     }
+}
+
+std::array<int, 11> AnimatedComputation::drawNumbers(const std::vector<int> &own, Random &random)
+{
+    // All ten are drawn whatever n is; the hidden balls carry theirs too.
+    std::array<int, 11> values{};
+    for (int k = 1; k <= 10; ++k)
+        values[size_t(k)] = k <= int(own.size()) ? own[size_t(k - 1)] : random(100);
+    return values;
 }
 
 void AnimatedComputation::setFast(bool fast) { stage_.stepTimer(id()).setInterval(fast ? 3000 : 10000); }

@@ -72,6 +72,10 @@ public:
     int CurrentMax = 0;
     std::array<int, 11> Values{};
 
+    // p[1] … p[10] as ReadNumbers takes them: the teacher's own numbers,
+    // the rest drawn from random (0 … 99). Index 0 unused.
+    static std::array<int, 11> drawNumbers(const std::vector<int> &own, Random &random);
+
     // The teacher's own numbers for p[1], p[2] …, used by every run instead
     // of random ones; empty: random numbers.
     std::vector<int> OwnNumbers;

@@ -12,6 +12,38 @@ QString numbersText(const AnimatedComputation::State &s, int n)
     return parts.join(QStringLiteral(", "));
 }
 
+QString sentenceOfNextStep(const AnimatedComputation::State &before, int n)
+{
+    const int i = before.CurrentIndex;
+    const int pi = before.Values.at(size_t(std::clamp(i, 1, 10)));
+    switch (before.nextStep()) {
+    case ComputeStepKind::Compare: {
+        // The computation's own comparison, as it makes it.
+        const AnimatedComputation::Comparison c = AnimatedComputation::comparisonIn(before);
+        return c.greater ? QStringLiteral("Porovnáme p[%1] = %2 s max = %3: je větší, proto max := %2.")
+                               .arg(c.i)
+                               .arg(c.pi)
+                               .arg(c.max)
+                         : QStringLiteral("Porovnáme p[%1] = %2 s max = %3: není větší, max zůstává %3.")
+                               .arg(c.i)
+                               .arg(c.pi)
+                               .arg(c.max);
+    }
+    case ComputeStepKind::NewMax:
+        return QStringLiteral("Nové maximum: max := p[%1] = %2.").arg(i).arg(pi);
+    case ComputeStepKind::LoopEnd:
+        return loopGoesOn(i, n) ? QStringLiteral("Konec cyklu: i = %1 je menší než %2, pokračujeme s i = %3.")
+                                      .arg(i)
+                                      .arg(n)
+                                      .arg(i + 1)
+                                : QStringLiteral("Konec cyklu: i = %1 už není menší než %2, cyklus končí.").arg(i).arg(n);
+    case ComputeStepKind::WriteMax:
+        return QStringLiteral("Vypíšeme max = %1.").arg(before.CurrentMax);
+    default:
+        return {};
+    }
+}
+
 TraceRow traceRow(int step, const AnimatedComputation::State &before, const AnimatedComputation::State &after, int n)
 {
     TraceRow row;
@@ -48,37 +80,21 @@ TraceRow traceRow(int step, const AnimatedComputation::State &before, const Anim
         row.pi = p(row.i);
         row.sentence = QStringLiteral("Cyklus: i = %1 (i jde od 2 do %2).").arg(row.i).arg(n);
         break;
-    case ComputeStepKind::Compare: {
-        // The computation's own comparison, as it was made.
-        const AnimatedComputation::Comparison c = AnimatedComputation::comparisonIn(before);
-        row.pi = c.pi;
-        row.comparison = c.greater ? QStringLiteral("ano") : QStringLiteral("ne");
-        row.sentence = c.greater ? QStringLiteral("Porovnáme p[%1] = %2 s max = %3: je větší, proto max := %2.")
-                                       .arg(c.i)
-                                       .arg(c.pi)
-                                       .arg(c.max)
-                                 : QStringLiteral("Porovnáme p[%1] = %2 s max = %3: není větší, max zůstává %3.")
-                                       .arg(c.i)
-                                       .arg(c.pi)
-                                       .arg(c.max);
+    case ComputeStepKind::Compare:
+        row.pi = AnimatedComputation::comparisonIn(before).pi;
+        row.comparison = AnimatedComputation::comparisonIn(before).greater ? QStringLiteral("ano") : QStringLiteral("ne");
+        row.sentence = sentenceOfNextStep(before, n);
         break;
-    }
     case ComputeStepKind::NewMax:
         row.pi = p(i);
-        row.sentence = QStringLiteral("Nové maximum: max := p[%1] = %2.").arg(i).arg(p(i));
+        row.sentence = sentenceOfNextStep(before, n);
         break;
-    case ComputeStepKind::LoopEnd: {
-        const bool goesOn = loopGoesOn(i, n);
-        row.comparison = goesOn ? QStringLiteral("ano") : QStringLiteral("ne");
-        row.sentence = goesOn ? QStringLiteral("Konec cyklu: i = %1 je menší než %2, pokračujeme s i = %3.")
-                                    .arg(i)
-                                    .arg(n)
-                                    .arg(i + 1)
-                              : QStringLiteral("Konec cyklu: i = %1 už není menší než %2, cyklus končí.").arg(i).arg(n);
+    case ComputeStepKind::LoopEnd:
+        row.comparison = loopGoesOn(i, n) ? QStringLiteral("ano") : QStringLiteral("ne");
+        row.sentence = sentenceOfNextStep(before, n);
         break;
-    }
     case ComputeStepKind::WriteMax:
-        row.sentence = QStringLiteral("Vypíšeme max = %1.").arg(after.CurrentMax);
+        row.sentence = sentenceOfNextStep(before, n);
         break;
     case ComputeStepKind::End:
         row.sentence = QStringLiteral("Konec programu.");

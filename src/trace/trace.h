@@ -18,6 +18,7 @@ struct TraceRow
     int max = -1;      // max once it has a value, else -1
     QString comparison; // "ano" / "ne" where the step compares, else empty
     QString sentence;  // in Czech, e.g. "Porovnáme p[3] = 37 s max = 24: je větší, proto max := 37."
+    QString answer;    // a pupil's prediction before the step: "B, správně", "A, chyba", "ukázáno"; else empty
 
     bool operator==(const TraceRow &) const = default;
 };
@@ -25,6 +26,11 @@ struct TraceRow
 // The row for the step that left the computation in `after`; `before` is the
 // state before it, n the element count the step saw.
 TraceRow traceRow(int step, const AnimatedComputation::State &before, const AnimatedComputation::State &after, int n);
+
+// The sentence of the step the computation in `before` takes next, told
+// before it runs: for a comparison, a new maximum, the loop's end and the
+// result, whose outcome depends on the numbers; empty for the other steps.
+QString sentenceOfNextStep(const AnimatedComputation::State &before, int n);
 
 // The run's numbers p[1] … p[n] as text, "5, 3, 9".
 QString numbersText(const AnimatedComputation::State &s, int n);

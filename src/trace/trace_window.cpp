@@ -6,6 +6,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Enter on a row jumps like a double-click.
@@ -26,6 +28,8 @@ protected:
     }
 };
 
+constexpr int kAnswerColumn = 8;
+
 QString orDash(int value) { return value >= 0 ? QString::number(value) : QStringLiteral("–"); }
 
 } // namespace
@@ -35,11 +39,14 @@ TraceWindow::TraceWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("Průběh výpočtu"));
     numbers_ = new QLabel(this);
     numbers_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *table = new TraceTable(0, 8, this);
+    auto *table = new TraceTable(0, 9, this);
     table_ = table;
     table_->setHorizontalHeaderLabels({QStringLiteral("Krok"), QStringLiteral("Blok"), QStringLiteral("Řádek"),
                                        QStringLiteral("i"), QStringLiteral("p[i]"), QStringLiteral("max"),
-                                       QStringLiteral("Podmínka"), QStringLiteral("Co se děje")});
+                                       QStringLiteral("Podmínka"), QStringLiteral("Co se děje"),
+                                       QStringLiteral("Odpověď")});
+    // The pupils' answers, shown once there are any.
+    table_->setColumnHidden(kAnswerColumn, true);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -72,7 +79,8 @@ void TraceWindow::setRows(const std::vector<TraceRow> &rows, int current, const 
                                 orDash(row.pi),
                                 orDash(row.max),
                                 row.comparison.isEmpty() ? QStringLiteral("–") : row.comparison,
-                                row.sentence};
+                                row.sentence,
+                                row.answer};
         for (int c = 0; c < cells.size(); ++c) {
             QTableWidgetItem *item = table_->item(r, c);
             if (!item) {
@@ -82,6 +90,8 @@ void TraceWindow::setRows(const std::vector<TraceRow> &rows, int current, const 
             item->setText(cells[c]);
         }
     }
+    const bool answers = std::any_of(rows.begin(), rows.end(), [](const TraceRow &row) { return !row.answer.isEmpty(); });
+    table_->setColumnHidden(kAnswerColumn, !answers);
     table_->resizeColumnsToContents();
     if (current >= 0 && current < int(rows.size())) {
         table_->selectRow(current);

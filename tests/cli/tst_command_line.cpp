@@ -110,6 +110,9 @@ private slots:
         row("step without export", {"--step", "3"}, M::Error, "--step platí jen s --export.");
         row("missing value", {"--export"}, M::Error, "Chybějící hodnota po '--export'.");
         row("zoom for the window", {"--zoom", "150"}, M::Window, "");
+        row("predict for the window", {"--predict"}, M::Window, "");
+        row("a worksheet", {"--export", "a.pdf", "--predict", "--values", "5,3,9"}, M::Export, "");
+        row("predict takes no value", {"--predict=1"}, M::Error, "Neočekávaná hodnota po '--predict'.");
         row("zoom with a percent sign", {"--export", "a.png", "--zoom", "200%"}, M::Export, "");
         row("zoom below 100", {"--zoom", "99"}, M::Error, "--zoom: „99“ není celé číslo od 100 do 300 (procent).");
         row("zoom above 300", {"--zoom", "301"}, M::Error, "--zoom: „301“ není celé číslo od 100 do 300 (procent).");
@@ -219,6 +222,40 @@ private slots:
         QCOMPARE(gif.loopCount(), -1); // for ever
         QVERIFY(!gif.read().isNull());
         QCOMPARE(gif.nextImageDelay(), 1000); // each frame for a second
+    }
+
+    // --predict makes the PDF a pupil's worksheet: for each question a page
+    // before its step and a page with the answer after it; the PNG and the
+    // GIF stay as they are without it.
+    void worksheet_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<int>("questions");
+        // Two comparisons, one new maximum, two loop ends, the result.
+        QTest::newRow("5, 3, 9") << "5,3,9" << 6;
+        // Nine comparisons, nine loop ends, the result; no new maximum.
+        QTest::newRow("descending, ten") << "10,9,8,7,6,5,4,3,2,1" << 19;
+    }
+    void worksheet()
+    {
+        QFETCH(QString, values);
+        QFETCH(int, questions);
+        QTemporaryDir dir;
+        QCOMPARE(runProgram({"--export", dir.filePath("a.pdf"), "--values", values, "--predict"}).exitCode, 0);
+        QFile pdf(dir.filePath("a.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY2(bytes.contains(QStringLiteral("/Count %1\n").arg(2 * questions).toLatin1()), "page count");
+        for (const char *type : {"png", "gif"}) {
+            const QString plain = dir.filePath(QStringLiteral("plain.%1").arg(type));
+            const QString asked = dir.filePath(QStringLiteral("asked.%1").arg(type));
+            // One seed for both: the credit line's colours are drawn too.
+            QCOMPARE(runProgram({"--export", plain, "--values", values, "--seed", "1"}).exitCode, 0);
+            QCOMPARE(runProgram({"--export", asked, "--values", values, "--seed", "1", "--predict"}).exitCode, 0);
+            QFile a(plain), b(asked);
+            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            QVERIFY2(a.readAll() == b.readAll(), type);
+        }
     }
 
     void gifFrameIsTheWindowAtItsStep()

@@ -1,0 +1,127 @@
+#include "predict/prediction.h"
+
+Prediction::Prediction(Stage &stage, const AnimatedComputation &computation, Random &random)
+    : stage_(stage), computation_(computation), random_(random)
+{
+}
+
+void Prediction::setOn(bool on)
+{
+    if (on_ == on)
+        return;
+    on_ = on;
+    if (!on_)
+        close();
+    changed();
+}
+
+bool Prediction::beforeStep(PresentationId p, int index)
+{
+    if (!on_ || p != computation_.id())
+        return true;
+    if (question_ && index == index_) {
+        if (phase_ == Phase::Asking) {
+            reveal();
+            return false;
+        }
+        // Answered or shown: the step runs, and the timer goes on as before.
+        close();
+        return true;
+    }
+    close();
+    std::optional<Question> q = questionBefore(computation_.state(), stage_.programState().ElementCount, random_);
+    if (!q)
+        return true;
+    Timer &timer = stage_.stepTimer(p);
+    timerWasOn_ = timer.enabled();
+    timer.setEnabled(false);
+    question_ = std::move(q);
+    index_ = index;
+    phase_ = Phase::Asking;
+    feedback_.clear();
+    changed();
+    return false;
+}
+
+bool Prediction::answer(int choice)
+{
+    if (phase_ != Phase::Asking || !question_ || choice < 0 || choice >= int(question_->answers.size()))
+        return false;
+    const bool right = choice == question_->right;
+    record(choice);
+    phase_ = Phase::Answered;
+    feedback_ = right ? QStringLiteral("Správně. %1").arg(question_->explanation)
+                      : QStringLiteral("Chyba. Správná odpověď je %1 %2").arg(question_->rightAnswer(), question_->explanation);
+    changed();
+    return true;
+}
+
+void Prediction::reveal()
+{
+    if (phase_ != Phase::Asking || !question_)
+        return;
+    record(-1);
+    phase_ = Phase::Revealed;
+    feedback_ = QStringLiteral("Správná odpověď je %1 %2").arg(question_->rightAnswer(), question_->explanation);
+    changed();
+}
+
+void Prediction::record(int choice)
+{
+    // A question asked again after a back step keeps its first answer.
+    if (answers_.count(index_))
+        return;
+    answers_[index_] = {choice, choice == question_->right};
+}
+
+void Prediction::close()
+{
+    if (!question_)
+        return;
+    // The step runs or the question goes: the timer as it was before it.
+    if (timerWasOn_ && !computation_.finished())
+        stage_.stepTimer(computation_.id()).setEnabled(true);
+    question_.reset();
+    index_ = -1;
+    timerWasOn_ = false;
+    phase_ = Phase::Closed;
+    feedback_.clear();
+    changed();
+}
+
+void Prediction::reset()
+{
+    close();
+    answers_.clear();
+    changed();
+}
+
+QString Prediction::answerAt(int index) const
+{
+    const auto found = answers_.find(index);
+    if (found == answers_.end())
+        return {};
+    const Answer &a = found->second;
+    if (a.choice < 0)
+        return QStringLiteral("ukázáno");
+    return QStringLiteral("%1, %2").arg(Question::letter(a.choice)).arg(a.right ? QStringLiteral("správně")
+                                                                              : QStringLiteral("chyba"));
+}
+
+int Prediction::rightCount() const
+{
+    int count = 0;
+    for (const auto &[index, a] : answers_)
+        count += a.choice >= 0 && a.right;
+    return count;
+}
+
+int Prediction::answeredCount() const
+{
+    int count = 0;
+    for (const auto &[index, a] : answers_)
+        count += a.choice >= 0;
+    return count;
+}
+
+QString Prediction::tally() const { return QStringLiteral("Správně %1 z %2").arg(rightCount()).arg(answeredCount()); }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "predict/question.h"
+#include "stage/stage.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+
+// Pupils predict the computation's next step: before each step whose
+// outcome depends on the numbers the computation waits, its timer paused,
+// while the class answers; the answer is told right or wrong, and the next
+// step (a key, a click or a clicker) runs the step. Off until switched on.
+class Prediction
+{
+public:
+    enum class Phase {
+        Closed,   // no question on screen
+        Asking,   // a question waits for its answer
+        Answered, // answered by key or click; the next step runs the step
+        Revealed, // the right answer shown without an answer counted
+    };
+
+    Prediction(Stage &stage, const AnimatedComputation &computation, Random &random);
+
+    bool on() const { return on_; }
+    // Switched off, an open question closes and the computation goes on as
+    // without it.
+    void setOn(bool on);
+
+    // Before step `index` of the history (0 = the first) of presentation p:
+    // whether the step may run now. Otherwise a question opens or, if one
+    // is waiting, its right answer is shown.
+    bool beforeStep(PresentationId p, int index);
+    // Answer A, B, C or D (0 … 3); false where no question waits for one.
+    bool answer(int choice);
+    // Shows the right answer without counting one.
+    void reveal();
+    // Closes the question without an answer (a back step, another presentation).
+    void close();
+    // Forgets every answer: a new computation.
+    void reset();
+
+    Phase phase() const { return phase_; }
+    const std::optional<Question> &question() const { return question_; }
+    // The line under the answers: "Správně. …", "Chyba. …" or the right answer.
+    QString feedback() const { return feedback_; }
+
+    // The first answer given to the question before history step `index`:
+    // "B, správně", "A, chyba", "ukázáno"; empty where none was asked.
+    QString answerAt(int index) const;
+    // Whether any question of this computation has been answered or shown.
+    bool anyAsked() const { return !answers_.empty(); }
+    int rightCount() const;
+    int answeredCount() const; // by key or click
+    // "Správně N z M".
+    QString tally() const;
+
+    // Called after anything above changed.
+    std::function<void()> onChanged;
+
+private:
+    struct Answer
+    {
+        int choice = -1; // -1: shown without an answer
+        bool right = false;
+    };
+    void changed()
+    {
+        if (onChanged)
+            onChanged();
+    }
+    void record(int choice);
+
+    Stage &stage_;
+    const AnimatedComputation &computation_;
+    Random &random_;
+    bool on_ = false;
+    Phase phase_ = Phase::Closed;
+    std::optional<Question> question_;
+    int index_ = -1;           // the history step the question comes before
+    bool timerWasOn_ = false;  // to be switched on again when the step runs
+    QString feedback_;
+    std::map<int, Answer> answers_; // by history step; the first answer stays
+};

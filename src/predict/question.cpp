@@ -1,0 +1,94 @@
+#include "predict/question.h"
+
+#include "trace/trace.h"
+
+#include <algorithm>
+
+namespace {
+
+// The right number first, then the wrong ones in the order given, each once.
+QStringList numberAnswers(int right, const std::vector<int> &wrong)
+{
+    std::vector<int> values{right};
+    for (int v : wrong)
+        if (values.size() < 4 && std::find(values.begin(), values.end(), v) == values.end())
+            values.push_back(v);
+    QStringList answers;
+    for (int v : values)
+        answers << QString::number(v);
+    return answers;
+}
+
+} // namespace
+
+bool asksBefore(ComputeStepKind step)
+{
+    return step == ComputeStepKind::Compare || step == ComputeStepKind::NewMax || step == ComputeStepKind::LoopEnd
+        || step == ComputeStepKind::WriteMax;
+}
+
+std::optional<Question> questionBefore(const AnimatedComputation::State &s, int n, Random &random)
+{
+    const ComputeStepKind step = s.nextStep();
+    if (!asksBefore(step))
+        return std::nullopt;
+    n = std::clamp(n, 1, 10);
+    const auto p = [&s](int k) { return s.Values.at(size_t(std::clamp(k, 1, 10))); };
+    const int i = std::clamp(s.CurrentIndex, 1, 10);
+    Question q;
+    q.step = step;
+    q.explanation = sentenceOfNextStep(s, n);
+    bool rightIsFirst = true; // the answers below list the right one first
+    switch (step) {
+    case ComputeStepKind::Compare: {
+        const AnimatedComputation::Comparison c = AnimatedComputation::comparisonIn(s);
+        q.text = QStringLiteral("Je p[%1] = %2 větší než max = %3?").arg(c.i).arg(c.pi).arg(c.max);
+        // The wrong one: comparing the wrong way round.
+        q.answers = {QStringLiteral("Ano, je větší."), QStringLiteral("Ne, není větší.")};
+        q.right = c.greater ? 0 : 1;
+        rightIsFirst = false;
+        break;
+    }
+    case ComputeStepKind::NewMax:
+        q.text = QStringLiteral("p[%1] = %2 je větší než max = %3. Jaká bude nová hodnota max?")
+                     .arg(i)
+                     .arg(p(i))
+                     .arg(s.CurrentMax);
+        // Keeping the old max, taking the last or the first number.
+        q.answers = numberAnswers(p(i), {s.CurrentMax, p(n), p(1)});
+        break;
+    case ComputeStepKind::LoopEnd:
+        q.text = QStringLiteral("Konec cyklu: i = %1, n = %2. Proběhne cyklus ještě jednou?").arg(i).arg(n);
+        // The wrong one: ending the loop a step early or late.
+        q.answers = {QStringLiteral("Ano, znovu s i = %1.").arg(i + 1), QStringLiteral("Ne, cyklus končí.")};
+        q.right = loopGoesOn(i, n) ? 0 : 1;
+        rightIsFirst = false;
+        break;
+    case ComputeStepKind::WriteMax: {
+        std::vector<int> numbers;
+        for (int k = 1; k <= n; ++k)
+            numbers.push_back(p(k));
+        std::vector<int> sorted = numbers;
+        std::sort(sorted.begin(), sorted.end(), std::greater<>());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        const int second = sorted.size() > 1 ? sorted[1] : sorted.front();
+        q.text = QStringLiteral("Jaké číslo program vypíše jako max?");
+        // Every p[i] taken as the new max gives the last number; then the
+        // first one and the second largest.
+        q.answers = numberAnswers(s.CurrentMax, {p(n), p(1), second});
+        // Where the numbers are all equal the count stands in (or the next
+        // number), so that there is a choice.
+        if (q.answers.size() < 2)
+            q.answers << QString::number(n != s.CurrentMax ? n : s.CurrentMax + 1);
+        break;
+    }
+    default:
+        return std::nullopt;
+    }
+    // Shuffled, the right answer followed to its place.
+    const QString rightText = q.answers[rightIsFirst ? 0 : q.right];
+    for (int k = int(q.answers.size()) - 1; k > 0; --k)
+        q.answers.swapItemsAt(k, random(k + 1));
+    q.right = int(q.answers.indexOf(rightText));
+    return q;
+}

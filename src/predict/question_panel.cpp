@@ -1,0 +1,70 @@
+#include "predict/question_panel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QuestionPanel::QuestionPanel(QWidget *parent) : QFrame(parent)
+{
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setGeometry(kPlace);
+    setAccessibleName(QStringLiteral("Předpověď"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    title_ = new QLabel(QStringLiteral("Předpověď"), this);
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    layout->addWidget(title_);
+    question_ = new QLabel(this);
+    question_->setWordWrap(true);
+    layout->addWidget(question_);
+    for (int k = 0; k < int(answers_.size()); ++k) {
+        auto *button = new QPushButton(this);
+        button->setAutoDefault(false);
+        // Long answers wrap in the label; the button carries the letter.
+        button->setStyleSheet(QStringLiteral("text-align: left; padding: 3px;"));
+        connect(button, &QPushButton::clicked, this, [this, k] {
+            if (onAnswer)
+                onAnswer(k);
+        });
+        answers_[size_t(k)] = button;
+        layout->addWidget(button);
+    }
+    feedback_ = new QLabel(this);
+    feedback_->setWordWrap(true);
+    layout->addWidget(feedback_);
+    layout->addStretch();
+    hide();
+}
+
+void QuestionPanel::showState(const Prediction &prediction, bool tally)
+{
+    const std::optional<Question> &q = prediction.question();
+    if (!q) {
+        title_->setText(QStringLiteral("Předpověď"));
+        question_->setText(tally ? prediction.tally() : QString());
+        for (QPushButton *b : answers_)
+            b->hide();
+        feedback_->clear();
+        setVisible(tally);
+        return;
+    }
+    question_->setText(q->text);
+    const bool asking = prediction.phase() == Prediction::Phase::Asking;
+    for (int k = 0; k < int(answers_.size()); ++k) {
+        QPushButton *b = answers_[size_t(k)];
+        b->setVisible(k < q->answers.size());
+        if (k >= q->answers.size())
+            continue;
+        b->setText(QStringLiteral("%1  %2").arg(Question::letter(k)).arg(q->answers[k]));
+        b->setEnabled(asking);
+    }
+    feedback_->setText(prediction.feedback());
+    show();
+    raise();
+}

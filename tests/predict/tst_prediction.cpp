@@ -1,0 +1,231 @@
+#include "support/form_fixture.h"
+#include "trace/trace_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+// Pupils predict the computation's next step in the real window: off until
+// Q, a question before each decision on 5, 3, 9, answered by key, by click
+// or shown by PageDown; back steps ask again and keep the first answer.
+class TestPrediction : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        Run(bool predict = true)
+        {
+            f.useOwnNumbers({5, 3, 9});
+            if (predict)
+                QTest::keyClick(&f, Qt::Key_Q);
+            QTest::keyClick(&f, Qt::Key_3);
+        }
+        void pageDown() { QTest::keyClick(&f, Qt::Key_PageDown); }
+        // PageDown until a question waits.
+        void toQuestion()
+        {
+            for (int k = 0; k < 40 && f.prediction().phase() != Prediction::Phase::Asking; ++k)
+                pageDown();
+            QCOMPARE(f.prediction().phase(), Prediction::Phase::Asking);
+        }
+        QuestionPanel *panel() const { return f.findChild<QuestionPanel *>(); }
+        QString panelText() const
+        {
+            QStringList texts;
+            for (const QLabel *l : panel()->findChildren<QLabel *>())
+                texts << l->text();
+            return texts.join(QLatin1Char('\n'));
+        }
+        // The answer that is right / the first wrong one, as a key.
+        Qt::Key key(bool right) const
+        {
+            const Question &q = *f.prediction().question();
+            int k = q.right;
+            if (!right)
+                k = q.right == 0 ? 1 : 0;
+            return Qt::Key(Qt::Key_A + k);
+        }
+        void runToTheEnd()
+        {
+            for (int k = 0; k < 80 && !f.computation.finished(); ++k) {
+                if (f.prediction().phase() == Prediction::Phase::Asking)
+                    QTest::keyClick(&f, key(true));
+                pageDown();
+            }
+            QVERIFY(f.computation.finished());
+        }
+    };
+
+private slots:
+    void offUntilAskedFor()
+    {
+        Run run(false);
+        for (int k = 0; k < 16; ++k)
+            run.pageDown();
+        QVERIFY(run.f.computation.finished());
+        QVERIFY(!run.panel()); // not even made
+    }
+
+    // The first question comes before the first comparison, with the timer
+    // paused; the step waits for the answer and the next PageDown.
+    void theComparisonWaitsForTheAnswer()
+    {
+        Run run;
+        run.toQuestion();
+        QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::LoopStart);
+        QCOMPARE(run.f.computation.nextStep(), ComputeStepKind::Compare);
+        QVERIFY(!run.f.Timer3->enabled());
+        QVERIFY(run.panel() && run.panel()->isVisible());
+        QVERIFY(run.panelText().contains(QStringLiteral("Je p[2] = 3 větší než max = 5?")));
+        // The panel hides neither the chart nor the balls.
+        QVERIFY(!run.panel()->geometry().intersects(run.f.Image1->geometry()));
+        for (int k = 1; k <= 11; ++k)
+            QVERIFY(!run.panel()->geometry().intersects(run.f.Balls[size_t(k)]->geometry()));
+        // Nothing runs while the class thinks, however long.
+        run.fx.time.advanceBy(120000);
+        QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::LoopStart);
+
+        QTest::keyClick(&run.f, run.key(true));
+        QVERIFY(run.f.prediction().feedback().startsWith(QStringLiteral("Správně. Porovnáme p[2] = 3 s max = 5")));
+        QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::LoopStart);
+        run.pageDown();
+        QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::Compare);
+        QVERIFY(!run.panel()->isVisible());
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("feedback");
+        QTest::addColumn<QString>("trace");
+        QTest::newRow("right key") << "right key" << "Správně." << "správně";
+        QTest::newRow("wrong key") << "wrong key" << "Chyba. Správná odpověď je " << "chyba";
+        QTest::newRow("click") << "click right" << "Správně." << "správně";
+        QTest::newRow("PageDown shows it") << "page down" << "Správná odpověď je " << "ukázáno";
+        QTest::newRow("F5 shows it") << "f5" << "Správná odpověď je " << "ukázáno";
+    }
+    void answers()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, feedback);
+        QFETCH(QString, trace);
+        Run run;
+        run.toQuestion();
+        const Question q = *run.f.prediction().question();
+        if (how == "right key")
+            QTest::keyClick(&run.f, run.key(true));
+        else if (how == "wrong key")
+            QTest::keyClick(&run.f, run.key(false));
+        else if (how == "click right") {
+            const QString label = QStringLiteral("%1  %2").arg(Question::letter(q.right)).arg(q.answers[q.right]);
+            QPushButton *button = nullptr;
+            for (QPushButton *b : run.panel()->findChildren<QPushButton *>())
+                if (b->text() == label)
+                    button = b;
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (how == "page down")
+            run.pageDown();
+        else
+            QTest::keyClick(&run.f, Qt::Key_F5);
+        QVERIFY2(run.f.prediction().feedback().startsWith(feedback), qPrintable(run.f.prediction().feedback()));
+        if (how == "wrong key" || how == "page down" || how == "f5")
+            QVERIFY(run.f.prediction().feedback().contains(q.rightAnswer()));
+        QVERIFY(run.panelText().contains(run.f.prediction().feedback()));
+        QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::LoopStart); // F5 did not start anew
+        run.pageDown();
+        QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::Compare);
+        QTest::keyClick(&run.f, Qt::Key_T);
+        QTableWidget *table = run.f.findChild<TraceWindow *>()->table();
+        QVERIFY(!table->isColumnHidden(8));
+        QCOMPARE(table->horizontalHeaderItem(8)->text(), QStringLiteral("Odpověď"));
+        QVERIFY2(table->item(6, 8)->text().endsWith(trace), qPrintable(table->item(6, 8)->text()));
+        QCOMPARE(run.f.prediction().answeredCount(), how == "page down" || how == "f5" ? 0 : 1);
+    }
+
+    // Back over a question and forward again: it is asked again, and the
+    // first answer is the one counted.
+    void askedAgainAfterABackStep()
+    {
+        Run run;
+        run.toQuestion();
+        QTest::keyClick(&run.f, run.key(false));
+        run.pageDown();
+        QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::Compare);
+        QTest::keyClick(&run.f, Qt::Key_PageUp);
+        QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::LoopStart);
+        run.pageDown();
+        QCOMPARE(run.f.prediction().phase(), Prediction::Phase::Asking);
+        QTest::keyClick(&run.f, run.key(true));
+        run.pageDown();
+        QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::Compare);
+        QCOMPARE(run.f.prediction().answeredCount(), 1);
+        QCOMPARE(run.f.prediction().rightCount(), 0);
+    }
+
+    // PageUp on an open question closes it and steps back as without it.
+    void backStepClosesTheQuestion()
+    {
+        Run run;
+        run.toQuestion();
+        QTest::keyClick(&run.f, Qt::Key_PageUp);
+        QCOMPARE(run.f.prediction().phase(), Prediction::Phase::Closed);
+        QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::ConnectorIn);
+        QVERIFY(!run.panel()->isVisible());
+    }
+
+    void tallyAtTheEnd()
+    {
+        Run run;
+        run.runToTheEnd();
+        // 5, 3, 9: two comparisons, one new maximum, two loop ends, the result.
+        QCOMPARE(run.f.prediction().answeredCount(), 6);
+        QCOMPARE(run.f.prediction().rightCount(), 6);
+        QVERIFY(run.panel()->isVisible());
+        QVERIFY(run.panelText().contains(QStringLiteral("Správně 6 z 6")));
+        // A new computation starts with no answers and no panel.
+        QTest::keyClick(&run.f, Qt::Key_3);
+        QVERIFY(!run.panel()->isVisible());
+        QCOMPARE(run.f.prediction().answeredCount(), 0);
+    }
+
+    // Run by its timer, the computation waits at each question and goes on
+    // by itself once the step after it has been taken.
+    void theTimerWaitsAndGoesOn()
+    {
+        Run run;
+        run.fx.time.advanceBy(15000 * 7 + 100); // the seventh tick would compare
+        QCOMPARE(run.f.prediction().phase(), Prediction::Phase::Asking);
+        QVERIFY(!run.f.Timer3->enabled());
+        QTest::keyClick(&run.f, run.key(true));
+        run.fx.time.advanceBy(60000);
+        QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::LoopStart);
+        run.pageDown();
+        QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::Compare);
+        QVERIFY(run.f.Timer3->enabled());
+        run.fx.time.advanceBy(15000);
+        // 3 is not greater than 5: the loop's end is asked next.
+        QCOMPARE(run.f.prediction().phase(), Prediction::Phase::Asking);
+        QCOMPARE(run.f.computation.nextStep(), ComputeStepKind::LoopEnd);
+    }
+
+    void switchedOffMidQuestion()
+    {
+        Run run;
+        run.fx.time.advanceBy(15000 * 7 + 100); // the seventh tick would compare
+        QCOMPARE(run.f.prediction().phase(), Prediction::Phase::Asking);
+        QTest::keyClick(&run.f, Qt::Key_Q);
+        QVERIFY(!run.f.prediction().on());
+        QVERIFY(!run.panel()->isVisible());
+        QVERIFY(run.f.Timer3->enabled());
+        run.fx.time.advanceBy(15000);
+        QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::Compare);
+    }
+};
+
+QTEST_MAIN(TestPrediction)
+#include "tst_prediction.moc"
