@@ -26,4 +26,4 @@ DESKTOP_PACKAGES="desktop-file-utils appstream dpkg-dev file"
 # scripts/package-windows.sh: the MinGW-w64 cross compiler, wixl for the MSI,
 # ImageMagick for the .ico; with --test also Wine on Xvfb.
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix ninja-build wixl msitools imagemagick qt6-base-dev-tools qt6-translations-l10n dpkg-dev"
-WINE_PACKAGES="wine64 wine xvfb xauth x11-utils xdotool imagemagick"
+WINE_PACKAGES="wine64 wine fonts-wine xvfb xauth x11-utils xdotool imagemagick"

@@ -9,7 +9,8 @@
 // script), its --help, --version and error lines are sent to that console
 // instead, unless they are redirected to a file or pipe already. Windows always
 // has a display, so the check for one (which looks at DISPLAY and
-// WAYLAND_DISPLAY) is told so through QT_QPA_PLATFORM.
+// WAYLAND_DISPLAY) is told so through QT_QPA_PLATFORM, and the handouts drawn
+// without a window find the fonts in Windows' fonts folder (QT_QPA_FONTDIR).
 //
 // On Linux there is nothing to do.
 void prepareConsoleAndDisplay();

@@ -1,6 +1,7 @@
 #include "platform/console.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -32,6 +33,17 @@ void prepareConsoleAndDisplay()
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "windows");
+    // Without a window (--export, --help, --version) main() picks Qt's
+    // offscreen platform, whose font list on Windows is the font files of
+    // one folder, by default one beside Qt's libraries that does not exist:
+    // handouts would show boxes for every letter. Windows' own fonts folder
+    // has Tahoma and Courier New.
+    if (!qEnvironmentVariableIsSet("QT_QPA_FONTDIR")) {
+        wchar_t windows[MAX_PATH];
+        const UINT length = GetWindowsDirectoryW(windows, MAX_PATH);
+        if (length > 0 && length < MAX_PATH)
+            qputenv("QT_QPA_FONTDIR", QString::fromWCharArray(windows, int(length)).append(QStringLiteral("\\Fonts")).toLocal8Bit());
+    }
 
     // Qt prints --help when the process has a console window (the attached
     // one counts) or was given its handles, and shows it in a message box
