@@ -60,6 +60,7 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     prediction_->onChanged = [this] {
         updateQuestionPanel();
         updateTrace();
+        announceShown();
     };
     lesson.beforeStep = [this](PresentationId p, int index) { return prediction_->beforeStep(p, index); };
     lesson.onStarted = [this](PresentationId) { prediction_->reset(); };
@@ -67,8 +68,7 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     lesson.onChanged = [this] {
         updateQuestionPanel();
         updateTrace();
-        // A screen reader says each step as it is shown, back steps too.
-        announcer_->announce(describeImage());
+        announceShown();
     };
     // Keys act wherever the focus is, except those the focused control uses.
     installEventFilter(this);
@@ -249,6 +249,21 @@ void TForm1::nameForScreenReaders()
     for (int k = 1; k <= BallColumn::kCount; ++k)
         Balls[size_t(k)]->setAccessibleName(narration::ballName(k));
     describeImage();
+}
+
+void TForm1::announceShown()
+{
+    const QString image = describeImage();
+    // A screen reader hears the question with its answers, then the verdict;
+    // otherwise each step as it is shown, back steps too.
+    if (const std::optional<Question> &q = prediction_->question()) {
+        QString text = q->text;
+        for (int k = 0; k < q->answers.size(); ++k)
+            text += QStringLiteral(" %1: %2").arg(Question::letter(k)).arg(q->answers[k]);
+        announcer_->announce(prediction_->phase() == Prediction::Phase::Asking ? text : prediction_->feedback());
+        return;
+    }
+    announcer_->announce(image);
 }
 
 QString TForm1::describeImage()

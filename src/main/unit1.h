@@ -151,6 +151,8 @@ private:
     void nameForScreenReaders();
     // Says what the image shows now to screen readers; returns it.
     QString describeImage();
+    // Announces the question on screen, else what the image shows.
+    void announceShown();
     void showTrace();
     void updateTrace();
     void askWhereToSave();

@@ -1,6 +1,7 @@
 #include "support/form_fixture.h"
 #include "trace/trace_window.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -211,6 +212,24 @@ private slots:
         // 3 is not greater than 5: the loop's end is asked next.
         QCOMPARE(run.f.prediction().phase(), Prediction::Phase::Asking);
         QCOMPARE(run.f.computation.nextStep(), ComputeStepKind::LoopEnd);
+    }
+
+    // A screen reader hears the question with its answers, then the verdict.
+    void questionAndVerdictAreAnnounced()
+    {
+        Run run;
+        run.toQuestion();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&run.f);
+        QAccessibleInterface *announcer = nullptr;
+        for (int k = 0; k < window->childCount(); ++k)
+            if (window->child(k)->role() == QAccessible::Notification)
+                announcer = window->child(k);
+        QVERIFY(announcer);
+        const Question &q = *run.f.prediction().question();
+        QVERIFY(announcer->text(QAccessible::Name).startsWith(q.text));
+        QVERIFY(announcer->text(QAccessible::Name).contains(QStringLiteral("A: %1").arg(q.answers[0])));
+        QTest::keyClick(&run.f, run.key(false));
+        QVERIFY(announcer->text(QAccessible::Name).startsWith(QStringLiteral("Chyba.")));
     }
 
     void switchedOffMidQuestion()
