@@ -147,9 +147,7 @@ cp /usr/share/common-licenses/LGPL-3 "$lic/Qt/LGPL-3.txt"
 cp /usr/share/common-licenses/GPL-3 "$lic/Qt/GPL-3.txt"
 cp /usr/share/doc/libqt6core6/copyright "$lic/Qt/copyright-qt6-base.txt"
 cp /usr/share/doc/qt6-translations-l10n/copyright "$lic/Qt/copyright-qt6-translations.txt"
-if [ -f /usr/share/doc/libz-mingw-w64/copyright ]; then
-    cp /usr/share/doc/libz-mingw-w64/copyright "$lic/Qt/copyright-zlib.txt"
-fi
+cp /usr/share/doc/libz-mingw-w64/copyright "$lic/Qt/copyright-zlib.txt"
 cp "$gif/share/licenses/giflib/"*.txt "$lic/giflib/"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$lic/MinGW-w64/copyright-gcc.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$lic/MinGW-w64/copyright-mingw-w64.txt"

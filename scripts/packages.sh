@@ -24,6 +24,7 @@ BUILD_PACKAGES="build-essential cmake qt6-base-dev qt6-qpa-plugins qt6-translati
 X_PACKAGES="xvfb xauth openbox x11-utils xdotool imagemagick dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi"
 DESKTOP_PACKAGES="desktop-file-utils appstream dpkg-dev file"
 # scripts/package-windows.sh: the MinGW-w64 cross compiler, wixl for the MSI,
-# ImageMagick for the .ico; with --test also Wine on Xvfb.
-WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix ninja-build wixl msitools imagemagick qt6-base-dev-tools qt6-translations-l10n dpkg-dev"
+# ImageMagick for the .ico, libz-mingw-w64 for the zlib licence text (Qt
+# builds in its own zlib); with --test also Wine on Xvfb.
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix ninja-build wixl msitools imagemagick qt6-base-dev-tools qt6-translations-l10n dpkg-dev libz-mingw-w64"
 WINE_PACKAGES="wine64 wine fonts-wine xvfb xauth x11-utils xdotool imagemagick"

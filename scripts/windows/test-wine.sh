@@ -6,7 +6,8 @@
 #   lighting blocks 1, 2, 3 of the chart;
 #   the MSI: a silent install into Program Files with the Start-menu shortcut
 #   and the "Apps and features" entry, the installed program's --version, an
-#   upgrade by a later version, and a silent removal of everything.
+#   upgrade by a later version (and no downgrade), and a silent removal of
+#   everything.
 # Usage: test-wine.sh BUILD_FOLDER NAME LINUX_PROGRAM  (as package-windows.sh calls it)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -201,6 +202,12 @@ if [ -f "$work/later.msi" ]; then
     [ "$(entries)" = "$later" ] && [ -f "$installed_dir/hledani-maxima.exe" ] \
         && pass "version $later installed over it replaces it (one entry, $later)" \
         || fail "after installing $later the entries are '$(entries | tr '\n' ' ')'"
+    # Over the later version, this one must refuse and leave it as it is.
+    if wine msiexec /i "$msi_win" /qn >/dev/null 2>&1; then downgrade=0; else downgrade=1; fi
+    wineserver -w || true
+    [ "$downgrade" = 1 ] && [ "$(entries)" = "$later" ] && [ -f "$installed_dir/hledani-maxima.exe" ] \
+        && pass "version $version refuses to install over $later" \
+        || fail "installing $version over $later: exit ok=$((1 - downgrade)), entries '$(entries | tr '\n' ' ')'"
     wine msiexec /x "$(winepath -w "$work/later.msi")" /qn >/dev/null 2>&1 || true
     wineserver -w || true
     wine msiexec /i "$msi_win" /qn >/dev/null 2>&1 || true
