@@ -118,12 +118,6 @@ void AnimatedComputation::restore(const State &s)
     lastStep_ = s.lastStep;
 }
 
-void AnimatedComputation::restoreSnapshot(const PresentationState &s)
-{
-    if (const State *state = s.get<State>())
-        restore(*state);
-}
-
 ComputeStepKind AnimatedComputation::State::nextStep() const
 {
     const int next = ComputeStep + 1;

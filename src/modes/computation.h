@@ -11,7 +11,7 @@
 // "Animovaný výpočet": the algorithm run on random numbers, one step per
 // tick of its timer or press of "Krok dál". The steps are named in
 // computation_steps.h; each lights the block and line the table gives.
-class AnimatedComputation : public Presentation
+class AnimatedComputation : public PresentationOf<AnimatedComputation>
 {
 public:
     struct State
@@ -51,8 +51,6 @@ public:
     void start() override;
     void step() override;
     bool finished() const override { return lastStep_ == ComputeStepKind::Finished; }
-    PresentationState snapshot() const override { return PresentationState(state()); }
-    void restoreSnapshot(const PresentationState &s) override;
     int litBlock() const override { return litBlock_; }
     int litLine() const override { return litLine_; }
     void redraw() override;

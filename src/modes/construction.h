@@ -5,7 +5,7 @@
 
 // "Tvorba algoritmu": the chart built on an empty image one block per step,
 // the newest block lit. Step 12 shows the finished chart, step 13 ends.
-class AlgorithmConstruction : public Presentation
+class AlgorithmConstruction : public PresentationOf<AlgorithmConstruction>
 {
 public:
     struct State
@@ -24,12 +24,6 @@ public:
     void start() override;
     void step() override;
     bool finished() const override { return ended_; }
-    PresentationState snapshot() const override { return PresentationState(state()); }
-    void restoreSnapshot(const PresentationState &s) override
-    {
-        if (const State *state = s.get<State>())
-            restore(*state);
-    }
     int litBlock() const override { return BuildStep <= kBlockCount ? BuildStep : 0; }
     int litLine() const override { return 0; }
     void redraw() override;

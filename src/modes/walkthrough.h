@@ -8,7 +8,7 @@
 // "Program v Delphi": the listing lit line by line beside the unlit chart,
 // each line for its own time; the balls of the declared variables appear
 // with their declarations.
-class ProgramWalkthrough : public Presentation
+class ProgramWalkthrough : public PresentationOf<ProgramWalkthrough>
 {
 public:
     struct State
@@ -30,12 +30,6 @@ public:
     void start() override;
     void step() override;
     bool finished() const override { return ListingStep > kListingLineCount; }
-    PresentationState snapshot() const override { return PresentationState(state()); }
-    void restoreSnapshot(const PresentationState &s) override
-    {
-        if (const State *state = s.get<State>())
-            restore(*state);
-    }
     int litBlock() const override { return 0; }
     int litLine() const override { return ListingStep <= kListingLineCount ? ListingStep : 0; }
     void redraw() override;

@@ -97,3 +97,19 @@ public:
     // is now; nothing before its first step.
     virtual void redraw() = 0;
 };
+
+// A presentation whose state is a value of its own type Self::State, which
+// Self's state() gives and restore() puts back: the snapshot is that value.
+template <typename Self> class PresentationOf : public Presentation
+{
+public:
+    PresentationState snapshot() const override { return PresentationState(self().state()); }
+    void restoreSnapshot(const PresentationState &s) override
+    {
+        if (const auto *state = s.get<typename Self::State>())
+            static_cast<Self &>(*this).restore(*state);
+    }
+
+private:
+    const Self &self() const { return static_cast<const Self &>(*this); }
+};

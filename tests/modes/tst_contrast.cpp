@@ -63,11 +63,7 @@ private slots:
         TForm1 &f = *fx.form;
         fx.random.feed(100, {40, 75, 20});
         f.TrackBar1->setValue(3);
-        QPushButton *start[] = {f.Button1, f.Button2, f.Button3};
-        QPushButton *step[] = {f.Button6, f.Button5, f.Button4};
-        start[presentation]->click();
-        for (int k = 0; k < steps; ++k)
-            step[presentation]->click();
+        fx.startAndStep(presentation, steps);
         QTest::keyClick(&f, Qt::Key_P);
         for (int k = 0; k < back; ++k)
             QTest::keyClick(&f, Qt::Key_PageUp);

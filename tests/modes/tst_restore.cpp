@@ -60,11 +60,8 @@ private slots:
         // draws the same.
         f.useOwnNumbers({40, 75, 20, 1, 2, 3, 4, 5, 6, 7});
         f.TrackBar1->setValue(3);
-        QPushButton *start[] = {f.Button1, f.Button2, f.Button3};
         QPushButton *step[] = {f.Button6, f.Button5, f.Button4};
-        start[presentation]->click();
-        for (int k = 0; k < steps; ++k)
-            step[presentation]->click();
+        fx.startAndStep(presentation, steps);
         fx.time.advanceBy(250 * blinkTicks);
         const Moment then = capture(f);
         step[presentation]->click();

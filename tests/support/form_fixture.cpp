@@ -74,3 +74,12 @@ QString FormFixture::ballText(int ball) const
             return QString::number(v);
     return {};
 }
+
+void FormFixture::startAndStep(int presentation, int steps)
+{
+    QPushButton *start[] = {form->Button1, form->Button2, form->Button3};
+    QPushButton *step[] = {form->Button6, form->Button5, form->Button4};
+    start[presentation]->click();
+    for (int k = 0; k < steps; ++k)
+        step[presentation]->click();
+}

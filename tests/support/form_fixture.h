@@ -21,6 +21,10 @@ struct FormFixture
     // symbol can leave yellow slivers that only the first notices.
     enum class Lit { AnyYellow, ByFill };
 
+    // Presentation 0 … 2 (construction, walkthrough, computation) started
+    // with its button, then stepped `steps` times with its "Krok dál".
+    void startAndStep(int presentation, int steps);
+
     // The flowchart block (1 … 11) shown yellow now; 0 for none, -1 for more than one.
     int litBlock(Lit how = Lit::AnyYellow) const;
     // The listing line (1 … 13) shown yellow now; 0 for none, -1 for more than one.
