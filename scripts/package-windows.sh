@@ -16,7 +16,7 @@ run_tests=""
 for a in "$@"; do
     case $a in
         --test) run_tests=1 ;;
-        -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "package-windows.sh: unknown option '$a' (known: --test, --help)" >&2; exit 2 ;;
     esac
 done
