@@ -71,7 +71,8 @@ fi
 # icons are, and packed into one .ico. The Linux program is built too: --test
 # compares its exported picture with the Windows one.
 echo "Linux build of the icon tool in $out/linux"
-cmake -S . -B "$out/linux" -DCMAKE_BUILD_TYPE=Release -DHM_BUILD_TESTS=OFF > "$out/linux-configure.log"
+cmake -S . -B "$out/linux" -DCMAKE_BUILD_TYPE=Release -DHM_BUILD_TESTS=OFF > "$out/linux-configure.log" 2>&1 \
+    || { tail -n 30 "$out/linux-configure.log" >&2; echo "error: configuring the Linux build failed, see $out/linux-configure.log" >&2; exit 1; }
 nice cmake --build "$out/linux" -j"$(nproc)" --target icons hledani-maxima > "$out/linux-build.log" 2>&1 \
     || { tail -n 30 "$out/linux-build.log" >&2; echo "error: the Linux build failed, see $out/linux-build.log" >&2; exit 1; }
 icons=()

@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 version=$(dpkg-query -W -f='${source:Version}' libgif-dev 2>/dev/null) \
     || { echo "error: libgif-dev is not installed; its version chooses the giflib source" >&2; exit 1; }
 cache=$(dirname "$prefix")
-src=$(fetch_source giflib "$version" "$cache/src/giflib-$version")
+src=$(fetch_source giflib "$version" "$cache/src/giflib-$version") || exit 1
 
 rm -rf "$prefix.part"
 mkdir -p "$prefix.part"/{bin,lib,include,share/licenses/giflib}

@@ -14,7 +14,7 @@ toolchain=$(cd "$here/../../packaging/windows" && pwd)/mingw-w64-x86_64.cmake
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null) \
     || { echo "error: qt6-base-dev-tools is not installed; Qt for Windows is built against its host tools" >&2; exit 1; }
 cache=$(dirname "$prefix")
-src=$(fetch_source qt6-base "$version" "$cache/src/qt6-base-$version")
+src=$(fetch_source qt6-base "$version" "$cache/src/qt6-base-$version") || exit 1
 build="$cache/src/qt6-base-$version-build"
 
 # Only what the program uses. Debian's source leaves out the tablet headers

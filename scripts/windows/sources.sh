@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for scripts/package-windows.sh: fetch a Debian source package of
 # exactly the version installed here (so the Windows build matches the Linux
 # one), adding a deb-src entry for the archive the machine already uses when
@@ -39,34 +40,39 @@ add_deb_src() {
 }
 
 # fetch_source PACKAGE VERSION FOLDER: unpacks the patched source into
-# FOLDER/<package>-<upstream version>/ and prints that path.
+# FOLDER/<package>-<upstream version>/ and prints that path. Called inside
+# $( ), where set -e does not hold, so every step says itself when it fails.
 fetch_source() {
     local package=$1 version=$2 folder=$3
     if ! has_source "$package" "$version"; then
-        add_deb_src >&2
+        # No source index at all: apt has no deb-src line yet.
+        if ! apt-cache showsrc "$package" 2>/dev/null | grep -q '^Version: '; then
+            add_deb_src >&2 || return 1
+        fi
         if ! has_source "$package" "$version"; then
             echo "error: the archive has no source package $package $version (the version installed here)." >&2
             echo "       apt-cache showsrc $package lists: $(apt-cache showsrc "$package" 2>/dev/null | sed -n 's/^Version: //p' | tr '\n' ' ')" >&2
             return 1
         fi
     fi
-    mkdir -p "$folder"
+    mkdir -p "$folder" || return 1
     (
-        cd "$folder"
-        local dsc
-        dsc=$(ls ./*.dsc 2>/dev/null | head -n1 || true)
+        cd "$folder" || exit 1
+        dsc=$(find . -maxdepth 1 -name '*.dsc' | head -n1)
         if [ -z "$dsc" ]; then
             # As root, apt warns that _apt cannot write here; the download
             # works all the same.
-            apt-get source --download-only -qq "$package=$version" >&2
-            dsc=$(ls ./*.dsc | head -n1)
+            apt-get source --download-only -qq "$package=$version" >&2 \
+                || { echo "error: apt-get source $package=$version failed" >&2; exit 1; }
+            dsc=$(find . -maxdepth 1 -name '*.dsc' | head -n1)
         fi
-        local tree
         tree=$(find . -mindepth 1 -maxdepth 1 -type d | head -n1)
         if [ -z "$tree" ]; then
-            dpkg-source --no-check -x "$dsc" >&2
+            dpkg-source --no-check -x "$dsc" >&2 \
+                || { echo "error: unpacking $folder/$dsc failed; remove $folder and try again" >&2; exit 1; }
             tree=$(find . -mindepth 1 -maxdepth 1 -type d | head -n1)
         fi
+        [ -n "$tree" ] || { echo "error: no source tree in $folder" >&2; exit 1; }
         cd "$tree" && pwd
     )
 }
