@@ -98,6 +98,7 @@ public:
     void perform(KeyAction action);
     // Pupils' predictions before the computation's decisions (off until asked for).
     Prediction &prediction() { return *prediction_; }
+    const Prediction &prediction() const { return *prediction_; }
     // The zoom and the projector view (made when first asked for).
     ScaledWindow &scaledWindow();
     // The window's content as shown now, drawn at scale (the zoom as a

@@ -61,7 +61,12 @@ void TForm1::perform(KeyAction action)
         lesson.back();
         break;
     case KeyAction::Pause:
-        lesson.togglePause();
+        // While a question waits the timer stays off; P decides whether it
+        // goes on after the step.
+        if (prediction_->question())
+            prediction_->togglePauseAfterStep();
+        else
+            lesson.togglePause();
         break;
     case KeyAction::Restart:
         if (current)

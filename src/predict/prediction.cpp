@@ -37,6 +37,7 @@ bool Prediction::beforeStep(PresentationId p, int index)
     timer.setEnabled(false);
     question_ = std::move(q);
     index_ = index;
+    asked_.insert(index);
     phase_ = Phase::Asking;
     feedback_.clear();
     changed();
@@ -74,12 +75,19 @@ void Prediction::record(int choice)
     answers_[index_] = {choice, choice == question_->right};
 }
 
-void Prediction::close()
+bool Prediction::togglePauseAfterStep()
+{
+    if (question_)
+        timerWasOn_ = !timerWasOn_;
+    return timerWasOn_;
+}
+
+void Prediction::close(bool resume)
 {
     if (!question_)
         return;
     // The step runs or the question goes: the timer as it was before it.
-    if (timerWasOn_ && !computation_.finished())
+    if (resume && timerWasOn_ && !computation_.finished())
         stage_.stepTimer(computation_.id()).setEnabled(true);
     question_.reset();
     index_ = -1;
@@ -91,8 +99,9 @@ void Prediction::close()
 
 void Prediction::reset()
 {
-    close();
+    close(false);
     answers_.clear();
+    asked_.clear();
     changed();
 }
 

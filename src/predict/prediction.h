@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <optional>
 
 // Pupils predict the computation's next step: before each step whose
@@ -36,8 +37,12 @@ public:
     bool answer(int choice);
     // Shows the right answer without counting one.
     void reveal();
-    // Closes the question without an answer (a back step, another presentation).
-    void close();
+    // Closes the question without an answer (a back step); with `resume`
+    // the timer goes on as it did before the question.
+    void close(bool resume = true);
+    // P while a question waits: whether the timer goes on once the step
+    // has run. Returns whether it will.
+    bool togglePauseAfterStep();
     // Forgets every answer: a new computation.
     void reset();
 
@@ -51,6 +56,8 @@ public:
     QString answerAt(int index) const;
     // Whether any question of this computation has been answered or shown.
     bool anyAsked() const { return !answers_.empty(); }
+    // The questions put in this computation, each step's once.
+    int askedCount() const { return int(asked_.size()); }
     int rightCount() const;
     int answeredCount() const; // by key or click
     // "Správně N z M".
@@ -82,4 +89,5 @@ private:
     bool timerWasOn_ = false;  // to be switched on again when the step runs
     QString feedback_;
     std::map<int, Answer> answers_; // by history step; the first answer stays
+    std::set<int> asked_;
 };

@@ -51,10 +51,12 @@ void QuestionPanel::showState(const Prediction &prediction, bool tally)
         for (QPushButton *b : answers_)
             b->hide();
         feedback_->clear();
+        setAccessibleName(tally ? prediction.tally() : QStringLiteral("Předpověď"));
         setVisible(tally);
         return;
     }
     question_->setText(q->text);
+    setAccessibleName(q->text);
     const bool asking = prediction.phase() == Prediction::Phase::Asking;
     for (int k = 0; k < int(answers_.size()); ++k) {
         QPushButton *b = answers_[size_t(k)];
@@ -62,6 +64,7 @@ void QuestionPanel::showState(const Prediction &prediction, bool tally)
         if (k >= q->answers.size())
             continue;
         b->setText(QStringLiteral("%1  %2").arg(Question::letter(k)).arg(q->answers[k]));
+        b->setAccessibleName(QStringLiteral("%1: %2").arg(Question::letter(k)).arg(q->answers[k]));
         b->setEnabled(asking);
     }
     feedback_->setText(prediction.feedback());

@@ -134,13 +134,22 @@ public:
             // The teacher's keys, with the focus on some control or none.
             const Qt::Key keys[] = {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Right, Qt::Key_Left, Qt::Key_P,
                                     Qt::Key_Pause,    Qt::Key_Home,   Qt::Key_1,     Qt::Key_2,    Qt::Key_3,
-                                    Qt::Key_F5,       Qt::Key_F,      Qt::Key_K,     Qt::Key_Escape};
+                                    Qt::Key_F5,       Qt::Key_F,      Qt::Key_K,     Qt::Key_Escape, Qt::Key_Q,
+                                    Qt::Key_A,        Qt::Key_B,      Qt::Key_C,     Qt::Key_D};
             QWidget *targets[] = {&f, f.Button1, f.Button4, f.TrackBar1, f.Memo1, f.Edit1, f.CheckBox1};
-            const Qt::Key key = keys[pick(0, 13)];
+            const Qt::Key key = keys[pick(0, 18)];
             QWidget *target = targets[pick(0, 6)];
             target->setFocus();
             QTest::keyClick(target, key);
             return QStringLiteral("key %1 on %2").arg(int(key)).arg(target->metaObject()->className());
+        }
+        if (kind < 78 && f.prediction().phase() == Prediction::Phase::Asking) {
+            // A pupil clicks an answer on the panel.
+            const int k = pick(0, int(f.prediction().question()->answers.size()) - 1);
+            for (QPushButton *b : f.findChild<QuestionPanel *>()->findChildren<QPushButton *>())
+                if (b->isVisible() && b->text().startsWith(Question::letter(k)))
+                    QTest::mouseClick(b, Qt::LeftButton);
+            return QStringLiteral("click answer %1").arg(Question::letter(k));
         }
         if (kind < 79) {
             const int k = pick(1, 6);
@@ -178,10 +187,13 @@ public:
                               f.computation.state());
         };
         const int back = std::min(k, h.position());
+        const int at = h.position();
         const auto backAndForward = [&] {
             for (int j = 0; j < back; ++j)
                 QTest::keyClick(&f, Qt::Key_PageUp);
-            for (int j = 0; j < back; ++j)
+            // A question before a step takes two more presses: one shows
+            // the answer, the next runs the step.
+            for (int j = 0; j < 3 * back && h.position() < at; ++j)
                 QTest::keyClick(&f, Qt::Key_PageDown);
         };
         // Once first: what the pupil typed into the result box since the
@@ -218,6 +230,14 @@ public:
             return QStringLiteral("ElementCount %1 but the track bar is at %2").arg(f.state.ElementCount).arg(f.TrackBar1->value());
         if (f.state.ElementCount < 2 || f.state.ElementCount > 10)
             return QStringLiteral("ElementCount %1").arg(f.state.ElementCount);
+        const Prediction &prediction = f.prediction();
+        if (prediction.question() && f.Timer3->enabled())
+            return QStringLiteral("the computation's timer runs while a question waits");
+        if (prediction.rightCount() > prediction.answeredCount() || prediction.answeredCount() > prediction.askedCount())
+            return QStringLiteral("%1 right of %2 answered of %3 asked")
+                .arg(prediction.rightCount())
+                .arg(prediction.answeredCount())
+                .arg(prediction.askedCount());
         const int running = int(f.Timer2->enabled()) + int(f.Timer3->enabled()) + int(f.Timer6->enabled());
         if (running > 1)
             return QStringLiteral("%1 presentation timers run").arg(running);

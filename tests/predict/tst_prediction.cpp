@@ -228,8 +228,31 @@ private slots:
         const Question &q = *run.f.prediction().question();
         QVERIFY(announcer->text(QAccessible::Name).startsWith(q.text));
         QVERIFY(announcer->text(QAccessible::Name).contains(QStringLiteral("A: %1").arg(q.answers[0])));
+        // The panel is named for the question, each answer for its letter.
+        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(run.panel());
+        QCOMPARE(panel->text(QAccessible::Name), q.text);
+        QStringList names;
+        for (int k = 0; k < panel->childCount(); ++k)
+            if (panel->child(k)->role() == QAccessible::Button && !panel->child(k)->state().invisible)
+                names << panel->child(k)->text(QAccessible::Name);
+        QCOMPARE(names, (QStringList{QStringLiteral("A: ") + q.answers[0], QStringLiteral("B: ") + q.answers[1]}));
         QTest::keyClick(&run.f, run.key(false));
         QVERIFY(announcer->text(QAccessible::Name).startsWith(QStringLiteral("Chyba.")));
+    }
+
+    // P on a question keeps the timer off and decides whether it goes on
+    // after the step.
+    void pauseOnAQuestion()
+    {
+        Run run;
+        run.fx.time.advanceBy(15000 * 7 + 100);
+        QCOMPARE(run.f.prediction().phase(), Prediction::Phase::Asking);
+        QTest::keyClick(&run.f, Qt::Key_P);
+        QVERIFY(!run.f.Timer3->enabled());
+        run.pageDown(); // shows the answer
+        run.pageDown(); // runs the step
+        QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::Compare);
+        QVERIFY(!run.f.Timer3->enabled());
     }
 
     void switchedOffMidQuestion()
