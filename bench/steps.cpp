@@ -139,6 +139,37 @@ int main(int argc, char *argv[])
         }
     }
 
+    // Predicting: a PageDown that puts a question on screen, with its repaint.
+    std::vector<double> questions;
+    {
+        ShownForm shown;
+        TForm1 &form = shown.form;
+        const auto press = [&](int key) {
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(&form, &down);
+            QCoreApplication::sendEvent(&form, &up);
+        };
+        press(Qt::Key_Q);
+        QElapsedTimer t;
+        while (questions.size() < 1000) {
+            shown.random.feed(100, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+            press(Qt::Key_3);
+            deliverAll();
+            while (form.Button4->isEnabled()) {
+                t.start();
+                press(Qt::Key_PageDown);
+                deliverAll();
+                const double ms = t.nsecsElapsed() / 1e6;
+                if (form.prediction().phase() == Prediction::Phase::Asking) {
+                    questions.push_back(ms);
+                    press(Qt::Key_A);
+                    deliverAll();
+                }
+            }
+        }
+    }
+
     std::vector<double> fills;
     {
         QImage image(490, 572, QImage::Format_RGB32);
@@ -178,5 +209,6 @@ int main(int argc, char *argv[])
                 median(backSteps), historyBytes / 1024.0);
     std::printf("zoom200_step_median_ms %.4f\nzoom200_fill_median_ms %.4f\n", median(zoomedSteps),
                 median(zoomedFills));
+    std::printf("question_median_ms %.4f\n", median(questions));
     return 0;
 }

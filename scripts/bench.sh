@@ -75,6 +75,7 @@ cat <<TABLE
 | a full n = 10 computation in virtual time (median) | $run ms | | | ≤ 4 ms |
 | a key step (PageDown) with its repaint (median) | $(grep key_step /tmp/hm-steps | cut -d' ' -f2 | median) ms | | | ≤ 0.5 ms |
 | a back step (PageUp) with its repaint (median) | $(grep back_step /tmp/hm-steps | cut -d' ' -f2 | median) ms | | | ≤ 1 ms |
+| predicting: a question put on screen (PageDown) with its repaint (median) | $(grep question_median /tmp/hm-steps | cut -d' ' -f2 | median) ms | | | ≤ 0.5 ms |
 | a computation step at 200 % (the window in its scaled view) with its repaint (median) | $(grep zoom200_step /tmp/hm-steps | cut -d' ' -f2 | median) ms | filling the image at 200 % (980 × 1144): $(grep zoom200_fill /tmp/hm-steps | cut -d' ' -f2 | median) ms | $(ratio "$(grep zoom200_step /tmp/hm-steps | cut -d' ' -f2 | median)" "$(grep zoom200_fill /tmp/hm-steps | cut -d' ' -f2 | median)") | ≤ 3 |
 | the step history after a full n = 10 computation | $(grep history_n10 /tmp/hm-steps | cut -d' ' -f2 | median) kB | | | ≤ 2048 kB |
 | \`--export\` PNG of an n = 10 run, whole process (median of 10) | $png_ms ms | \`--version\`: $version_ms ms | | ≤ 20 ms more |

@@ -9,7 +9,10 @@ for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher; do
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is not installed"; exit 77; }
 
+# inner SCRIPT ARGUMENTS…: the program with these arguments, read by SCRIPT.
 inner() {
+    local script=$1
+    shift
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/hm-atspi-display.$$ &
     local xvfb=$!
     for _ in $(seq 100); do [ -s /tmp/hm-atspi-display.$$ ] && break; sleep 0.1; done
@@ -17,9 +20,9 @@ inner() {
     rm -f /tmp/hm-atspi-display.$$
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     local bus=$!
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" --values 5,3,9 &
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" "$@" &
     local shown=$!
-    timeout 60 /usr/bin/python3 "$here/atspi_check.py"
+    timeout 120 /usr/bin/python3 "$here/$script"
     local rc=$?
     kill $shown $bus $xvfb 2>/dev/null
     wait 2>/dev/null
@@ -27,4 +30,8 @@ inner() {
 }
 export -f inner
 export program here
-dbus-run-session -- bash -c inner 2> >(grep -v "dbus-daemon\|SpiRegistry\|XDG_RUNTIME" >&2)
+quiet() { grep -v "dbus-daemon\|SpiRegistry\|XDG_RUNTIME" >&2; }
+dbus-run-session -- bash -c 'inner atspi_check.py --values 5,3,9' 2> >(quiet) || exit 1
+# Predictions answered with real key presses.
+command -v xdotool >/dev/null || { echo "xdotool is not installed"; exit 77; }
+dbus-run-session -- bash -c 'inner atspi_predict.py --values 5,3,9 --predict' 2> >(quiet)
