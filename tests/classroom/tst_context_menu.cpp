@@ -1,0 +1,159 @@
+#include "support/form_fixture.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+// The right-click menu, made from the table of keys: its items in order
+// with their keys, what is enabled and checked in each situation, and an
+// item doing what its key does.
+class TestContextMenu : public QObject
+{
+    Q_OBJECT
+
+    struct Item
+    {
+        QString text; // "-" for a separator
+        QString key;
+        bool enabled = true;
+        bool checked = false;
+    };
+
+    // A point of the window's own background, where the menu belongs.
+    static QPoint background(TForm1 &f)
+    {
+        for (int y = 0; y < f.height(); y += 4)
+            for (int x = 0; x < f.width(); x += 4)
+                if (!f.childAt(x, y))
+                    return {x, y};
+        return {};
+    }
+
+    // Opens the menu, reads it, then closes it or triggers `choose`.
+    static QList<Item> openMenu(TForm1 &f, const QString &choose = {})
+    {
+        QList<Item> items;
+        QTimer::singleShot(0, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction *chosen = nullptr;
+            for (QAction *a : menu->actions()) {
+                items.push_back({a->isSeparator() ? QStringLiteral("-") : a->text(),
+                                 a->shortcut().toString(QKeySequence::PortableText), a->isEnabled(), a->isChecked()});
+                if (a->text() == choose)
+                    chosen = a;
+            }
+            if (chosen)
+                chosen->trigger();
+            menu->close();
+        });
+        const QPoint at = background(f);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, f.mapToGlobal(at));
+        QApplication::sendEvent(&f, &event);
+        return items;
+    }
+
+    static QStringList texts(const QList<Item> &items)
+    {
+        QStringList list;
+        for (const Item &i : items)
+            list << (i.key.isEmpty() ? i.text : i.text + QStringLiteral(" [") + i.key + QLatin1Char(']'));
+        return list;
+    }
+    static const Item &item(const QList<Item> &items, const QString &text)
+    {
+        static const Item none{};
+        for (const Item &i : items)
+            if (i.text == text)
+                return i;
+        return none;
+    }
+
+private slots:
+    void itemsInOrderWithTheirKeys()
+    {
+        FormFixture fx;
+        const QList<Item> items = openMenu(*fx.form);
+        QCOMPARE(texts(items),
+                 (QStringList{"Další krok [PgDown]", "Předchozí krok [PgUp]", "Pozastavit [P]", "Spustit znovu [Home]",
+                              "-", "Tvorba algoritmu [1]", "Program v Delphi [2]", "Animovaný výpočet [3]", "-",
+                              "Rychlá animace [F]", "Výrazné zvýraznění [K]", "Předpovídání [Q]", "-",
+                              "Promítací režim [F11]", "Zvětšit [Ctrl++]", "Zmenšit [Ctrl+-]",
+                              "Původní velikost (100 %) [Ctrl+0]", "-", "Vlastní čísla… [Ctrl+N]",
+                              "Průběh výpočtu [T]", "Uložit podklady… [Ctrl+S]", "-", "Klávesy [F1]"}));
+    }
+
+    void enabledAndChecked_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QStringList>("disabled");
+        QTest::addColumn<QStringList>("checked");
+        QTest::newRow("nothing started") << "start"
+                                         << QStringList{"Další krok", "Předchozí krok", "Pozastavit", "Spustit znovu",
+                                                        "Zmenšit", "Původní velikost (100 %)"}
+                                         << QStringList{};
+        QTest::newRow("a computation, three steps")
+            << "three steps" << QStringList{"Zmenšit", "Původní velikost (100 %)"} << QStringList{};
+        QTest::newRow("paused: resume") << "paused" << QStringList{"Zmenšit", "Původní velikost (100 %)"}
+                                        << QStringList{};
+        QTest::newRow("options on, zoomed to 300 %")
+            << "options" << QStringList{"Další krok", "Předchozí krok", "Pozastavit", "Spustit znovu", "Zvětšit"}
+            << QStringList{"Rychlá animace", "Výrazné zvýraznění", "Předpovídání"};
+        QTest::newRow("computation at its end")
+            << "ended" << QStringList{"Další krok", "Pozastavit", "Zmenšit", "Původní velikost (100 %)"}
+            << QStringList{};
+    }
+    void enabledAndChecked()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QStringList, disabled);
+        QFETCH(QStringList, checked);
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        if (situation == "three steps" || situation == "paused")
+            fx.startAndStep(2, 3);
+        if (situation == "paused")
+            QTest::keyClick(&f, Qt::Key_P);
+        if (situation == "ended")
+            fx.startAndStep(2, 60);
+        if (situation == "options") {
+            for (Qt::Key key : {Qt::Key_F, Qt::Key_K, Qt::Key_Q})
+                QTest::keyClick(&f, key);
+            for (int k = 0; k < 8; ++k)
+                QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
+        }
+        const QList<Item> items = openMenu(f);
+        QStringList off, on;
+        for (const Item &i : items) {
+            if (i.text == "-")
+                continue;
+            if (!i.enabled)
+                off << i.text;
+            if (i.checked)
+                on << i.text;
+        }
+        QCOMPARE(off, disabled);
+        QCOMPARE(on, checked);
+        QCOMPARE(item(items, situation == "paused" ? "Pokračovat" : "Pozastavit").text.isEmpty(), false);
+    }
+
+    // An item does what its key does.
+    void anItemActs()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        openMenu(f, QStringLiteral("Animovaný výpočet"));
+        QVERIFY(f.Button4->isEnabled());
+        QCOMPARE(f.lesson.current(), PresentationId::Computation);
+        openMenu(f, QStringLiteral("Další krok"));
+        QCOMPARE(f.computation.state().lastStep, ComputeStepKind::Start);
+        openMenu(f, QStringLiteral("Předpovídání"));
+        QVERIFY(f.prediction().on());
+    }
+};
+
+QTEST_MAIN(TestContextMenu)
+#include "tst_context_menu.moc"
