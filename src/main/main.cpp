@@ -127,8 +127,8 @@ int main(int argc, char *argv[])
     if (command.seed)
         random.seed(*command.seed);
     TForm1 form(timers.scheduler(), random);
-    form.writeRunHandout = [](const QString &path, const std::vector<int> &numbers) {
-        HandoutRequest request{path, {}, {}, {}, {}, 100, false};
+    form.writeRunHandout = [](const QString &path, const std::vector<int> &numbers, bool predict) {
+        HandoutRequest request{path, {}, {}, {}, {}, 100, predict};
         if (numbers.size() >= 2)
             request.values = numbers;
         const HandoutResult result = writeHandout(request, makeFormHandoutWindow);

@@ -88,7 +88,8 @@ public:
     // Makes a PDF or GIF handout of a computation on these numbers at path;
     // set by whoever can run one (the program's start-up). Returns the error
     // line, empty when the file was written.
-    std::function<QString(const QString &path, const std::vector<int> &numbers)> writeRunHandout;
+    // With predict, a PDF is a pupil's worksheet.
+    std::function<QString(const QString &path, const std::vector<int> &numbers, bool predict)> writeRunHandout;
     // Saves what the Ctrl+S dialog asked for; the error line or empty.
     QString saveHandout(const QString &path);
     // The numbers of the computation shown now, else the teacher's own.

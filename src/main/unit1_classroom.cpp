@@ -237,7 +237,8 @@ QString TForm1::saveHandout(const QString &path)
     }
     if (!writeRunHandout)
         return QStringLiteral("Podklady z výpočtu tu nelze vytvořit.");
-    return writeRunHandout(path, currentNumbers());
+    // While the class predicts, the pages are a worksheet.
+    return writeRunHandout(path, currentNumbers(), prediction_->on());
 }
 
 void TForm1::askWhereToSave()

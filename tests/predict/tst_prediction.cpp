@@ -255,6 +255,24 @@ private slots:
         QVERIFY(!run.f.Timer3->enabled());
     }
 
+    // Ctrl+S's PDF while the class predicts is a worksheet.
+    void savedPagesAreAWorksheetWhilePredicting()
+    {
+        for (bool predict : {false, true}) {
+            Run run(predict);
+            std::optional<bool> asked;
+            std::vector<int> numbers;
+            run.f.writeRunHandout = [&](const QString &, const std::vector<int> &values, bool worksheet) -> QString {
+                asked = worksheet;
+                numbers = values;
+                return {};
+            };
+            QVERIFY(run.f.saveHandout(QStringLiteral("list.pdf")).isEmpty());
+            QCOMPARE(asked, std::optional<bool>(predict));
+            QCOMPARE(numbers, (std::vector<int>{5, 3, 9}));
+        }
+    }
+
     void switchedOffMidQuestion()
     {
         Run run;
