@@ -10,7 +10,7 @@ public:
     FormHandoutWindow(Scheduler &scheduler, Random &random) : form_(scheduler, random) { form_.show(); }
 
     void useOwnNumbers(const std::vector<int> &values) override { form_.useOwnNumbers(values); }
-    void setCount(int n) override { form_.TrackBar1->setValue(n); }
+    void setCount(int n) override { form_.setCount(n); }
     int count() const override { return form_.TrackBar1->value(); }
     void startComputation() override { form_.Button3Click(); }
     bool stepComputation() override { return form_.stepComputation(); }

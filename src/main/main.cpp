@@ -137,7 +137,7 @@ int main(int argc, char *argv[])
     if (command.values)
         form.useOwnNumbers(*command.values);
     else if (command.count)
-        form.TrackBar1->setValue(*command.count);
+        form.setCount(*command.count);
     if (command.predict)
         form.prediction().setOn(true);
     form.show();

@@ -82,6 +82,8 @@ public:
     // 0 … 99); the track bar is set to their count.
     void useOwnNumbers(const std::vector<int> &values);
     void useRandomNumbers() { computation.OwnNumbers.clear(); }
+    // n, as the track bar sets it (2 … 10).
+    void setCount(int n) { TrackBar1->setValue(n); }
     // Runs the animated computation one step as "Krok dál" does; false once it has ended.
     bool stepComputation();
 
