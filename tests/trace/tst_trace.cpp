@@ -8,6 +8,9 @@ class TestTrace : public QObject
 {
     Q_OBJECT
 
+    // The kind of each step of the worked example (1 … 16).
+    static constexpr int kindOfStep[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 6, 7, 9, 10, 11, 12, 13};
+
 private slots:
     // Equal numbers: the comparison is strict, so max stays, and the trace
     // says what the computation did.
@@ -37,8 +40,12 @@ private slots:
         QTest::addColumn<int>("max");
         QTest::addColumn<QString>("comparison");
         QTest::addColumn<QString>("sentence");
+        // Rows named for the step they show, as the step table names it.
+        static const char *const kinds[] = {"None", "Start", "ReadNumbers", "FirstMax", "ConnectorOut",
+                                            "ConnectorIn", "LoopStart", "Compare", "NewMax", "LoopEnd",
+                                            "WriteMax", "End", "Done", "Finished"};
         const auto row = [](int step, int block, int line, int i, int pi, int max, const char *cmp, const char *text) {
-            QTest::newRow(qPrintable(QStringLiteral("step %1").arg(step)))
+            QTest::newRow(qPrintable(QStringLiteral("step %1, %2").arg(step).arg(kinds[kindOfStep[step]])))
                 << step << block << line << i << pi << max << QString::fromUtf8(cmp) << QString::fromUtf8(text);
         };
         row(1, 1, 4, 1, -1, -1, "", "Začátek programu.");
@@ -78,6 +85,7 @@ private slots:
             before = f.computation.state();
         }
         f.Button4->click();
+        QCOMPARE(f.computation.state().lastStep, ComputeStepKind(kindOfStep[step]));
         const TraceRow r = traceRow(step, before, f.computation.state(), 3);
         QCOMPARE(r.step, step);
         QCOMPARE(r.block, block);
