@@ -1,6 +1,9 @@
 #include "classroom/own_numbers_dialog.h"
 
+#include "classroom/prepared_numbers.h"
 #include "cli/numbers.h"
+
+#include <QComboBox>
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -8,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-OwnNumbersDialog::OwnNumbersDialog(const std::vector<int> &current, QWidget *parent) : QDialog(parent)
+OwnNumbersDialog::OwnNumbersDialog(const std::vector<int> &current, int count, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Vlastní čísla"));
     auto *prompt = new QLabel(QStringLiteral("Čísla pro animovaný výpočet: 2 až 10 celých čísel od 0 do 99, "
@@ -22,6 +25,21 @@ OwnNumbersDialog::OwnNumbersDialog(const std::vector<int> &current, QWidget *par
     input_->setText(shown.join(QStringLiteral(", ")));
     input_->setAccessibleName(QStringLiteral("Vlastní čísla"));
     prompt->setBuddy(input_);
+    // Prepared numbers fill the box; the teacher can still edit them.
+    prepared_ = new QComboBox(this);
+    prepared_->addItem(QStringLiteral("Připravená čísla…"));
+    for (PreparedNumbers kind : kAllPreparedNumbers)
+        prepared_->addItem(preparedNumbersName(kind));
+    prepared_->setAccessibleName(QStringLiteral("Připravená čísla"));
+    connect(prepared_, &QComboBox::activated, this, [this, count](int index) {
+        if (index < 1)
+            return;
+        QStringList filled;
+        for (int v : preparedNumbers(kAllPreparedNumbers[index - 1], count))
+            filled << QString::number(v);
+        input_->setText(filled.join(QStringLiteral(", ")));
+        message_->clear();
+    });
     message_ = new QLabel(this);
     message_->setWordWrap(true);
     QPalette p = message_->palette();
@@ -43,6 +61,7 @@ OwnNumbersDialog::OwnNumbersDialog(const std::vector<int> &current, QWidget *par
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(input_);
+    layout->addWidget(prepared_);
     layout->addWidget(message_);
     layout->addWidget(buttons);
     resize(420, sizeHint().height());

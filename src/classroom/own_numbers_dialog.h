@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -15,17 +16,20 @@ class OwnNumbersDialog : public QDialog
     Q_OBJECT
 
 public:
-    OwnNumbersDialog(const std::vector<int> &current, QWidget *parent);
+    // `count`: how many numbers the prepared ones have (the track bar's n).
+    OwnNumbersDialog(const std::vector<int> &current, int count, QWidget *parent);
 
     // After exec(): the numbers accepted, or empty for random numbers.
     const std::vector<int> &numbers() const { return numbers_; }
 
     QLineEdit *input() const { return input_; }
     QLabel *message() const { return message_; }
+    QComboBox *prepared() const { return prepared_; }
     void tryAccept();
 
 private:
     QLineEdit *input_;
+    QComboBox *prepared_;
     QLabel *message_;
     std::vector<int> numbers_;
 };

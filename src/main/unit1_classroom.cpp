@@ -169,7 +169,7 @@ QImage TForm1::windowPicture(qreal s)
 
 void TForm1::askForOwnNumbers()
 {
-    OwnNumbersDialog dialog(computation.OwnNumbers, dialogParent());
+    OwnNumbersDialog dialog(computation.OwnNumbers, TrackBar1->value(), dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.numbers().empty())

@@ -28,7 +28,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
         QFETCH(QString, message);
-        OwnNumbersDialog dialog({}, nullptr);
+        OwnNumbersDialog dialog({}, 3, nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Vlastní čísla"));
         dialog.show();
         dialog.input()->setText(typed);

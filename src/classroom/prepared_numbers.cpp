@@ -1,0 +1,50 @@
+#include "classroom/prepared_numbers.h"
+
+#include <algorithm>
+#include <array>
+
+QString preparedNumbersName(PreparedNumbers kind)
+{
+    switch (kind) {
+    case PreparedNumbers::LargestFirst: return QStringLiteral("Největší na začátku");
+    case PreparedNumbers::LargestLast: return QStringLiteral("Největší na konci");
+    case PreparedNumbers::AllEqual: return QStringLiteral("Všechna stejná");
+    case PreparedNumbers::TwoEqualLargest: return QStringLiteral("Dvě stejná největší");
+    case PreparedNumbers::Ascending: return QStringLiteral("Vzestupně");
+    case PreparedNumbers::Descending: return QStringLiteral("Sestupně");
+    }
+    return {};
+}
+
+std::vector<int> preparedNumbers(PreparedNumbers kind, int n)
+{
+    n = std::clamp(n, 2, 10);
+    // Different numbers in no order, the largest in the middle of the first ones.
+    static constexpr std::array<int, 10> mixed{37, 12, 91, 4, 58, 25, 66, 9, 43, 18};
+    std::vector<int> v(mixed.begin(), mixed.begin() + n);
+    const auto largest = std::max_element(v.begin(), v.end());
+    switch (kind) {
+    case PreparedNumbers::LargestFirst:
+        std::rotate(v.begin(), largest, largest + 1);
+        break;
+    case PreparedNumbers::LargestLast:
+        std::rotate(largest, largest + 1, v.end());
+        break;
+    case PreparedNumbers::AllEqual:
+        std::fill(v.begin(), v.end(), 7);
+        break;
+    case PreparedNumbers::TwoEqualLargest:
+        // The largest twice (from three numbers on, neither first): a
+        // comparison that is not strict would take the later one.
+        std::rotate(largest, largest + 1, v.end());
+        v[size_t(n > 2 ? 1 : 0)] = v.back();
+        break;
+    case PreparedNumbers::Ascending:
+        std::sort(v.begin(), v.end());
+        break;
+    case PreparedNumbers::Descending:
+        std::sort(v.begin(), v.end(), std::greater<>());
+        break;
+    }
+    return v;
+}

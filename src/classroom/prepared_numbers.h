@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// Numbers that catch wrong algorithms: the largest first or last (a loop
+// that starts or ends a step off), all equal, two equal largest (a
+// comparison that is not strict), ascending (every number a new maximum)
+// and descending (none).
+enum class PreparedNumbers { LargestFirst, LargestLast, AllEqual, TwoEqualLargest, Ascending, Descending };
+
+inline constexpr PreparedNumbers kAllPreparedNumbers[] = {
+    PreparedNumbers::LargestFirst,    PreparedNumbers::LargestLast, PreparedNumbers::AllEqual,
+    PreparedNumbers::TwoEqualLargest, PreparedNumbers::Ascending,   PreparedNumbers::Descending};
+
+// Its Czech name, as the "Vlastní čísla" dialog lists it.
+QString preparedNumbersName(PreparedNumbers kind);
+
+// n numbers (2 … 10) of that kind, from 0 … 99.
+std::vector<int> preparedNumbers(PreparedNumbers kind, int n);

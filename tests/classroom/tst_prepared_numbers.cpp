@@ -1,0 +1,71 @@
+#include "classroom/own_numbers_dialog.h"
+#include "classroom/prepared_numbers.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+
+// Prepared numbers that catch wrong algorithms, for every n: each kind has
+// what its name says, and the dialog fills them in for the teacher to edit.
+class TestPreparedNumbers : public QObject
+{
+    Q_OBJECT
+
+    static bool holds(PreparedNumbers kind, const std::vector<int> &v)
+    {
+        const int largest = *std::max_element(v.begin(), v.end());
+        const auto times = std::count(v.begin(), v.end(), largest);
+        switch (kind) {
+        case PreparedNumbers::LargestFirst: return v.front() == largest && times == 1;
+        case PreparedNumbers::LargestLast: return v.back() == largest && times == 1;
+        case PreparedNumbers::AllEqual: return times == std::ssize(v);
+        case PreparedNumbers::TwoEqualLargest:
+            return times == 2 && (v.size() == 2 || (v.front() != largest && v.back() == largest));
+        case PreparedNumbers::Ascending: return std::is_sorted(v.begin(), v.end()) && times == 1;
+        case PreparedNumbers::Descending: return std::is_sorted(v.rbegin(), v.rend()) && times == 1;
+        }
+        return false;
+    }
+
+private slots:
+    void everyKindForEveryCount_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("n");
+        for (PreparedNumbers kind : kAllPreparedNumbers)
+            for (int n = 2; n <= 10; ++n)
+                QTest::newRow(qPrintable(QStringLiteral("%1, n = %2").arg(preparedNumbersName(kind)).arg(n)))
+                    << int(kind) << n;
+    }
+    void everyKindForEveryCount()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, n);
+        const std::vector<int> v = preparedNumbers(PreparedNumbers(kind), n);
+        QCOMPARE(int(v.size()), n);
+        QVERIFY(std::all_of(v.begin(), v.end(), [](int x) { return x >= 0 && x <= 99; }));
+        QVERIFY(holds(PreparedNumbers(kind), v));
+    }
+
+    void theDialogFillsThemIn()
+    {
+        OwnNumbersDialog dialog({5, 3, 9}, 4, nullptr);
+        dialog.show();
+        QComboBox *list = dialog.prepared();
+        QCOMPARE(list->count(), 7);
+        QCOMPARE(list->itemText(2), QStringLiteral("Největší na konci"));
+        list->setFocus();
+        // Chosen as a teacher chooses: the list opened with the keyboard.
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(dialog.input()->text(), QStringLiteral("37, 12, 4, 91"));
+        dialog.input()->setText(dialog.input()->text() + QStringLiteral(", 95")); // still editable
+        dialog.tryAccept();
+        QCOMPARE(dialog.numbers(), (std::vector<int>{37, 12, 4, 91, 95}));
+    }
+};
+
+QTEST_MAIN(TestPreparedNumbers)
+#include "tst_prepared_numbers.moc"
