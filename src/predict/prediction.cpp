@@ -50,6 +50,7 @@ bool Prediction::answer(int choice)
         return false;
     const bool right = choice == question_->right;
     record(choice);
+    chosen_ = choice;
     phase_ = Phase::Answered;
     feedback_ = right ? QStringLiteral("Správně. %1").arg(question_->explanation)
                       : QStringLiteral("Chyba. Správná odpověď je %1 %2").arg(question_->rightAnswer(), question_->explanation);
@@ -91,6 +92,7 @@ void Prediction::close(bool resume)
         stage_.stepTimer(computation_.id()).setEnabled(true);
     question_.reset();
     index_ = -1;
+    chosen_ = -1;
     timerWasOn_ = false;
     phase_ = Phase::Closed;
     feedback_.clear();

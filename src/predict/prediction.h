@@ -48,6 +48,9 @@ public:
 
     Phase phase() const { return phase_; }
     const std::optional<Question> &question() const { return question_; }
+    // The answer chosen to the question on screen now; -1 before one is or
+    // where the right one was shown instead.
+    int chosen() const { return chosen_; }
     // The line under the answers: "Správně. …", "Chyba. …" or the right answer.
     QString feedback() const { return feedback_; }
 
@@ -87,6 +90,7 @@ private:
     std::optional<Question> question_;
     int index_ = -1;           // the history step the question comes before
     bool timerWasOn_ = false;  // to be switched on again when the step runs
+    int chosen_ = -1;
     QString feedback_;
     std::map<int, Answer> answers_; // by history step; the first answer stays
     std::set<int> asked_;

@@ -63,9 +63,16 @@ void QuestionPanel::showState(const Prediction &prediction, bool tally)
         b->setVisible(k < q->answers.size());
         if (k >= q->answers.size())
             continue;
-        b->setText(QStringLiteral("%1  %2").arg(Question::letter(k)).arg(q->answers[k]));
+        // Once answered, the right answer is ticked and a wrong choice
+        // crossed; the buttons stay readable on a projector, and a second
+        // answer changes nothing.
+        QString mark;
+        if (!asking && k == q->right)
+            mark = QStringLiteral("  ✓");
+        else if (!asking && k == prediction.chosen())
+            mark = QStringLiteral("  ✗");
+        b->setText(QStringLiteral("%1  %2%3").arg(Question::letter(k)).arg(q->answers[k], mark));
         b->setAccessibleName(QStringLiteral("%1: %2").arg(Question::letter(k)).arg(q->answers[k]));
-        b->setEnabled(asking);
     }
     feedback_->setText(prediction.feedback());
     show();

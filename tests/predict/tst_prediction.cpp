@@ -137,6 +137,15 @@ private slots:
         if (how == "wrong key" || how == "page down" || how == "f5")
             QVERIFY(run.f.prediction().feedback().contains(q.rightAnswer()));
         QVERIFY(run.panelText().contains(run.f.prediction().feedback()));
+        // The right answer ticked, a wrong choice crossed.
+        for (QPushButton *b : run.panel()->findChildren<QPushButton *>()) {
+            if (!b->isVisible())
+                continue;
+            const bool right = b->text().startsWith(Question::letter(q.right));
+            const bool chosenWrong = how == "wrong key" && b->text().startsWith(QChar(run.key(false) - Qt::Key_A + 'A'));
+            QCOMPARE(b->text().endsWith(QStringLiteral("✓")), right);
+            QCOMPARE(b->text().endsWith(QStringLiteral("✗")), chosenWrong);
+        }
         QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::LoopStart); // F5 did not start anew
         run.pageDown();
         QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::Compare);
