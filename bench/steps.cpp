@@ -85,6 +85,25 @@ std::vector<double> stepTimes(int count, int zoom)
     return times;
 }
 
+// A key pressed and released on the window, as the keyboard sends it.
+void pressKey(QWidget &window, int key)
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &down);
+    QCoreApplication::sendEvent(&window, &up);
+}
+
+// The time of one key press with everything it posts, the repaint included.
+double timedPress(QWidget &window, int key)
+{
+    QElapsedTimer t;
+    t.start();
+    pressKey(window, key);
+    deliverAll();
+    return t.nsecsElapsed() / 1e6;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -112,30 +131,14 @@ int main(int argc, char *argv[])
         ShownForm shown;
         TForm1 &form = shown.form;
         Random &random = shown.random;
-        const auto press = [&](int key) {
-            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
-            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
-            QCoreApplication::sendEvent(&form, &down);
-            QCoreApplication::sendEvent(&form, &up);
-        };
-        QElapsedTimer t;
         while (keySteps.size() < 2000) {
             random.feed(100, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-            press(Qt::Key_3);
-            deliverAll();
-            while (form.Button4->isEnabled()) {
-                t.start();
-                press(Qt::Key_PageDown);
-                deliverAll();
-                keySteps.push_back(t.nsecsElapsed() / 1e6);
-            }
+            timedPress(form, Qt::Key_3);
+            while (form.Button4->isEnabled())
+                keySteps.push_back(timedPress(form, Qt::Key_PageDown));
             historyBytes = std::max(historyBytes, form.lesson.history().bytes());
-            while (form.lesson.history().canGoBack()) {
-                t.start();
-                press(Qt::Key_PageUp);
-                deliverAll();
-                backSteps.push_back(t.nsecsElapsed() / 1e6);
-            }
+            while (form.lesson.history().canGoBack())
+                backSteps.push_back(timedPress(form, Qt::Key_PageUp));
         }
     }
 
@@ -144,27 +147,15 @@ int main(int argc, char *argv[])
     {
         ShownForm shown;
         TForm1 &form = shown.form;
-        const auto press = [&](int key) {
-            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
-            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
-            QCoreApplication::sendEvent(&form, &down);
-            QCoreApplication::sendEvent(&form, &up);
-        };
-        press(Qt::Key_Q);
-        QElapsedTimer t;
+        timedPress(form, Qt::Key_Q);
         while (questions.size() < 1000) {
             shown.random.feed(100, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-            press(Qt::Key_3);
-            deliverAll();
+            timedPress(form, Qt::Key_3);
             while (form.Button4->isEnabled()) {
-                t.start();
-                press(Qt::Key_PageDown);
-                deliverAll();
-                const double ms = t.nsecsElapsed() / 1e6;
+                const double ms = timedPress(form, Qt::Key_PageDown);
                 if (form.prediction().phase() == Prediction::Phase::Asking) {
                     questions.push_back(ms);
-                    press(Qt::Key_A);
-                    deliverAll();
+                    timedPress(form, Qt::Key_A);
                 }
             }
         }

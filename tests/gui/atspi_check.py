@@ -5,37 +5,11 @@ controls, the chart's blocks, listing lines and balls as objects, and a
 notification for each step of a computation on 5, 3, 9."""
 
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
 
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-
-
-def find_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(200):
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == 'hledani-maxima' and app.childCount > 0:
-                return app
-        time.sleep(0.05)
-    return None
-
-
-def descendants(obj):
-    for i in range(obj.childCount):
-        child = obj.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
+from atspi_common import check, descendants, failures, find_app
 
 
 app = find_app()
