@@ -15,7 +15,8 @@ def check(condition, what):
 
 def find_app():
     desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(200):
+    # Started beside other tests on two cores, a program can take a while.
+    for _ in range(600):
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             if app is not None and app.name == 'hledani-maxima' and app.childCount > 0:

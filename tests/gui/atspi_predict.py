@@ -23,7 +23,7 @@ if app is None:
     sys.exit(1)
 window = app.getChildAtIndex(0)
 xid = ''
-for _ in range(100):
+for _ in range(300):
     xid = xdotool('search', '--onlyvisible', '--name', 'Algoritmus hledání maxima').split('\n')[0]
     if xid:
         break
@@ -50,7 +50,7 @@ def panel():
     return None
 
 
-def wait_for(condition, seconds=5.0):
+def wait_for(condition, seconds=10.0):
     deadline = time.time() + seconds
     while time.time() < deadline:
         if condition():
