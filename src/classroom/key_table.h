@@ -2,7 +2,6 @@
 
 #include "classroom/keys.h"
 
-#include <QKeySequence>
 #include <QString>
 
 #include <vector>

@@ -4,7 +4,6 @@
 #include "cli/numbers.h"
 
 #include <QComboBox>
-
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>

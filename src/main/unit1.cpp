@@ -241,9 +241,8 @@ void TForm1::nameForScreenReaders()
     Memo1->setAccessibleName(QStringLiteral("Poznámky"));
     Image1->setAccessibleName(QStringLiteral("Vývojový diagram a program"));
     for (const Presentation *p : lesson.presentations()) {
-        const PresentationControls &c = controls_.at(indexOf(p->id()));
-        c.start->setAccessibleDescription(p->startDescription());
-        c.step->setAccessibleDescription(p->stepDescription());
+        startButton(p->id())->setAccessibleDescription(p->startDescription());
+        stepButton(p->id())->setAccessibleDescription(p->stepDescription());
     }
     CheckBox1->setAccessibleDescription(QStringLiteral("Kroky výpočtu po třech sekundách místo deseti"));
     for (int k = 1; k <= BallColumn::kCount; ++k)

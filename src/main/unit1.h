@@ -160,6 +160,7 @@ private:
     void showTrace();
     void updateTrace();
     void askWhereToSave();
+    QPushButton *startButton(PresentationId p) const { return controls_.at(indexOf(p)).start; }
     QPushButton *stepButton(PresentationId p) const { return controls_.at(indexOf(p)).step; }
     void showKeys();
     // The question panel as the prediction and the lesson have it now.

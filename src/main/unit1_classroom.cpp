@@ -73,17 +73,17 @@ void TForm1::perform(KeyAction action)
             lesson.start(*current);
         break;
     case KeyAction::StartConstruction:
-        controls_.at(indexOf(PresentationId::Construction)).start->click();
+        startButton(PresentationId::Construction)->click();
         break;
     case KeyAction::StartWalkthrough:
-        controls_.at(indexOf(PresentationId::Walkthrough)).start->click();
+        startButton(PresentationId::Walkthrough)->click();
         break;
     case KeyAction::StartComputation:
         // A clicker's F5 on a question goes on as "Krok dál" would.
         if (prediction_->question() && lesson.canStepForward())
             perform(KeyAction::NextStep);
         else
-            controls_.at(indexOf(PresentationId::Computation)).start->click();
+            startButton(PresentationId::Computation)->click();
         break;
     case KeyAction::Predict:
         prediction_->setOn(!prediction_->on());

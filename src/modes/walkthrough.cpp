@@ -44,9 +44,7 @@ void ProgramWalkthrough::step()
             s.setBallVisible(k, true);
     }
     ++ListingStep;
-    contrast::beforeListing(s);
-    DrawListing(s.imageCanvas(), ListingStep, s.trackBarPosition());
-    contrast::afterListing(s, ListingStep);
+    drawListing();
     Timer &timer = s.stepTimer(id());
     if (ListingStep <= kListingLineCount)
         timer.setInterval(StepDelays[size_t(ListingStep)]);
@@ -58,8 +56,12 @@ void ProgramWalkthrough::step()
 
 void ProgramWalkthrough::redraw()
 {
-    if (ListingStep < 1 || ListingStep > kListingLineCount)
-        return;
+    if (ListingStep >= 1 && ListingStep <= kListingLineCount)
+        drawListing();
+}
+
+void ProgramWalkthrough::drawListing()
+{
     Stage &s = stage_;
     contrast::beforeListing(s);
     DrawListing(s.imageCanvas(), ListingStep, s.trackBarPosition());

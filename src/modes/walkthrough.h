@@ -43,5 +43,8 @@ public:
     static constexpr int kFirstTickDelay = 500;
 
 private:
+    // The listing with line ListingStep lit, with the contrast marks.
+    void drawListing();
+
     Stage &stage_;
 };

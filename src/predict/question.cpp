@@ -38,7 +38,6 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
     Question q;
     q.step = step;
     q.explanation = sentenceOfNextStep(s, n);
-    bool rightIsFirst = true; // the answers below list the right one first
     switch (step) {
     case ComputeStepKind::Compare: {
         const AnimatedComputation::Comparison c = AnimatedComputation::comparisonIn(s);
@@ -46,7 +45,6 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
         // The wrong one: comparing the wrong way round.
         q.answers = {QStringLiteral("Ano, je větší."), QStringLiteral("Ne, není větší.")};
         q.right = c.greater ? 0 : 1;
-        rightIsFirst = false;
         break;
     }
     case ComputeStepKind::NewMax:
@@ -54,7 +52,8 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
                      .arg(i)
                      .arg(p(i))
                      .arg(s.CurrentMax);
-        // Keeping the old max, taking the last or the first number.
+        // Keeping the old max, taking the last or the first number; the
+        // right one comes first.
         q.answers = numberAnswers(p(i), {s.CurrentMax, p(n), p(1)});
         break;
     case ComputeStepKind::LoopEnd:
@@ -62,13 +61,11 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
         // The wrong one: ending the loop a step early or late.
         q.answers = {QStringLiteral("Ano, znovu s i = %1.").arg(i + 1), QStringLiteral("Ne, cyklus končí.")};
         q.right = loopGoesOn(i, n) ? 0 : 1;
-        rightIsFirst = false;
         break;
     case ComputeStepKind::WriteMax: {
-        std::vector<int> numbers;
+        std::vector<int> sorted;
         for (int k = 1; k <= n; ++k)
-            numbers.push_back(p(k));
-        std::vector<int> sorted = numbers;
+            sorted.push_back(p(k));
         std::sort(sorted.begin(), sorted.end(), std::greater<>());
         sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
         const int second = sorted.size() > 1 ? sorted[1] : sorted.front();
@@ -86,7 +83,7 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
         return std::nullopt;
     }
     // Shuffled, the right answer followed to its place.
-    const QString rightText = q.answers[rightIsFirst ? 0 : q.right];
+    const QString rightText = q.answers[q.right];
     for (int k = int(q.answers.size()) - 1; k > 0; --k)
         q.answers.swapItemsAt(k, random(k + 1));
     q.right = int(q.answers.indexOf(rightText));

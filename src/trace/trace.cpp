@@ -80,11 +80,13 @@ TraceRow traceRow(int step, const AnimatedComputation::State &before, const Anim
         row.pi = p(row.i);
         row.sentence = QStringLiteral("Cyklus: i = %1 (i jde od 2 do %2).").arg(row.i).arg(n);
         break;
-    case ComputeStepKind::Compare:
-        row.pi = AnimatedComputation::comparisonIn(before).pi;
-        row.comparison = AnimatedComputation::comparisonIn(before).greater ? QStringLiteral("ano") : QStringLiteral("ne");
+    case ComputeStepKind::Compare: {
+        const AnimatedComputation::Comparison c = AnimatedComputation::comparisonIn(before);
+        row.pi = c.pi;
+        row.comparison = c.greater ? QStringLiteral("ano") : QStringLiteral("ne");
         row.sentence = sentenceOfNextStep(before, n);
         break;
+    }
     case ComputeStepKind::NewMax:
         row.pi = p(i);
         row.sentence = sentenceOfNextStep(before, n);
