@@ -2,6 +2,7 @@
 
 #include "cli/numbers.h"
 #include "projector/scaled_window.h"
+#include "tasks/task.h"
 
 #include <QCommandLineParser>
 
@@ -28,7 +29,7 @@ namespace {
 
 struct Options
 {
-    QCommandLineOption help, version, values, seed, count, exportTo, step, zoom, predict;
+    QCommandLineOption help, version, values, seed, count, exportTo, step, zoom, predict, task;
 };
 
 Options addOptions(QCommandLineParser &parser)
@@ -66,8 +67,12 @@ Options addOptions(QCommandLineParser &parser)
     const QCommandLineOption predict(QStringLiteral("predict"),
                                      QStringLiteral("Předpovídání: před každým rozhodnutím výpočtu otázka pro "
                                                     "třídu; s --export do .pdf pracovní list."));
-    parser.addOptions({values, seed, count, exportTo, step, zoom, predict});
-    return {helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict};
+    const QCommandLineOption task(QStringLiteral("task"),
+                                  QStringLiteral("Úloha: max (největší číslo, výchozí), min (nejmenší číslo), "
+                                                 "index (pozice největšího čísla)."),
+                                  QStringLiteral("úloha"));
+    parser.addOptions({values, seed, count, exportTo, step, zoom, predict, task});
+    return {helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict, task};
 }
 
 } // namespace
@@ -83,7 +88,8 @@ void showHelpAndExit(const QStringList &arguments)
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    const auto [helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict] = addOptions(parser);
+    const auto [helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict, task] =
+        addOptions(parser);
 
     CommandLine result;
     const auto fail = [&result](const QString &line) {
@@ -146,6 +152,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
         result.zoom = percent;
     }
     result.predict = parser.isSet(predict);
+    if (parser.isSet(task)) {
+        result.task = taskFromKey(parser.value(task).trimmed());
+        if (!result.task)
+            return fail(QStringLiteral("--task: %1 není úloha; platí max, min nebo index.").arg(quoted(parser.value(task))));
+    }
     if (parser.isSet(exportTo)) {
         result.mode = CommandLine::Mode::Export;
         result.exportPath = parser.value(exportTo);

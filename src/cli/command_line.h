@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tasks/task.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,7 @@ struct CommandLine
     std::optional<int> zoom;                // --zoom, in percent
     QString exportPath;                     // --export
     bool predict = false;                   // --predict
+    std::optional<Task> task;               // --task
 };
 
 // Reads the arguments (the program's name first). Needs no display; with

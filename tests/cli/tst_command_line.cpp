@@ -117,6 +117,11 @@ private slots:
         row("zoom below 100", {"--zoom", "99"}, M::Error, "--zoom: „99“ není celé číslo od 100 do 300 (procent).");
         row("zoom above 300", {"--zoom", "301"}, M::Error, "--zoom: „301“ není celé číslo od 100 do 300 (procent).");
         row("zoom not a number", {"--zoom", "velký"}, M::Error, "--zoom: „velký“ není celé číslo od 100 do 300 (procent).");
+        row("task min", {"--task", "min"}, M::Window, "");
+        row("task index for an export", {"--export", "a.png", "--task=index", "--values", "5,9,3"}, M::Export, "");
+        row("task in Czech", {"--task", "minimum"}, M::Error, "--task: „minimum“ není úloha; platí max, min nebo index.");
+        row("task in capitals", {"--task", "MAX"}, M::Error, "--task: „MAX“ není úloha; platí max, min nebo index.");
+        row("task without a value", {"--task"}, M::Error, "Chybějící hodnota po '--task'.");
     }
     void options()
     {
@@ -127,6 +132,25 @@ private slots:
         QCOMPARE(int(c.mode), mode);
         if (CommandLine::Mode(mode) == CommandLine::Mode::Error)
             QCOMPARE(c.text, text);
+    }
+
+    void taskValue_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("task"); // -1: none asked for
+        QTest::newRow("none") << QStringList{} << -1;
+        QTest::newRow("max") << QStringList{"--task", "max"} << int(Task::Maximum);
+        QTest::newRow("min") << QStringList{"--task", "min"} << int(Task::Minimum);
+        QTest::newRow("index") << QStringList{"--task=index"} << int(Task::MaxPosition);
+        QTest::newRow("blanks around") << QStringList{"--task", " min "} << int(Task::Minimum);
+    }
+    void taskValue()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, task);
+        const CommandLine c = parseCommandLine(QStringList{"hledani-maxima"} + arguments);
+        QCOMPARE(int(c.mode), int(CommandLine::Mode::Window));
+        QCOMPARE(c.task ? int(*c.task) : -1, task);
     }
 
     void programWithoutDisplay_data()

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+// What the algorithm finds: the designed maximum, the minimum, or the
+// position of the (first) maximum.
+enum class Task { Maximum, Minimum, MaxPosition };
+
+inline constexpr std::array<Task, 3> kTasks{Task::Maximum, Task::Minimum, Task::MaxPosition};
+
+// The word used for the task on the command line and in lesson files.
+inline QString taskKey(Task t)
+{
+    switch (t) {
+    case Task::Minimum: return QStringLiteral("min");
+    case Task::MaxPosition: return QStringLiteral("index");
+    case Task::Maximum: break;
+    }
+    return QStringLiteral("max");
+}
+
+inline std::optional<Task> taskFromKey(QStringView key)
+{
+    for (Task t : kTasks)
+        if (key == taskKey(t))
+            return t;
+    return std::nullopt;
+}
+
+// Its name in the "Úloha" menu.
+inline QString taskName(Task t)
+{
+    switch (t) {
+    case Task::Minimum: return QStringLiteral("Minimum");
+    case Task::MaxPosition: return QStringLiteral("Pozice maxima");
+    case Task::Maximum: break;
+    }
+    return QStringLiteral("Maximum");
+}
+
+// The task after t, round the three (the U key).
+constexpr Task nextTask(Task t) { return t == Task::MaxPosition ? Task::Maximum : Task(int(t) + 1); }
+
+// The variable that keeps the best number so far: "max" or "min".
+inline QString keptName(Task t) { return t == Task::Minimum ? QStringLiteral("min") : QStringLiteral("max"); }
+
+// Whether candidate replaces the number kept so far. Strict, so that of
+// equal numbers the first stays (and its position is the one found).
+constexpr bool takesCandidate(Task t, int candidate, int kept)
+{
+    return t == Task::Minimum ? candidate < kept : candidate > kept;
+}
