@@ -50,6 +50,8 @@ std::vector<KeyBinding> makeBindings()
     add(KeyAction::Predict, {{Qt::Key_Q, kPlain}}, "Q",
         "předpovídání: před každým rozhodnutím výpočtu otázka pro třídu", "Předpovídání", 3, 3)
         .checked = [](const KeyContext &c) { return c.predicting; };
+    add(KeyAction::NextTask, {{Qt::Key_U, kPlain}}, "U", "úloha: maximum, minimum, pozice maxima (dokola)", "Úloha",
+        3, 0);
     add(KeyAction::AnswerA, {{Qt::Key_A, kPlain}}, "A, B, C, D", "odpověď na otázku předpovídání");
     add(KeyAction::AnswerB, {{Qt::Key_B, kPlain}}, "", "");
     add(KeyAction::AnswerC, {{Qt::Key_C, kPlain}}, "", "");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classroom/keys.h"
+#include "tasks/task.h"
 
 #include <QString>
 
@@ -22,6 +23,7 @@ struct KeyContext
     int zoom = 100;
     int minZoom = 100;
     int maxZoom = 300;
+    Task task = Task::Maximum;
 };
 
 // One action with its keys: the key map, the "Klávesy" window and the
@@ -50,6 +52,8 @@ struct KeyBinding
     QString menuTextAlt;                           // shown instead while alt says so
     bool (*alt)(const KeyContext &) = nullptr;
 
+    // The task's item is a submenu of the three tasks, one checked.
+    bool isTaskMenu() const { return action == KeyAction::NextTask; }
     bool inMenu() const { return !menuText.isEmpty(); }
     bool enabledIn(const KeyContext &c) const { return !enabled || enabled(c); }
     QString menuTextIn(const KeyContext &c) const { return alt && alt(c) ? menuTextAlt : menuText; }

@@ -30,6 +30,7 @@ enum class KeyAction {
     AnswerB,
     AnswerC,
     AnswerD,
+    NextTask,          // U: maximum, minimum, position of the maximum, round
 };
 
 // The kind of control that has the keyboard focus.

@@ -18,6 +18,22 @@ void Lesson::start(PresentationId p)
     changed();
 }
 
+void Lesson::stopAll()
+{
+    if (onMoving)
+        onMoving();
+    for (const Presentation *p : presentations_) {
+        stage_.stepTimer(p->id()).setEnabled(false);
+        stage_.setStepButtonEnabled(p->id(), false);
+    }
+    current_.reset();
+    paused_ = false;
+    history_.forget();
+    trace_.clear();
+    traceNumbers_.clear();
+    changed();
+}
+
 void Lesson::makeCurrent(PresentationId p)
 {
     if (current_ == p)

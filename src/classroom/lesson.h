@@ -28,6 +28,9 @@ public:
     void step(PresentationId p);
     // A press of p's "Krok dál" makes p current.
     void makeCurrent(PresentationId p);
+    // Every presentation stopped (timers off, "Krok dál" disabled), none
+    // current and nothing to step back to.
+    void stopAll();
 
     std::optional<PresentationId> current() const { return current_; }
     bool paused() const { return paused_; }

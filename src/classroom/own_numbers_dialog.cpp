@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-OwnNumbersDialog::OwnNumbersDialog(const std::vector<int> &current, int count, QWidget *parent) : QDialog(parent)
+OwnNumbersDialog::OwnNumbersDialog(const std::vector<int> &current, int count, QWidget *parent, Task task)
+    : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Vlastní čísla"));
     auto *prompt = new QLabel(QStringLiteral("Čísla pro animovaný výpočet: 2 až 10 celých čísel od 0 do 99, "
@@ -28,13 +29,13 @@ OwnNumbersDialog::OwnNumbersDialog(const std::vector<int> &current, int count, Q
     prepared_ = new QComboBox(this);
     prepared_->addItem(QStringLiteral("Připravená čísla…"));
     for (PreparedNumbers kind : kAllPreparedNumbers)
-        prepared_->addItem(preparedNumbersName(kind));
+        prepared_->addItem(preparedNumbersName(kind, task));
     prepared_->setAccessibleName(QStringLiteral("Připravená čísla"));
-    connect(prepared_, &QComboBox::activated, this, [this, count](int index) {
+    connect(prepared_, &QComboBox::activated, this, [this, count, task](int index) {
         if (index < 1)
             return;
         QStringList filled;
-        for (int v : preparedNumbers(kAllPreparedNumbers[index - 1], count))
+        for (int v : preparedNumbers(kAllPreparedNumbers[index - 1], count, task))
             filled << QString::number(v);
         input_->setText(filled.join(QStringLiteral(", ")));
         message_->clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tasks/task.h"
+
 #include <QDialog>
 
 #include <vector>
@@ -16,8 +18,9 @@ class OwnNumbersDialog : public QDialog
     Q_OBJECT
 
 public:
-    // `count`: how many numbers the prepared ones have (the track bar's n).
-    OwnNumbersDialog(const std::vector<int> &current, int count, QWidget *parent);
+    // `count`: how many numbers the prepared ones have (the track bar's n);
+    // `task`: what they are prepared for.
+    OwnNumbersDialog(const std::vector<int> &current, int count, QWidget *parent, Task task = Task::Maximum);
 
     // After exec(): the numbers accepted, or empty for random numbers.
     const std::vector<int> &numbers() const { return numbers_; }

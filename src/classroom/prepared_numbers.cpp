@@ -3,26 +3,29 @@
 #include <algorithm>
 #include <array>
 
-QString preparedNumbersName(PreparedNumbers kind)
+QString preparedNumbersName(PreparedNumbers kind, Task task)
 {
+    const bool smallest = task == Task::Minimum;
     switch (kind) {
-    case PreparedNumbers::LargestFirst: return QStringLiteral("Největší na začátku");
-    case PreparedNumbers::LargestLast: return QStringLiteral("Největší na konci");
+    case PreparedNumbers::LargestFirst: return smallest ? QStringLiteral("Nejmenší na začátku") : QStringLiteral("Největší na začátku");
+    case PreparedNumbers::LargestLast: return smallest ? QStringLiteral("Nejmenší na konci") : QStringLiteral("Největší na konci");
     case PreparedNumbers::AllEqual: return QStringLiteral("Všechna stejná");
-    case PreparedNumbers::TwoEqualLargest: return QStringLiteral("Dvě stejná největší");
+    case PreparedNumbers::TwoEqualLargest: return smallest ? QStringLiteral("Dvě stejná nejmenší") : QStringLiteral("Dvě stejná největší");
     case PreparedNumbers::Ascending: return QStringLiteral("Vzestupně");
     case PreparedNumbers::Descending: return QStringLiteral("Sestupně");
     }
     return {};
 }
 
-std::vector<int> preparedNumbers(PreparedNumbers kind, int n)
+std::vector<int> preparedNumbers(PreparedNumbers kind, int n, Task task)
 {
     n = std::clamp(n, 2, 10);
-    // Different numbers in no order, the largest in the middle of the first ones.
+    // Different numbers in no order, the largest and the smallest in the
+    // middle of the first ones.
     static constexpr std::array<int, 10> mixed{37, 12, 91, 4, 58, 25, 66, 9, 43, 18};
     std::vector<int> v(mixed.begin(), mixed.begin() + n);
-    const auto largest = std::max_element(v.begin(), v.end());
+    // "largest": the number the task looks for.
+    const auto largest = task == Task::Minimum ? std::min_element(v.begin(), v.end()) : std::max_element(v.begin(), v.end());
     switch (kind) {
     case PreparedNumbers::LargestFirst:
         std::rotate(v.begin(), largest, largest + 1);

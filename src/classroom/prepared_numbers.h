@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tasks/task.h"
+
 #include <QString>
 
 #include <vector>
@@ -7,15 +9,15 @@
 // Numbers that catch wrong algorithms: the largest first or last (a loop
 // that starts or ends a step off), all equal, two equal largest (a
 // comparison that is not strict), ascending (every number a new maximum)
-// and descending (none).
+// and descending (none). For the minimum "largest" reads "smallest".
 enum class PreparedNumbers { LargestFirst, LargestLast, AllEqual, TwoEqualLargest, Ascending, Descending };
 
 inline constexpr PreparedNumbers kAllPreparedNumbers[] = {
     PreparedNumbers::LargestFirst,    PreparedNumbers::LargestLast, PreparedNumbers::AllEqual,
     PreparedNumbers::TwoEqualLargest, PreparedNumbers::Ascending,   PreparedNumbers::Descending};
 
-// Its Czech name, as the "Vlastní čísla" dialog lists it.
-QString preparedNumbersName(PreparedNumbers kind);
+// Its Czech name, as the "Vlastní čísla" dialog lists it for the task.
+QString preparedNumbersName(PreparedNumbers kind, Task task = Task::Maximum);
 
-// n numbers (2 … 10) of that kind, from 0 … 99.
-std::vector<int> preparedNumbers(PreparedNumbers kind, int n);
+// n numbers (2 … 10) of that kind for the task, from 0 … 99.
+std::vector<int> preparedNumbers(PreparedNumbers kind, int n, Task task = Task::Maximum);

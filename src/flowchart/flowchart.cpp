@@ -11,9 +11,21 @@ Cell blockCell(int block)
     return cells.at(size_t(block - 1));
 }
 
-ChartTexts completeChartTexts(int n)
+ChartTexts completeChartTexts(int n, Task task)
 {
-    return {QStringLiteral("i := 2 to %1 do").arg(n), QStringLiteral("p[i] >max ")};
+    const TaskWords w = taskWords(task);
+    ChartTexts t;
+    t.first = QStringLiteral(" %1 := p[1]").arg(w.kept);
+    t.loopStart = QStringLiteral("i := 2 to %1 do").arg(n);
+    t.decision = QStringLiteral("p[i] %1%2 ").arg(w.sign, w.kept);
+    t.renew = QStringLiteral(" %1 := p[i]").arg(w.kept);
+    t.output = QStringLiteral("vypiš %1.").arg(w.result);
+    if (task == Task::MaxPosition) {
+        // The position is set on the line under the value it belongs to.
+        t.firstMore = QStringLiteral(" k := 1");
+        t.renewMore = QStringLiteral(" k := i");
+    }
+    return t;
 }
 
 void DrawBlock(Canvas &canvas, const Grid &grid, int block, int lit, const ChartTexts &texts)
@@ -22,23 +34,23 @@ void DrawBlock(Canvas &canvas, const Grid &grid, int block, int lit, const Chart
     switch (block) {
     case 1: DrawStartTerminal(canvas, grid, c.col, c.row, lit); break;
     case 2: DrawSubroutineBlock(canvas, grid, c.col, c.row, lit, "Načti", "hodnoty", "pole_cisel"); break;
-    case 3: DrawProcessBlock(canvas, grid, c.col, c.row, lit, "", " max := p[1]", ""); break;
+    case 3: DrawProcessBlock(canvas, grid, c.col, c.row, lit, "", texts.first, texts.firstMore); break;
     case 4: DrawExitConnector(canvas, grid, c.col, c.row, lit, 1); break;
     case 5: DrawEntryConnector(canvas, grid, c.col, c.row, lit, 1); break;
     case 6: DrawLoopStartBlock(canvas, grid, c.col, c.row, lit, "", texts.loopStart, ""); break;
     // "ne" leaves to the right and rejoins the column below block 8.
     case 7: DrawDecisionBlock(canvas, grid, c.col, c.row, lit, 1, 0, 2, 2, "", texts.decision, ""); break;
-    case 8: DrawProcessBlock(canvas, grid, c.col, c.row, lit, "", " max := p[i]", ""); break;
+    case 8: DrawProcessBlock(canvas, grid, c.col, c.row, lit, "", texts.renew, texts.renewMore); break;
     // The back edge runs on the left, three rows up into the loop start.
     case 9: DrawLoopEndBlock(canvas, grid, c.col, c.row, lit, 0, 1, -3, 2, "", " konec cyklu", ""); break;
-    case 10: DrawOutputBlock(canvas, grid, c.col, c.row, lit, "", "vypiš max.", ""); break;
+    case 10: DrawOutputBlock(canvas, grid, c.col, c.row, lit, "", texts.output, ""); break;
     case 11: DrawEndTerminal(canvas, grid, c.col, c.row, lit); break;
     }
 }
 
-void DrawFlowchart(Canvas &canvas, const Grid &grid, int litBlock, int n)
+void DrawFlowchart(Canvas &canvas, const Grid &grid, int litBlock, int n, Task task)
 {
-    const ChartTexts texts = completeChartTexts(n);
+    const ChartTexts texts = completeChartTexts(n, task);
     for (int block = 1; block <= kBlockCount; ++block)
         DrawBlock(canvas, grid, block, block == litBlock ? 1 : 0, texts);
 }

@@ -36,6 +36,7 @@ struct Run
         if (r.seed)
             random.seed(*r.seed);
         form = makeWindow(time.scheduler(), random);
+        form->setTask(r.task);
         if (r.values)
             form->useOwnNumbers(*r.values);
         else
@@ -96,7 +97,7 @@ void paintScene(QPainter &p, const HandoutScene &scene)
         p.drawPolygon(arrow.translated(0.5, 0.5));
     }
     if (!scene.result.isEmpty())
-        p.drawText(QPointF(535, 470), QStringLiteral("Vypočtená hodnota maxima: %1").arg(scene.result));
+        p.drawText(QPointF(535, 470), QStringLiteral("%1: %2").arg(taskWords(scene.task).resultName, scene.result));
 }
 
 // Under the image: a line of small print, then larger text.
@@ -123,7 +124,9 @@ void paintPage(QPainter &p, const HandoutScene &scene, const TraceRow &row)
     if (row.pi >= 0)
         facts << QStringLiteral("p[i] = %1").arg(row.pi);
     if (row.max >= 0)
-        facts << QStringLiteral("max = %1").arg(row.max);
+        facts << QStringLiteral("%1 = %2").arg(taskWords(scene.task).kept).arg(row.max);
+    if (row.k >= 0)
+        facts << QStringLiteral("k = %1").arg(row.k);
     if (!row.comparison.isEmpty())
         facts << QStringLiteral("podmínka: %1").arg(row.comparison);
     paintText(p, scene, facts.join(QStringLiteral(" · ")), row.sentence);

@@ -32,6 +32,7 @@ struct HandoutScene
     QString captionText;       // empty while the caption is hidden
     std::optional<QPoint> arrow; // where the blinking arrow's shaft begins
     QString result;
+    Task task = Task::Maximum;
 };
 
 // The program's window as a handout runs it: on a clock of the handout's,
@@ -43,6 +44,7 @@ public:
 
     virtual void useOwnNumbers(const std::vector<int> &values) = 0;
     virtual void setCount(int n) = 0;
+    virtual void setTask(Task task) = 0;
     virtual int count() const = 0;
     virtual void startComputation() = 0;
     // One step as "Krok dál" takes it; false once the computation has ended.

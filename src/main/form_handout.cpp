@@ -11,6 +11,7 @@ public:
 
     void useOwnNumbers(const std::vector<int> &values) override { form_.useOwnNumbers(values); }
     void setCount(int n) override { form_.setCount(n); }
+    void setTask(Task task) override { form_.setTask(task); }
     int count() const override { return form_.TrackBar1->value(); }
     void startComputation() override { form_.Button3Click(); }
     bool stepComputation() override { return form_.stepComputation(); }
@@ -33,6 +34,7 @@ public:
         if (form_.Timer4->enabled())
             s.arrow = QPoint(kArrowLeft, form_.Balls.arrowTop(form_.state.CurrentIndex));
         s.result = form_.Edit1->text();
+        s.task = form_.task();
         return s;
     }
 

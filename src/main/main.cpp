@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
         app.setFont(platformFont(kUiFontFamily, kUiFontPoints));
         const HandoutResult result =
             writeHandout({command.exportPath, command.values, command.seed, command.count, command.step,
-                          command.zoom.value_or(100), command.predict},
+                          command.zoom.value_or(100), command.predict, command.task.value_or(Task::Maximum)},
                          makeFormHandoutWindow);
         if (result.exitCode != 0)
             printLine(stderr, QStringLiteral("hledani-maxima: %1").arg(result.error));
@@ -127,13 +127,15 @@ int main(int argc, char *argv[])
     if (command.seed)
         random.seed(*command.seed);
     TForm1 form(timers.scheduler(), random);
-    form.writeRunHandout = [](const QString &path, const std::vector<int> &numbers, bool predict) {
-        HandoutRequest request{path, {}, {}, {}, {}, 100, predict};
+    form.writeRunHandout = [&form](const QString &path, const std::vector<int> &numbers, bool predict) {
+        HandoutRequest request{path, {}, {}, {}, {}, 100, predict, form.task()};
         if (numbers.size() >= 2)
             request.values = numbers;
         const HandoutResult result = writeHandout(request, makeFormHandoutWindow);
         return result.error;
     };
+    if (command.task)
+        form.setTask(*command.task);
     if (command.values)
         form.useOwnNumbers(*command.values);
     else if (command.count)

@@ -53,9 +53,11 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
             return std::vector<AccessiblePart>{};
         const std::optional<PresentationId> shown = lesson.history().presentation();
         const Presentation *p = shown ? &lesson.presentation(*shown) : nullptr;
-        return narration::chartParts(state.grid(), TrackBar1->value(), p ? p->litBlock() : 0, p ? p->litLine() : 0);
+        return narration::chartParts(state.grid(), TrackBar1->value(), p ? p->litBlock() : 0, p ? p->litLine() : 0,
+                                     state.task);
     };
     nameForScreenReaders();
+    startView_ = viewWithoutStrip();
     prediction_ = std::make_unique<Prediction>(*this, computation, random_);
     prediction_->onChanged = [this] {
         updateQuestionPanel();
@@ -223,13 +225,31 @@ void TForm1::resetBalls()
 {
     ResetBalls();
     for (int k = 1; k <= BallColumn::kCount; ++k)
-        Balls[size_t(k)]->setAccessibleName(narration::ballName(k));
+        Balls[size_t(k)]->setAccessibleName(narration::ballName(k, {}, state.task));
 }
 
 void TForm1::writeOnBall(int ball, int value)
 {
     Balls.write(ball, value);
-    Balls[size_t(ball)]->setAccessibleName(narration::ballName(ball, QString::number(value)));
+    Balls[size_t(ball)]->setAccessibleName(narration::ballName(ball, QString::number(value), state.task));
+}
+
+void TForm1::setTask(Task task)
+{
+    if (task == state.task)
+        return;
+    state.task = task;
+    prediction_->reset();
+    arrow->stop();
+    showView(startView_);
+    const TaskWords w = taskWords(task);
+    Label3->setCaption(w.resultName);
+    Edit1->setAccessibleName(w.resultName);
+    Label4->setCaption(QStringLiteral("Prozatimní  %1").arg(w.kept));
+    for (int k = 1; k <= BallColumn::kCount; ++k)
+        Balls[size_t(k)]->setAccessibleName(narration::ballName(k, {}, task));
+    notes.taskChanged();
+    lesson.stopAll();
 }
 
 void TForm1::nameForScreenReaders()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classroom/key_table.h"
 #include "classroom/keys.h"
 #include "classroom/lesson.h"
 #include "modes/computation.h"
@@ -26,6 +27,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -84,6 +86,10 @@ public:
     void useRandomNumbers() { computation.OwnNumbers.clear(); }
     // n, as the track bar sets it (2 … 10).
     void setCount(int n) { TrackBar1->setValue(n); }
+    // What the algorithm finds. Another task stops the presentations and
+    // puts the window back as it starts, with the task's words.
+    void setTask(Task task);
+    Task task() const { return state.task; }
     // Runs the animated computation one step as "Krok dál" does; false once it has ended.
     bool stepComputation();
 
@@ -152,6 +158,7 @@ private:
     void createControls(Scheduler &scheduler);
     FocusKind focusKind(QObject *watched) const;
     void askForOwnNumbers();
+    void addTaskMenu(QMenu &menu, const KeyBinding &binding, const KeyContext &context);
     void nameForScreenReaders();
     // Says what the image shows now to screen readers; returns it.
     QString describeImage();
@@ -209,6 +216,7 @@ private:
     Announcer *announcer_ = nullptr;
     QPointer<QDialog> keysWindow_;
     QPointer<TraceWindow> traceWindow_;
+    StageView startView_; // as the window starts: no picture, balls hidden
     QImage formBitmap_;
     DisplayList formShapes_;
     SharpPicture sharp_;

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 
 #include <QAbstractButton>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -94,6 +95,9 @@ void TForm1::perform(KeyAction action)
     case KeyAction::AnswerD:
         prediction_->answer(int(action) - int(KeyAction::AnswerA));
         break;
+    case KeyAction::NextTask:
+        setTask(nextTask(state.task));
+        break;
     case KeyAction::ToggleFast:
         CheckBox1->click();
         break;
@@ -169,7 +173,7 @@ QImage TForm1::windowPicture(qreal s)
 
 void TForm1::askForOwnNumbers()
 {
-    OwnNumbersDialog dialog(computation.OwnNumbers, TrackBar1->value(), dialogParent());
+    OwnNumbersDialog dialog(computation.OwnNumbers, TrackBar1->value(), dialogParent(), state.task);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.numbers().empty())
@@ -198,7 +202,7 @@ void TForm1::updateTrace()
     std::vector<TraceRow> rows = lesson.trace();
     for (size_t k = 0; k < rows.size(); ++k)
         rows[k].answer = prediction_->answerAt(int(k));
-    traceWindow_->setRows(rows, computing ? lesson.history().position() : -1, lesson.traceNumbers());
+    traceWindow_->setRows(rows, computing ? lesson.history().position() : -1, lesson.traceNumbers(), state.task);
 }
 
 void TForm1::updateQuestionPanel()
@@ -265,6 +269,19 @@ void TForm1::showKeys()
     keysWindow_->activateWindow();
 }
 
+void TForm1::addTaskMenu(QMenu &menu, const KeyBinding &binding, const KeyContext &context)
+{
+    QMenu *tasks = menu.addMenu(binding.menuTextIn(context));
+    tasks->setEnabled(binding.enabledIn(context));
+    auto *group = new QActionGroup(tasks);
+    for (Task t : kTasks) {
+        QAction *a = tasks->addAction(taskName(t), this, [this, t] { setTask(t); });
+        a->setCheckable(true);
+        a->setChecked(t == context.task);
+        group->addAction(a);
+    }
+}
+
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
 {
     // The controls, the image and the balls keep what their clicks mean.
@@ -288,12 +305,17 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     context.zoom = scaled_ ? scaled_->zoom() : 100;
     context.minZoom = ScaledWindow::kMinZoom;
     context.maxZoom = ScaledWindow::kMaxZoom;
+    context.task = state.task;
     int group = -1;
     for (const KeyBinding *b : menuBindings()) {
         if (group >= 0 && b->menuGroup != group)
             menu.addSeparator();
         group = b->menuGroup;
         const KeyAction action = b->action;
+        if (b->isTaskMenu()) {
+            addTaskMenu(menu, *b, context);
+            continue;
+        }
         QAction *a = menu.addAction(b->menuTextIn(context), this, [this, action] { perform(action); });
         const KeyBinding::Key &key = b->keys.front();
         a->setShortcut(QKeySequence(QKeyCombination(key.modifiers, Qt::Key(key.key))));

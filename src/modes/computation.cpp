@@ -10,7 +10,9 @@ void AnimatedComputation::start()
 {
     Stage &s = stage_;
     ComputeStep = 0;
+    Position = 0;
     lastStep_ = ComputeStepKind::None;
+    task_ = s.programState().task;
     s.stopPointerArrow();
     s.programState().CurrentIndex = 1;
     s.setResult({});
@@ -51,6 +53,7 @@ void AnimatedComputation::step()
         i = 1;
         s.setArrowBlinking(true);
         CurrentMax = Values[1];
+        Position = 1;
         s.writeOnBall(Stage::kMaxBall, CurrentMax);
         break;
     case ComputeStepKind::ConnectorOut:
@@ -63,12 +66,13 @@ void AnimatedComputation::step()
         break;
     case ComputeStepKind::Compare:
         s.moveMaxBallToRow(i);
-        if (!comparisonIn(state()).greater)
+        if (!comparisonIn(state()).takes)
             ++ComputeStep; // no new maximum: on to the loop end
         break;
     case ComputeStepKind::NewMax:
         s.moveMaxBallToRow(i);
         CurrentMax = Values.at(size_t(i));
+        Position = i;
         s.setArrowBlinking(true);
         s.writeOnBall(Stage::kMaxBall, CurrentMax);
         break;
@@ -104,7 +108,8 @@ void AnimatedComputation::setFast(bool fast) { stage_.stepTimer(id()).setInterva
 
 AnimatedComputation::State AnimatedComputation::state() const
 {
-    return {ComputeStep, stage_.programState().CurrentIndex, CurrentMax, Values, litBlock_, litLine_, lastStep_};
+    return {ComputeStep, stage_.programState().CurrentIndex, CurrentMax, Values, litBlock_, litLine_, lastStep_,
+            task_, Position};
 }
 
 void AnimatedComputation::restore(const State &s)
@@ -116,6 +121,8 @@ void AnimatedComputation::restore(const State &s)
     litBlock_ = s.litBlock;
     litLine_ = s.litLine;
     lastStep_ = s.lastStep;
+    task_ = s.task;
+    Position = s.Position;
 }
 
 ComputeStepKind AnimatedComputation::State::nextStep() const
@@ -130,7 +137,7 @@ AnimatedComputation::Comparison AnimatedComputation::comparisonIn(const State &s
     c.i = s.CurrentIndex;
     c.pi = s.Values.at(size_t(std::clamp(s.CurrentIndex, 1, 10)));
     c.max = s.CurrentMax;
-    c.greater = isNewMaximum(c.pi, c.max);
+    c.takes = takesCandidate(s.task, c.pi, c.max);
     return c;
 }
 
@@ -158,10 +165,10 @@ void AnimatedComputation::show(int block, int line)
     if (contrast::marking(stage_)) {
         picture_.forget();
         contrast::beforeChart(stage_);
-        DrawFlowchart(canvas, grid, block, n);
+        DrawFlowchart(canvas, grid, block, n, task_);
         contrast::afterChart(stage_, block);
         contrast::beforeListing(stage_);
-        DrawListing(canvas, line, n);
+        DrawListing(canvas, line, n, task_);
         contrast::afterListing(stage_, line);
         return;
     }
@@ -171,21 +178,21 @@ void AnimatedComputation::show(int block, int line)
     std::vector<PartRedraw::Key> keys;
     keys.reserve(kBlockCount + kListingParts);
     for (int b = 1; b <= kBlockCount; ++b)
-        keys.push_back({b, b == block, n, grid.left, grid.top, grid.unit});
+        keys.push_back({b, b == block, n, int(task_), grid.left, grid.top, grid.unit});
     for (int part = 1; part <= kListingParts; ++part)
-        keys.push_back({kBlockCount + part, part == kListingParts ? line : 0, n, 0, 0, 0});
-    const ChartTexts texts = completeChartTexts(n);
+        keys.push_back({kBlockCount + part, part == kListingParts ? line : 0, n, int(task_), 0, 0, 0});
+    const ChartTexts texts = completeChartTexts(n, task_);
     picture_.draw(canvas, keys, [&](std::size_t k) {
         const int part = int(k) + 1;
         if (part <= kBlockCount)
             DrawBlock(canvas, grid, part, part == block ? 1 : 0, texts);
         else
-            DrawListingPart(canvas, part - kBlockCount, line, n);
+            DrawListingPart(canvas, part - kBlockCount, line, n, task_);
     });
 }
 
 void AnimatedComputation::showResult()
 {
-    stage_.setResult(QString::number(CurrentMax));
+    stage_.setResult(QString::number(state().result()));
     stage_.setResultColor(clYellow);
 }

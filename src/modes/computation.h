@@ -18,25 +18,29 @@ public:
     {
         int ComputeStep = 0;
         int CurrentIndex = 0;         // i, kept in the shared program state
-        int CurrentMax = 0;
+        int CurrentMax = 0;           // max, or min for that task
         std::array<int, 11> Values{}; // p[1] … p[10]; index 0 unused
         int litBlock = 0;             // what the last step lit; 0 before any
         int litLine = 0;
         ComputeStepKind lastStep = ComputeStepKind::None;
+        Task task = Task::Maximum;    // the task this run computes
+        int Position = 0;             // k, where the task is the maximum's position
 
         bool operator==(const State &) const = default;
 
         // The step the next tick runs.
         ComputeStepKind nextStep() const;
+        // What the run writes: the position k for that task, else max (min).
+        int result() const { return task == Task::MaxPosition ? Position : CurrentMax; }
     };
 
-    // A comparison p[i] > max with its operands and its outcome.
+    // A comparison p[i] > max (p[i] < min) with its operands and its outcome.
     struct Comparison
     {
         int i = 0;
         int pi = 0;
-        int max = 0;
-        bool greater = false;
+        int max = 0;          // max, or min
+        bool takes = false;   // p[i] becomes the new max (min)
         bool operator==(const Comparison &) const = default;
     };
     // The comparison the computation in state s makes when it compares next.
@@ -68,6 +72,7 @@ public:
 
     int ComputeStep = 0;
     int CurrentMax = 0;
+    int Position = 0;
     std::array<int, 11> Values{};
 
     // p[1] … p[10] as ReadNumbers takes them: the teacher's own numbers,
@@ -79,6 +84,7 @@ public:
     std::vector<int> OwnNumbers;
 
 private:
+    Task task() const { return task_; }
     void show(int block, int line);
     void showResult();
 
@@ -87,4 +93,5 @@ private:
     int litBlock_ = 0;
     int litLine_ = 0;
     ComputeStepKind lastStep_ = ComputeStepKind::None;
+    Task task_ = Task::Maximum; // taken from the program state at the start
 };

@@ -31,7 +31,8 @@ enum ComputeVariable : std::uint8_t {
     kVarI = 2,      // the loop index i
     kVarMax = 4,    // max
     kVarN = 8,      // n, the element count
-    kVarResult = 16 // the result box
+    kVarResult = 16, // the result box
+    kVarK = 32       // k, the position of the maximum (that task only)
 };
 
 struct ComputeStepInfo
@@ -48,15 +49,15 @@ inline constexpr std::array<ComputeStepInfo, 14> kComputeSteps{{
     {ComputeStepKind::None, 0, 0, kNoVariable, kNoVariable},
     {ComputeStepKind::Start, 1, 4, kNoVariable, kNoVariable},
     {ComputeStepKind::ReadNumbers, 2, 5, kNoVariable, kVarP},
-    {ComputeStepKind::FirstMax, 3, 6, kVarP, kVarI | kVarMax},
+    {ComputeStepKind::FirstMax, 3, 6, kVarP, kVarI | kVarMax | kVarK},
     {ComputeStepKind::ConnectorOut, 4, 6, kNoVariable, kVarI},
     {ComputeStepKind::ConnectorIn, 5, 6, kNoVariable, kVarI},
     {ComputeStepKind::LoopStart, 6, 7, kVarI | kVarN, kNoVariable},
     {ComputeStepKind::Compare, 7, 9, kVarP | kVarI | kVarMax, kNoVariable},
-    {ComputeStepKind::NewMax, 8, 10, kVarP | kVarI, kVarMax},
+    {ComputeStepKind::NewMax, 8, 10, kVarP | kVarI, kVarMax | kVarK},
     {ComputeStepKind::LoopEnd, 9, 11, kVarI | kVarN, kVarI},
-    {ComputeStepKind::WriteMax, 10, 12, kVarMax, kVarResult},
-    {ComputeStepKind::End, 11, 13, kVarMax, kVarResult}, // writes the result again
+    {ComputeStepKind::WriteMax, 10, 12, kVarMax | kVarK, kVarResult},
+    {ComputeStepKind::End, 11, 13, kVarMax | kVarK, kVarResult}, // writes the result again
     {ComputeStepKind::Done, 12, 14, kNoVariable, kNoVariable},
     {ComputeStepKind::Finished, 0, 0, kNoVariable, kNoVariable},
 }};
@@ -71,7 +72,7 @@ static_assert([] {
     return true;
 }());
 
-// The computation's two decisions, one definition each: the step that
-// takes the branch and every text that tells of it read these.
-constexpr bool isNewMaximum(int candidate, int max) { return candidate > max; }
+// The computation's decisions, one definition each: the step that takes
+// the branch and every text that tells of it read these (the comparison is
+// takesCandidate in tasks/task.h).
 constexpr bool loopGoesOn(int i, int n) { return i < n; }

@@ -55,8 +55,10 @@ void AlgorithmConstruction::drawBlocks()
 
     // Until the loop end is placed the loop-start text keeps a leading blank.
     const QString prefix = BuildStep <= 9 ? QStringLiteral(" i := 2 to ") : QStringLiteral("i := 2 to ");
-    const ChartTexts texts{prefix + QString::number(s.trackBarPosition()) + QStringLiteral(" do"),
-                           QStringLiteral("p[i] > max")};
+    const Task task = s.programState().task;
+    ChartTexts texts = completeChartTexts(s.trackBarPosition(), task);
+    texts.loopStart = prefix + QString::number(s.trackBarPosition()) + QStringLiteral(" do");
+    texts.decision = QStringLiteral("p[i] %1 %2").arg(taskWords(task).sign, taskWords(task).kept);
     const Grid grid = s.programState().grid();
     contrast::beforeChart(s);
     for (int block = 1; block <= std::min(BuildStep, kBlockCount); ++block)

@@ -6,27 +6,39 @@
 
 namespace narration {
 
-QString ballName(int ball, const QString &number)
+QString ballName(int ball, const QString &number, Task task)
 {
-    const QString name = ball == BallColumn::kMax ? QStringLiteral("míček max") : QStringLiteral("míček %1").arg(ball);
+    const QString name = ball == BallColumn::kMax ? QStringLiteral("míček %1").arg(taskWords(task).kept)
+                                                  : QStringLiteral("míček %1").arg(ball);
     return number.isEmpty() ? name : name + QStringLiteral(": ") + number;
 }
 
-std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, int litLine)
+std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, int litLine, Task task)
 {
-    static const char *const kinds[] = {"začátek", "podprogram Načti hodnoty pole_cisel", "přiřazení max := p[1]",
-                                        "spojka 1", "spojka 1", "začátek cyklu", "rozhodování p[i] > max",
-                                        "přiřazení max := p[i]", "konec cyklu", "výpis max", "konec"};
+    // The blocks' texts as the chart writes them, the blanks that place
+    // them dropped.
+    const ChartTexts texts = completeChartTexts(n, task);
+    const auto both = [](const QString &a, const QString &b) {
+        return b.isEmpty() ? a.trimmed() : a.trimmed() + QStringLiteral(", ") + b.trimmed();
+    };
+    const QString kinds[] = {QStringLiteral("začátek"),
+                             QStringLiteral("podprogram Načti hodnoty pole_cisel"),
+                             QStringLiteral("přiřazení ") + both(texts.first, texts.firstMore),
+                             QStringLiteral("spojka 1"),
+                             QStringLiteral("spojka 1"),
+                             QStringLiteral("začátek cyklu i := 2 to %1").arg(n),
+                             QStringLiteral("rozhodování p[i] %1 %2").arg(taskWords(task).sign, taskWords(task).kept),
+                             QStringLiteral("přiřazení ") + both(texts.renew, texts.renewMore),
+                             QStringLiteral("konec cyklu"),
+                             QStringLiteral("výpis %1").arg(taskWords(task).result),
+                             QStringLiteral("konec")};
     std::vector<AccessiblePart> parts;
     for (int b = 1; b <= kBlockCount; ++b) {
         const Cell c = blockCell(b);
-        QString name = QStringLiteral("blok %1: %2").arg(b).arg(QString::fromUtf8(kinds[b - 1]));
-        if (b == 6)
-            name += QStringLiteral(" i := 2 to %1").arg(n);
-        parts.push_back({name, grid.box(c.col, c.row), b == litBlock});
+        parts.push_back({QStringLiteral("blok %1: %2").arg(b).arg(kinds[b - 1]), grid.box(c.col, c.row), b == litBlock});
     }
     for (int k = 1; k <= kListingLineCount; ++k) {
-        const QString line = ListingLine(k, n);
+        const QString line = ListingLine(k, n, task);
         parts.push_back({QStringLiteral("řádek %1: %2").arg(k).arg(line.trimmed()),
                          QRect(kListingLeft, listingLineTop(k), 190, 12), k == litLine});
     }

@@ -3,6 +3,7 @@
 #include "classroom/lesson.h"
 #include "flowchart/grid.h"
 #include "platform/image_accessible.h"
+#include "tasks/task.h"
 
 #include <QString>
 
@@ -13,12 +14,12 @@
 // step shown now. Nothing here changes what the window shows.
 namespace narration {
 
-// "míček 3: 37", "míček max"; without a number while the ball is blank.
-QString ballName(int ball, const QString &number = {});
+// "míček 3: 37", "míček max" ("míček min"); without a number while the ball is blank.
+QString ballName(int ball, const QString &number = {}, Task task = Task::Maximum);
 
 // The chart's eleven blocks and the listing's thirteen lines as the image
 // shows them for n numbers, the lit ones selected.
-std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, int litLine);
+std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, int litLine, Task task = Task::Maximum);
 
 // What the image shows now: the presentation, its step and, in a
 // computation, the step's sentence with the actual numbers.

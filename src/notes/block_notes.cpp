@@ -53,6 +53,32 @@ const Note kNotes[] = {
     {2, 7, "mez - konec programu", "mez - konec programu"},
 };
 
+// What the blocks that differ from the maximum's chart do in the other
+// tasks, and why they differ.
+struct TaskNote
+{
+    Task task;
+    int col;
+    int row;
+    const char *role;
+};
+
+const TaskNote kTaskNotes[] = {
+    {Task::Minimum, 1, 3, "Do proměnné \"min\" se přiřadí hodnota čísla z první pozice pole p[1]"},
+    {Task::Minimum, 2, 3,
+     "příkaz větvení: proti hledání maxima je porovnání obrácené (p[i] < min), protože hledáme nejmenší číslo"},
+    {Task::Minimum, 2, 4, "příkaz přiřazení: menší číslo se stane novým minimem (min := p[i])"},
+    {Task::Minimum, 2, 6, "příkaz výpisu (tisku): vypíše se nalezené minimum min"},
+    {Task::MaxPosition, 1, 3,
+     "Do proměnné \"max\" se přiřadí hodnota čísla z první pozice pole p[1] a do proměnné \"k\" jeho pozice 1: "
+     "dokud jsme neporovnali jiná čísla, je největší to první"},
+    {Task::MaxPosition, 2, 3,
+     "příkaz větvení: porovnání zůstává ostré (p[i] > max), takže číslo rovné dosavadnímu maximu k nezmění; "
+     "ze stejných největších čísel program najde pozici prvního"},
+    {Task::MaxPosition, 2, 4, "příkaz přiřazení: s novým maximem se do k uloží i jeho pozice (max := p[i]; k := i)"},
+    {Task::MaxPosition, 2, 6, "příkaz výpisu (tisku): vypíše se pozice k, ne hodnota max"},
+};
+
 } // namespace
 
 void BlockNotes::LoadBlockNotes()
@@ -62,6 +88,16 @@ void BlockNotes::LoadBlockNotes()
         BlockKindNotes[size_t(n.col)][size_t(n.row)] = QString::fromUtf8(n.kind);
         BlockRoleNotes[size_t(n.col)][size_t(n.row)] = QString::fromUtf8(n.role);
     }
+    const Task task = stage_.programState().task;
+    for (const TaskNote &n : kTaskNotes)
+        if (n.task == task)
+            BlockRoleNotes[size_t(n.col)][size_t(n.row)] = QString::fromUtf8(n.role);
+}
+
+void BlockNotes::taskChanged()
+{
+    if (BlockPresent[1][1])
+        LoadBlockNotes();
 }
 
 bool BlockNotes::hitTest(int x, int y)

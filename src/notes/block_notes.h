@@ -14,7 +14,10 @@ class BlockNotes
 public:
     explicit BlockNotes(Stage &stage) : stage_(stage) {}
 
+    // The notes for the task the program state has now.
     void LoadBlockNotes();
+    // The task changed: notes loaded already follow it.
+    void taskChanged();
     void Image1MouseDown(Qt::MouseButton button, int x, int y);
     void Image1MouseMove(int x, int y);
 

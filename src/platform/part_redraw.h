@@ -26,7 +26,7 @@ class PartRedraw
 {
 public:
     // What a part's drawing depends on, besides the canvas's state.
-    using Key = std::array<int, 6>;
+    using Key = std::array<int, 7>;
 
     using DrawPart = std::function<void(std::size_t part)>;
 

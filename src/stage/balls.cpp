@@ -26,6 +26,7 @@ void BallColumn::drawBlank(int k)
     c.brush.color = kFill;
     c.Ellipse(0, 0, ball->width(), ball->height());
     c.pen.color = clBlue;
+    writtenWidth_.at(size_t(k)) = 0;
 }
 
 void BallColumn::reset()
@@ -36,7 +37,13 @@ void BallColumn::reset()
 
 void BallColumn::write(int k, int value)
 {
-    balls_.at(size_t(k))->canvas().TextOut(kTextOrigin.x(), kTextOrigin.y(), QString::number(value));
+    Canvas &c = balls_.at(size_t(k))->canvas();
+    const QString text = QString::number(value);
+    const int width = c.TextWidth(text);
+    if (width < writtenWidth_.at(size_t(k)))
+        drawBlank(k);
+    c.TextOut(kTextOrigin.x(), kTextOrigin.y(), text);
+    writtenWidth_[size_t(k)] = width;
 }
 
 void BallColumn::moveMaxToRow(int row)
@@ -49,7 +56,8 @@ void BallColumn::saveTo(StageView &v) const
 {
     for (int k = 1; k <= kCount; ++k) {
         const ImageControl *ball = balls_[size_t(k)];
-        v.balls[size_t(k)] = {!ball->isHidden(), ball->pos(), ball->picture(), ball->shapes().shapes()};
+        v.balls[size_t(k)] = {!ball->isHidden(), ball->pos(), ball->picture(), ball->shapes().shapes(),
+                              writtenWidth_[size_t(k)]};
     }
 }
 
@@ -61,5 +69,6 @@ void BallColumn::restoreFrom(const StageView &v)
         ball->setPicture(b.picture, b.shapes);
         ball->move(b.pos);
         ball->setVisible(b.visible);
+        writtenWidth_[size_t(k)] = b.textWidth;
     }
 }

@@ -34,6 +34,8 @@ public:
 
     void drawBlank(int k);
     void reset();
+    // The number over what the ball shows; a ball whose earlier number was
+    // wider (10 before 9, as the minimum goes down) is blanked first.
     void write(int k, int value);
     void moveMaxToRow(int row);
 
@@ -43,5 +45,6 @@ public:
 
 private:
     std::array<ImageControl *, kCount + 1> balls_{}; // index 0 unused
+    std::array<int, kCount + 1> writtenWidth_{};     // of the number on each ball; 0 blank
     int top_ = 0;
 };

@@ -25,6 +25,7 @@ struct StageView
         QPoint pos;
         QImage picture;
         DisplayList::Shapes shapes; // what drew the picture
+        int textWidth = 0;          // of the number written on it; 0 blank
         bool operator==(const Ball &) const = default;
     };
 

@@ -45,12 +45,36 @@ inline QString taskName(Task t)
 // The task after t, round the three (the U key).
 constexpr Task nextTask(Task t) { return t == Task::MaxPosition ? Task::Maximum : Task(int(t) + 1); }
 
-// The variable that keeps the best number so far: "max" or "min".
-inline QString keptName(Task t) { return t == Task::Minimum ? QStringLiteral("min") : QStringLiteral("max"); }
-
 // Whether candidate replaces the number kept so far. Strict, so that of
 // equal numbers the first stays (and its position is the one found).
 constexpr bool takesCandidate(Task t, int candidate, int kept)
 {
     return t == Task::Minimum ? candidate < kept : candidate > kept;
+}
+
+// The words in which the program's texts differ between the tasks.
+struct TaskWords
+{
+    QString kept;        // "max" / "min": the variable keeping the best number
+    QString sign;        // ">" / "<": the comparison that takes a new one
+    QString beats;       // "větší" / "menší": what that comparison asks
+    QString newOne;      // "Nové maximum" / "Nové minimum"
+    QString best;        // "největší" / "nejmenší"
+    QString result;      // "max" / "min" / "k": the variable the program writes
+    QString resultName;  // the result box's name
+};
+
+inline TaskWords taskWords(Task t)
+{
+    switch (t) {
+    case Task::Minimum:
+        return {QStringLiteral("min"), QStringLiteral("<"), QStringLiteral("menší"), QStringLiteral("Nové minimum"),
+                QStringLiteral("nejmenší"), QStringLiteral("min"), QStringLiteral("Vypočtená hodnota minima")};
+    case Task::MaxPosition:
+        return {QStringLiteral("max"), QStringLiteral(">"), QStringLiteral("větší"), QStringLiteral("Nové maximum"),
+                QStringLiteral("největší"), QStringLiteral("k"), QStringLiteral("Vypočtená pozice maxima")};
+    case Task::Maximum: break;
+    }
+    return {QStringLiteral("max"), QStringLiteral(">"), QStringLiteral("větší"), QStringLiteral("Nové maximum"),
+            QStringLiteral("největší"), QStringLiteral("max"), QStringLiteral("Vypočtená hodnota maxima")};
 }

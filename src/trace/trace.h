@@ -15,7 +15,8 @@ struct TraceRow
     int line = 0;      // lit listing line, 0 for none
     int i = 0;
     int pi = -1;       // p[i] where i indexes an element, else -1
-    int max = -1;      // max once it has a value, else -1
+    int max = -1;      // max (min) once it has a value, else -1
+    int k = -1;        // the position of the maximum in that task once set, else -1
     QString comparison; // "ano" / "ne" where the step compares, else empty
     QString sentence;  // in Czech, e.g. "Porovnáme p[3] = 37 s max = 24: je větší, proto max := 37."
     QString answer;    // a pupil's prediction before the step: "B, správně", "A, chyba", "ukázáno"; else empty

@@ -28,7 +28,9 @@ protected:
     }
 };
 
+constexpr int kMaxColumn = 5;
 constexpr int kAnswerColumn = 8;
+constexpr int kPositionColumn = 9;
 
 QString orDash(int value) { return value >= 0 ? QString::number(value) : QStringLiteral("–"); }
 
@@ -39,14 +41,17 @@ TraceWindow::TraceWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("Průběh výpočtu"));
     numbers_ = new QLabel(this);
     numbers_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *table = new TraceTable(0, 9, this);
+    auto *table = new TraceTable(0, 10, this);
     table_ = table;
     table_->setHorizontalHeaderLabels({QStringLiteral("Krok"), QStringLiteral("Blok"), QStringLiteral("Řádek"),
                                        QStringLiteral("i"), QStringLiteral("p[i]"), QStringLiteral("max"),
                                        QStringLiteral("Podmínka"), QStringLiteral("Co se děje"),
-                                       QStringLiteral("Odpověď")});
-    // The pupils' answers, shown once there are any.
+                                       QStringLiteral("Odpověď"), QStringLiteral("k")});
+    // The pupils' answers, shown once there are any; k, the position of the
+    // maximum, beside max where the task keeps it.
     table_->setColumnHidden(kAnswerColumn, true);
+    table_->horizontalHeader()->moveSection(kPositionColumn, kMaxColumn + 1);
+    table_->setColumnHidden(kPositionColumn, true);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -65,8 +70,10 @@ TraceWindow::TraceWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     resize(760, 420);
 }
 
-void TraceWindow::setRows(const std::vector<TraceRow> &rows, int current, const QString &numbers)
+void TraceWindow::setRows(const std::vector<TraceRow> &rows, int current, const QString &numbers, Task task)
 {
+    table_->horizontalHeaderItem(kMaxColumn)->setText(taskWords(task).kept);
+    table_->setColumnHidden(kPositionColumn, task != Task::MaxPosition);
     numbers_->setText(numbers.isEmpty() ? QStringLiteral("Čísla výpočtu: zatím žádná")
                                         : QStringLiteral("Čísla výpočtu: %1").arg(numbers));
     table_->setRowCount(int(rows.size()));
@@ -80,7 +87,8 @@ void TraceWindow::setRows(const std::vector<TraceRow> &rows, int current, const 
                                 orDash(row.max),
                                 row.comparison.isEmpty() ? QStringLiteral("–") : row.comparison,
                                 row.sentence,
-                                row.answer};
+                                row.answer,
+                                orDash(row.k)};
         for (int c = 0; c < cells.size(); ++c) {
             QTableWidgetItem *item = table_->item(r, c);
             if (!item) {

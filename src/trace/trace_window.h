@@ -19,8 +19,8 @@ class TraceWindow : public QWidget
 public:
     explicit TraceWindow(QWidget *parent = nullptr);
 
-    // The rows so far, the one shown now (-1: none), and the run's numbers.
-    void setRows(const std::vector<TraceRow> &rows, int current, const QString &numbers);
+    // The rows so far, the one shown now (-1: none), the run's numbers and task.
+    void setRows(const std::vector<TraceRow> &rows, int current, const QString &numbers, Task task = Task::Maximum);
 
     // A row double-clicked or entered: show that step.
     std::function<void(int row)> onJump;

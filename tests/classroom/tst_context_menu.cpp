@@ -1,5 +1,6 @@
 #include "support/form_fixture.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -80,10 +81,61 @@ private slots:
         QCOMPARE(texts(items),
                  (QStringList{"Další krok [PgDown]", "Předchozí krok [PgUp]", "Pozastavit [P]", "Spustit znovu [Home]",
                               "-", "Tvorba algoritmu [1]", "Program v Delphi [2]", "Animovaný výpočet [3]", "-",
-                              "Rychlá animace [F]", "Výrazné zvýraznění [K]", "Předpovídání [Q]", "-",
+                              "Úloha", "Rychlá animace [F]", "Výrazné zvýraznění [K]", "Předpovídání [Q]", "-",
                               "Promítací režim [F11]", "Zvětšit [Ctrl++]", "Zmenšit [Ctrl+-]",
                               "Původní velikost (100 %) [Ctrl+0]", "-", "Vlastní čísla… [Ctrl+N]",
                               "Průběh výpočtu [T]", "Uložit podklady… [Ctrl+S]", "-", "Klávesy [F1]"}));
+    }
+
+    // "Úloha": the three tasks as radio items, the current one checked;
+    // choosing one sets it.
+    void taskSubmenu_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("choose");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("max, choose min") << int(Task::Maximum) << "Minimum" << int(Task::Minimum);
+        QTest::newRow("min, choose the position") << int(Task::Minimum) << "Pozice maxima" << int(Task::MaxPosition);
+        QTest::newRow("the position, choose max") << int(Task::MaxPosition) << "Maximum" << int(Task::Maximum);
+    }
+    void taskSubmenu()
+    {
+        QFETCH(int, current);
+        QFETCH(QString, choose);
+        QFETCH(int, chosen);
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.setTask(Task(current));
+        QStringList names, checked;
+        bool exclusive = false;
+        QTimer::singleShot(0, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *a : menu->actions()) {
+                if (a->text() != QStringLiteral("Úloha") || !a->menu())
+                    continue;
+                QAction *pick = nullptr;
+                for (QAction *t : a->menu()->actions()) {
+                    names << t->text();
+                    if (t->isChecked())
+                        checked << t->text();
+                    exclusive = t->actionGroup() && t->actionGroup()->isExclusive();
+                    if (t->text() == choose)
+                        pick = t;
+                }
+                if (pick)
+                    pick->trigger();
+            }
+            menu->close();
+        });
+        const QPoint at = background(f);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, f.mapToGlobal(at));
+        QApplication::sendEvent(&f, &event);
+        QCOMPARE(names, (QStringList{"Maximum", "Minimum", "Pozice maxima"}));
+        QCOMPARE(checked, QStringList{taskName(Task(current))});
+        QVERIFY(exclusive);
+        QCOMPARE(int(f.task()), chosen);
     }
 
     void enabledAndChecked_data()

@@ -75,8 +75,8 @@ private slots:
             if (comparison) {
                 QCOMPARE(comparison->pi, values[size_t(comparison->i - 1)]);
                 QCOMPARE(comparison->max, maxBefore);
-                QCOMPARE(comparison->greater, comparison->pi > maxBefore);
-                QCOMPARE(c.nextStep(), comparison->greater ? ComputeStepKind::NewMax : ComputeStepKind::LoopEnd);
+                QCOMPARE(comparison->takes, comparison->pi > maxBefore);
+                QCOMPARE(c.nextStep(), comparison->takes ? ComputeStepKind::NewMax : ComputeStepKind::LoopEnd);
             }
         }
         QCOMPARE(taken, steps);
