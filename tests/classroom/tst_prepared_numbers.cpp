@@ -13,9 +13,11 @@ class TestPreparedNumbers : public QObject
 {
     Q_OBJECT
 
-    static bool holds(PreparedNumbers kind, const std::vector<int> &v)
+    // For the minimum "largest" is the smallest; the order of ascending
+    // and descending stays.
+    static bool holds(PreparedNumbers kind, const std::vector<int> &v, Task task)
     {
-        const int largest = *std::max_element(v.begin(), v.end());
+        const int largest = task == Task::Minimum ? *std::min_element(v.begin(), v.end()) : *std::max_element(v.begin(), v.end());
         const auto times = std::count(v.begin(), v.end(), largest);
         switch (kind) {
         case PreparedNumbers::LargestFirst: return v.front() == largest && times == 1;
@@ -34,19 +36,37 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("n");
-        for (PreparedNumbers kind : kAllPreparedNumbers)
-            for (int n = 2; n <= 10; ++n)
-                QTest::newRow(qPrintable(QStringLiteral("%1, n = %2").arg(preparedNumbersName(kind)).arg(n)))
-                    << int(kind) << n;
+        QTest::addColumn<int>("task");
+        for (Task task : kTasks)
+            for (PreparedNumbers kind : kAllPreparedNumbers)
+                for (int n = 2; n <= 10; ++n)
+                    QTest::newRow(qPrintable(
+                        QStringLiteral("%1: %2, n = %3").arg(taskKey(task), preparedNumbersName(kind, task)).arg(n)))
+                        << int(kind) << n << int(task);
     }
     void everyKindForEveryCount()
     {
         QFETCH(int, kind);
         QFETCH(int, n);
-        const std::vector<int> v = preparedNumbers(PreparedNumbers(kind), n);
+        QFETCH(int, task);
+        const std::vector<int> v = preparedNumbers(PreparedNumbers(kind), n, Task(task));
         QCOMPARE(int(v.size()), n);
         QVERIFY(std::all_of(v.begin(), v.end(), [](int x) { return x >= 0 && x <= 99; }));
-        QVERIFY(holds(PreparedNumbers(kind), v));
+        QVERIFY(holds(PreparedNumbers(kind), v, Task(task)));
+    }
+
+    void namesForTheMinimum()
+    {
+        QStringList names;
+        for (PreparedNumbers kind : kAllPreparedNumbers)
+            names << preparedNumbersName(kind, Task::Minimum);
+        QCOMPARE(names, (QStringList{"Nejmenší na začátku", "Nejmenší na konci", "Všechna stejná", "Dvě stejná nejmenší",
+                                     "Vzestupně", "Sestupně"}));
+        OwnNumbersDialog dialog({}, 3, nullptr, Task::Minimum);
+        QCOMPARE(dialog.prepared()->itemText(1), QStringLiteral("Nejmenší na začátku"));
+        dialog.prepared()->setCurrentIndex(1);
+        emit dialog.prepared()->activated(1);
+        QCOMPARE(dialog.input()->text(), QStringLiteral("12, 37, 91"));
     }
 
     void theDialogFillsThemIn()

@@ -322,6 +322,40 @@ private slots:
         QCOMPARE(fx.form->computation.Values[3], 9);
     }
 
+    // --task with --export: the window of that task at the end of its run,
+    // with the task's chart and listing.
+    void pngOfEachTask_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("max") << "max" << int(Task::Maximum) << "9";
+        QTest::newRow("min") << "min" << int(Task::Minimum) << "3";
+        QTest::newRow("index") << "index" << int(Task::MaxPosition) << "3";
+    }
+    void pngOfEachTask()
+    {
+        QFETCH(QString, task);
+        QFETCH(int, value);
+        QFETCH(QString, result);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("uloha.png");
+        QCOMPARE(runProgram({"--export", path, "--values", "5,3,9", "--task", task, "--step", "14"}).exitCode, 0);
+        const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+        FormFixture fx;
+        fx.form->setTask(Task(value));
+        stepsOn539(fx, 14);
+        QCOMPARE(fx.form->Edit1->text(), result);
+        // Image1 sits at (8, 8); its last 14 rows lie below the window.
+        const QImage shown = picture.copy(8, 8, 490, 558);
+        QVERIFY(shown == fx.form->Image1->picture().copy(0, 0, 490, 558));
+        if (Task(value) != Task::Maximum) {
+            FormFixture max;
+            stepsOn539(max, 14);
+            QVERIFY(shown != max.form->Image1->picture().copy(0, 0, 490, 558));
+        }
+    }
+
     // At --zoom 200 the picture is twice the size and its image is the
     // chart drawn at 200 %, as the zoomed window shows it.
     void pngAtAZoom()

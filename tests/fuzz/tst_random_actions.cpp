@@ -135,9 +135,9 @@ public:
             const Qt::Key keys[] = {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Right, Qt::Key_Left, Qt::Key_P,
                                     Qt::Key_Pause,    Qt::Key_Home,   Qt::Key_1,     Qt::Key_2,    Qt::Key_3,
                                     Qt::Key_F5,       Qt::Key_F,      Qt::Key_K,     Qt::Key_Escape, Qt::Key_Q,
-                                    Qt::Key_A,        Qt::Key_B,      Qt::Key_C,     Qt::Key_D};
+                                    Qt::Key_A,        Qt::Key_B,      Qt::Key_C,     Qt::Key_D,    Qt::Key_U};
             QWidget *targets[] = {&f, f.Button1, f.Button4, f.TrackBar1, f.Memo1, f.Edit1, f.CheckBox1};
-            const Qt::Key key = keys[pick(0, 18)];
+            const Qt::Key key = keys[pick(0, 19)];
             QWidget *target = targets[pick(0, 6)];
             target->setFocus();
             QTest::keyClick(target, key);
@@ -270,11 +270,19 @@ public:
         if (onlyComputationMoved && step == 12 && (fx_.litBlock(Lit::ByFill) != 0 || fx_.litLine(Lit::ByFill) != 0))
             return QStringLiteral("step 12 left something lit");
         if (onlyComputationMoved && (step == 10 || step == 11)) {
+            // The result over the numbers the loop went through: the largest,
+            // the smallest, or the position of the first largest.
             const auto &p = f.computation.Values;
             const int last = std::clamp(f.state.CurrentIndex - 1, 1, 10);
-            const int best = *std::max_element(p.begin() + 1, p.begin() + 1 + last);
-            if (f.Edit1->text() != QString::number(best) || f.computation.CurrentMax != best)
-                return QStringLiteral("result %1, but the largest of p[1..%2] is %3").arg(f.Edit1->text()).arg(last).arg(best);
+            const Task task = f.computation.state().task;
+            const auto best = task == Task::Minimum ? std::min_element(p.begin() + 1, p.begin() + 1 + last)
+                                                    : std::max_element(p.begin() + 1, p.begin() + 1 + last);
+            const int result = task == Task::MaxPosition ? int(best - p.begin()) : *best;
+            if (f.Edit1->text() != QString::number(result) || f.computation.CurrentMax != *best)
+                return QStringLiteral("result %1, but for %2 over p[1..%3] it is %4")
+                    .arg(f.Edit1->text(), taskKey(task))
+                    .arg(last)
+                    .arg(result);
         }
         if (onlyComputationMoved && step >= 6 && step <= 8 && fx_.maxBallRow() != f.state.CurrentIndex)
             return QStringLiteral("ball 11 on row %1 at i = %2").arg(fx_.maxBallRow()).arg(f.state.CurrentIndex);

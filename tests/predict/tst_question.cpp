@@ -1,4 +1,5 @@
 #include "predict/question.h"
+#include "trace/trace.h"
 
 #include <QTest>
 
@@ -15,9 +16,12 @@ class TestQuestion : public QObject
 
     // The state just before the computation on `values` first takes `step`
     // with loop index i (1: any).
-    static AnimatedComputation::State stateBefore(const std::vector<int> &values, ComputeStepKind step, int i, int max)
+    static AnimatedComputation::State stateBefore(const std::vector<int> &values, ComputeStepKind step, int i, int max,
+                                                  Task task = Task::Maximum, int k = 0)
     {
         AnimatedComputation::State s;
+        s.task = task;
+        s.Position = k;
         s.ComputeStep = int(step) - 1;
         s.CurrentIndex = i;
         s.CurrentMax = max;
@@ -62,6 +66,60 @@ private slots:
             "Jaké číslo program vypíše jako max?", {"10", "1", "9"}, "Vypíšeme max = 10.");
         row("WriteMax: all equal", {7, 7, 7}, ComputeStepKind::WriteMax, 4, 7, "Jaké číslo program vypíše jako max?",
             {"7", "3"}, "Vypíšeme max = 7.");
+    }
+
+    // The same questions for the other tasks: their words, their numbers,
+    // and wrong answers from their own mistakes.
+    void otherTasks_data()
+    {
+        QTest::addColumn<std::vector<int>>("values");
+        QTest::addColumn<int>("task");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("i");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("answers"); // the right one first
+        const auto row = [](const char *name, std::vector<int> v, Task task, ComputeStepKind step, int i, int max, int k,
+                            const char *text, QStringList answers) {
+            QTest::newRow(name) << v << int(task) << int(step) << i << max << k << QString::fromUtf8(text) << answers;
+        };
+        row("min, Compare: 9 against 5", {5, 9, 3}, Task::Minimum, ComputeStepKind::Compare, 2, 5, 0,
+            "Je p[2] = 9 menší než min = 5?", {"Ne, není menší.", "Ano, je menší."});
+        row("min, NewMax: 3 (old min, last, first)", {5, 9, 3, 8}, Task::Minimum, ComputeStepKind::NewMax, 3, 5, 0,
+            "p[3] = 3 je menší než min = 5. Jaká bude nová hodnota min?", {"3", "5", "8"});
+        row("min, WriteMin: last, first, second smallest", {5, 9, 3, 8}, Task::Minimum, ComputeStepKind::WriteMax, 5, 3, 0,
+            "Jaké číslo program vypíše jako min?", {"3", "8", "5"});
+        row("index, Compare: 9 against 9", {3, 9, 9}, Task::MaxPosition, ComputeStepKind::Compare, 3, 9, 2,
+            "Je p[3] = 9 větší než max = 9?", {"Ne, není větší.", "Ano, je větší."});
+        row("index, NewMax: k (old k, the value, i - 1)", {5, 9, 3}, Task::MaxPosition, ComputeStepKind::NewMax, 2, 5, 1,
+            "p[2] = 9 je větší než max = 5. Jaká bude nová hodnota k?", {"2", "1", "9"});
+        row("index, WriteK: the last of equal largest, n, the value", {3, 9, 9, 4}, Task::MaxPosition,
+            ComputeStepKind::WriteMax, 5, 9, 2, "Jaké číslo program vypíše jako k?", {"2", "3", "4", "9"});
+        row("index, WriteK: all equal", {7, 7, 7}, Task::MaxPosition, ComputeStepKind::WriteMax, 4, 7, 1,
+            "Jaké číslo program vypíše jako k?", {"1", "3", "7"});
+    }
+    void otherTasks()
+    {
+        QFETCH(std::vector<int>, values);
+        QFETCH(int, task);
+        QFETCH(int, step);
+        QFETCH(int, i);
+        QFETCH(int, max);
+        QFETCH(int, k);
+        QFETCH(QString, text);
+        QFETCH(QStringList, answers);
+        Random random;
+        const AnimatedComputation::State s = stateBefore(values, ComputeStepKind(step), i, max, Task(task), k);
+        const std::optional<Question> q = questionBefore(s, int(values.size()), random);
+        QVERIFY(q);
+        QCOMPARE(q->text, text);
+        QCOMPARE(q->answers.value(q->right), answers.front());
+        QStringList all = q->answers, expected = answers;
+        all.sort();
+        expected.sort();
+        QCOMPARE(all, expected);
+        QCOMPARE(q->explanation, sentenceOfNextStep(s, int(values.size())));
     }
     void questions()
     {

@@ -3,7 +3,12 @@
 #include "support/canvas_test.h"
 #include "support/form_fixture.h"
 #include "support/pixels.h"
+#include "narration/narration.h"
 #include "trace/trace.h"
+#include "trace/trace_window.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
 
 #include <QTest>
 
@@ -352,6 +357,80 @@ private slots:
         for (Task t : expected) {
             QTest::keyClick(&f, Qt::Key_U);
             QCOMPARE(f.task(), t);
+        }
+    }
+
+    // What a screen reader hears of the chart and the balls.
+    void screenReaderNames_data()
+    {
+        QTest::addColumn<Task>("task");
+        QTest::addColumn<QStringList>("blocks"); // 3, 7, 8, 10
+        QTest::addColumn<QString>("line10");
+        QTest::addColumn<QString>("ball");
+        QTest::newRow("max") << Task::Maximum
+                             << QStringList{"blok 3: přiřazení max := p[1]", "blok 7: rozhodování p[i] > max",
+                                            "blok 8: přiřazení max := p[i]", "blok 10: výpis max"}
+                             << "řádek 10: max := p[i];" << "míček max";
+        QTest::newRow("min") << Task::Minimum
+                             << QStringList{"blok 3: přiřazení min := p[1]", "blok 7: rozhodování p[i] < min",
+                                            "blok 8: přiřazení min := p[i]", "blok 10: výpis min"}
+                             << "řádek 10: min := p[i];" << "míček min";
+        QTest::newRow("index") << Task::MaxPosition
+                               << QStringList{"blok 3: přiřazení max := p[1], k := 1", "blok 7: rozhodování p[i] > max",
+                                              "blok 8: přiřazení max := p[i], k := i", "blok 10: výpis k"}
+                               << "řádek 10: begin max := p[i]; k := i end;" << "míček max";
+    }
+    void screenReaderNames()
+    {
+        QFETCH(Task, task);
+        QFETCH(QStringList, blocks);
+        QFETCH(QString, line10);
+        QFETCH(QString, ball);
+        const std::vector<AccessiblePart> parts = narration::chartParts(kGrid, 5, 7, 9, task);
+        QCOMPARE((QStringList{parts[2].name, parts[6].name, parts[7].name, parts[9].name}), blocks);
+        QCOMPARE(parts[kBlockCount + 9].name, line10);
+        QCOMPARE(narration::ballName(BallColumn::kMax, {}, task), ball);
+        FormFixture fx;
+        fx.form->setTask(task);
+        QCOMPARE(fx.form->Balls[BallColumn::kMax]->accessibleName(), ball);
+    }
+
+    // "Průběh výpočtu" names the column of max (min) for the task and
+    // shows k beside it only where the task keeps it.
+    void traceWindowColumns_data()
+    {
+        QTest::addColumn<Task>("task");
+        QTest::newRow("max") << Task::Maximum;
+        QTest::newRow("min") << Task::Minimum;
+        QTest::newRow("index") << Task::MaxPosition;
+    }
+    void traceWindowColumns()
+    {
+        QFETCH(Task, task);
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.setTask(task);
+        f.useOwnNumbers({5, 9, 3});
+        f.Button3->click();
+        while (f.Button4->isEnabled())
+            f.Button4->click();
+        TraceWindow window;
+        window.setRows(f.lesson.trace(), -1, f.lesson.traceNumbers(), task);
+        auto *table = window.findChild<QTableWidget *>();
+        QStringList shown;
+        for (int visual = 0; visual < table->columnCount(); ++visual) {
+            const int column = table->horizontalHeader()->logicalIndex(visual);
+            if (!table->isColumnHidden(column))
+                shown << table->horizontalHeaderItem(column)->text();
+        }
+        const QString kept = taskWords(task).kept;
+        QCOMPARE(shown, task == Task::MaxPosition
+                            ? (QStringList{"Krok", "Blok", "Řádek", "i", "p[i]", "max", "k", "Podmínka", "Co se děje"})
+                            : (QStringList{"Krok", "Blok", "Řádek", "i", "p[i]", kept, "Podmínka", "Co se děje"}));
+        if (task == Task::MaxPosition) {
+            const int k = table->horizontalHeader()->logicalIndex(6);
+            QCOMPARE(table->item(7, k)->text(), QStringLiteral("2")); // after the new maximum at i = 2
+            QCOMPARE(table->item(1, k)->text(), QStringLiteral("–")); // before max := p[1]
         }
     }
 
