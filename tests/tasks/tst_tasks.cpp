@@ -360,6 +360,38 @@ private slots:
         }
     }
 
+    // The construction builds the task's chart and the walkthrough walks
+    // its listing.
+    void constructionAndWalkthrough_data()
+    {
+        QTest::addColumn<Task>("task");
+        QTest::addColumn<QStringList>("texts"); // block 3, block 7 as built, listing line 1, line 10
+        QTest::newRow("max") << Task::Maximum
+                             << QStringList{" max := p[1]", "p[i] > max", "Procedure maximum;", "        max := p[i];"};
+        QTest::newRow("min") << Task::Minimum
+                             << QStringList{" min := p[1]", "p[i] < min", "Procedure minimum;", "        min := p[i];"};
+        QTest::newRow("index") << Task::MaxPosition
+                               << QStringList{" max := p[1]", "p[i] > max", "Procedure pozice_maxima;",
+                                              "        begin max := p[i]; k := i end;"};
+    }
+    void constructionAndWalkthrough()
+    {
+        QFETCH(Task, task);
+        QFETCH(QStringList, texts);
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.setTask(task);
+        fx.startAndStep(0, 12);
+        const QImage built = f.Image1->picture();
+        QVERIFY_IMAGE(textAt(built, 28, 200, texts[0]), built);
+        QVERIFY_IMAGE(textAt(built, 156, 201, texts[1]), built);
+        fx.startAndStep(1, 10);
+        const QImage walked = f.Image1->picture();
+        QVERIFY_IMAGE(textAt(walked, kListingLeft, listingLineTop(1), texts[2]), walked);
+        QVERIFY_IMAGE(textAt(walked, kListingLeft, listingLineTop(10), texts[3], clYellow), walked);
+        QCOMPARE(fx.litLine(), 10);
+    }
+
     // What a screen reader hears of the chart and the balls.
     void screenReaderNames_data()
     {
