@@ -1,0 +1,413 @@
+#include "lessons/lesson_file.h"
+
+#include "cli/numbers.h"
+#include "platform/files.h"
+#include "projector/scaled_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QStringList>
+#include <QVariant>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Whole numbers up to here have an exact double, the JSON number of most
+// readers and writers.
+constexpr double kMaxExactDouble = 9007199254740992.0; // 2^53
+constexpr std::uint64_t kMaxExactSeed = 9007199254740992ull;
+
+// How a source names its fields: the singular and the plural.
+struct Nouns
+{
+    QString one, many;
+};
+
+Nouns nounsOf(LessonSource source)
+{
+    if (source == LessonSource::SchoolDefaults)
+        return {QStringLiteral("klíč"), QStringLiteral("klíče")};
+    return {QStringLiteral("pole"), QStringLiteral("pole")};
+}
+
+QString fieldList()
+{
+    QStringList keys;
+    for (LessonField f : kLessonFields)
+        keys << fieldKey(f);
+    return keys.join(QStringLiteral(", "));
+}
+
+// A value as it stands in the file, short enough for a message.
+QString shown(const QJsonValue &v)
+{
+    switch (v.type()) {
+    case QJsonValue::Bool: return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: {
+        const QVariant held = v.toVariant();
+        return held.typeId() == QMetaType::LongLong ? QString::number(held.toLongLong()) : QString::number(v.toDouble(), 'g', 17);
+    }
+    case QJsonValue::String: {
+        const QString s = v.toString();
+        return QStringLiteral("\"%1\"").arg(s.size() > 20 ? s.left(20) + QStringLiteral("…") : s);
+    }
+    case QJsonValue::Array: return QStringLiteral("[…]");
+    case QJsonValue::Object: return QStringLiteral("{…}");
+    case QJsonValue::Null:
+    case QJsonValue::Undefined: break;
+    }
+    return QStringLiteral("null");
+}
+
+// The whole number v holds exactly, if it holds one. Qt keeps whole
+// numbers that fit 64 bits exactly; others are doubles, exact up to 2^53.
+std::optional<qint64> wholeNumber(const QJsonValue &v)
+{
+    if (!v.isDouble())
+        return std::nullopt;
+    const QVariant held = v.toVariant();
+    if (held.typeId() == QMetaType::LongLong)
+        return held.toLongLong();
+    const double d = v.toDouble();
+    if (std::trunc(d) == d && std::fabs(d) <= kMaxExactDouble)
+        return qint64(d);
+    return std::nullopt;
+}
+
+std::optional<int> wholeNumberIn(const QJsonValue &v, int low, int high)
+{
+    const std::optional<qint64> n = wholeNumber(v);
+    if (!n || *n < low || *n > high)
+        return std::nullopt;
+    return int(*n);
+}
+
+// A seed is a number or, for the whole 64-bit range, a string of digits.
+std::optional<std::uint64_t> seedOf(const QJsonValue &v)
+{
+    if (v.isString()) {
+        const QString digits = v.toString();
+        if (digits.isEmpty() || digits.size() > 20)
+            return std::nullopt;
+        for (QChar c : digits)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return std::nullopt;
+        bool ok = false;
+        const qulonglong seed = digits.toULongLong(&ok);
+        return ok ? std::optional<std::uint64_t>(seed) : std::nullopt;
+    }
+    const std::optional<qint64> n = wholeNumber(v);
+    if (!n || *n < 0)
+        return std::nullopt;
+    return std::uint64_t(*n);
+}
+
+class Reader
+{
+public:
+    Reader(const QJsonObject &object, LessonSource source) : object_(object), nouns_(nounsOf(source)) {}
+
+    LessonParse read()
+    {
+        LessonParse result;
+        if (!readFormat() || !readFields() || !crossCheck()) {
+            result.error = error_;
+            return result;
+        }
+        result.settings = settings_;
+        return result;
+    }
+
+private:
+    bool fail(const QString &clause)
+    {
+        error_ = clause;
+        return false;
+    }
+    bool mustBe(const QString &key, const QString &what)
+    {
+        return fail(QStringLiteral("%1 \"%2\" musí být %3").arg(nouns_.one, key, what));
+    }
+
+    bool readFormat()
+    {
+        const QString key = QStringLiteral("format");
+        if (!object_.contains(key))
+            return fail(QStringLiteral("chybí %1 \"format\"").arg(nouns_.one));
+        const std::optional<qint64> format = wholeNumber(object_.value(key));
+        if (!format || *format < 1)
+            return mustBe(key, QStringLiteral("kladné celé číslo"));
+        if (*format > kLessonFormat)
+            return fail(QStringLiteral("je pro novější verzi programu (formát %1)").arg(*format));
+        return true;
+    }
+
+    bool readFields()
+    {
+        for (LessonField f : kLessonFields) {
+            const QString key = fieldKey(f);
+            if (object_.contains(key) && !readField(f, key, object_.value(key)))
+                return false;
+        }
+        if (object_.contains(QStringLiteral("locked")))
+            return readLocked(object_.value(QStringLiteral("locked")));
+        return true;
+    }
+
+    bool readField(LessonField f, const QString &key, const QJsonValue &v)
+    {
+        switch (f) {
+        case LessonField::Task:
+            settings_.task = taskFromKey(v.toString());
+            return settings_.task || mustBe(key, QStringLiteral("\"max\", \"min\" nebo \"index\""));
+        case LessonField::Values: return readValues(key, v);
+        case LessonField::Seed:
+            settings_.seed = seedOf(v);
+            return settings_.seed
+                || mustBe(key, QStringLiteral("celé číslo od 0 do %1 (velké číslo zapište v uvozovkách)")
+                                   .arg(std::numeric_limits<std::uint64_t>::max()));
+        case LessonField::N:
+            settings_.n = wholeNumberIn(v, kMinNumbers, kMaxNumbers);
+            return settings_.n
+                || mustBe(key, QStringLiteral("celé číslo od %1 do %2").arg(kMinNumbers).arg(kMaxNumbers));
+        case LessonField::Zoom:
+            settings_.zoom = wholeNumberIn(v, ScaledWindow::kMinZoom, ScaledWindow::kMaxZoom);
+            return settings_.zoom
+                || mustBe(key, QStringLiteral("celé číslo od %1 do %2")
+                                   .arg(ScaledWindow::kMinZoom)
+                                   .arg(ScaledWindow::kMaxZoom));
+        case LessonField::Predict: return readSwitch(settings_.predict, key, v);
+        case LessonField::Contrast: return readSwitch(settings_.contrast, key, v);
+        case LessonField::Fast: return readSwitch(settings_.fast, key, v);
+        }
+        return true;
+    }
+
+    bool readSwitch(std::optional<bool> &field, const QString &key, const QJsonValue &v)
+    {
+        if (!v.isBool())
+            return mustBe(key, QStringLiteral("true nebo false"));
+        field = v.toBool();
+        return true;
+    }
+
+    bool readValues(const QString &key, const QJsonValue &v)
+    {
+        const QString what =
+            QStringLiteral("seznam %1 až %2 celých čísel od 0 do %3").arg(kMinNumbers).arg(kMaxNumbers).arg(kMaxValue);
+        if (!v.isArray())
+            return mustBe(key, what);
+        const QJsonArray array = v.toArray();
+        if (array.size() < kMinNumbers || array.size() > kMaxNumbers)
+            return mustBe(key, QStringLiteral("%1 (je jich %2)").arg(what).arg(array.size()));
+        std::vector<int> values;
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const std::optional<int> value = wholeNumberIn(array.at(i), 0, kMaxValue);
+            if (!value)
+                return mustBe(key, QStringLiteral("%1 (%2. je %3)").arg(what).arg(i + 1).arg(shown(array.at(i))));
+            values.push_back(*value);
+        }
+        settings_.values = std::move(values);
+        return true;
+    }
+
+    bool readLocked(const QJsonValue &v)
+    {
+        const QString key = QStringLiteral("locked");
+        const QString what = QStringLiteral("seznam jmen z: %1").arg(fieldList());
+        if (!v.isArray())
+            return mustBe(key, what);
+        for (const QJsonValue &name : v.toArray()) {
+            if (!name.isString())
+                return mustBe(key, what);
+            const std::optional<LessonField> f = fieldFromKey(name.toString());
+            if (!f)
+                return fail(QStringLiteral("%1 \"locked\" obsahuje %2, ale zamknout lze jen %3")
+                                .arg(nouns_.one, shown(name), fieldList()));
+            settings_.locked.insert(*f);
+        }
+        return true;
+    }
+
+    bool crossCheck()
+    {
+        if (settings_.values && settings_.seed)
+            return fail(QStringLiteral("%1 \"values\" a \"seed\" se navzájem vylučují").arg(nouns_.many));
+        if (settings_.values && settings_.n && *settings_.n != int(settings_.values->size()))
+            return fail(QStringLiteral("%1 \"n\" (%2) nesouhlasí s počtem čísel \"values\" (%3)")
+                            .arg(nouns_.one)
+                            .arg(*settings_.n)
+                            .arg(settings_.values->size()));
+        return true;
+    }
+
+    const QJsonObject &object_;
+    Nouns nouns_;
+    LessonSettings settings_;
+    QString error_;
+};
+
+// 1-based line of a byte offset, as an editor counts it.
+qsizetype lineAt(const QByteArray &bytes, qsizetype offset)
+{
+    return bytes.left(offset).count('\n') + 1;
+}
+
+} // namespace
+
+LessonParse settingsFromJson(const QJsonObject &object, LessonSource source)
+{
+    return Reader(object, source).read();
+}
+
+LessonParse parseLesson(const QByteArray &json)
+{
+    LessonParse result;
+    // Notepad on Windows may start a UTF-8 file with a byte order mark,
+    // which JSON does not allow but the teacher cannot see.
+    const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArray bytes = json.startsWith(bom) ? json.mid(bom.size()) : json;
+    const QByteArray content = bytes.trimmed();
+    if (content.isEmpty()) {
+        result.error = QStringLiteral("soubor je prázdný");
+        return result;
+    }
+    const QString notAnObject = QStringLiteral("obsah musí být jeden objekt JSON ve složených závorkách { }");
+    // Before the parser, which would call "zoom=150" or a lone number an
+    // illegal value.
+    if (!content.startsWith('{')) {
+        result.error = notAnObject;
+        return result;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        const qsizetype offset = qBound(qsizetype(0), qsizetype(parseError.offset), bytes.size());
+        QString what = parseError.errorString(); // Qt's, in Czech with its translations
+        if (!what.isEmpty())
+            what[0] = what[0].toLower();
+        result.error = QStringLiteral("obsah není platný JSON: %1 na řádku %2 (bajt %3)")
+                           .arg(what)
+                           .arg(lineAt(bytes, offset))
+                           .arg(offset);
+        return result;
+    }
+    if (!document.isObject()) {
+        result.error = notAnObject;
+        return result;
+    }
+    return settingsFromJson(document.object(), LessonSource::LessonFile);
+}
+
+QString unusableFileMessage(const QString &path, const QString &clause)
+{
+    return QStringLiteral("Soubor „%1“ nelze použít: %2.").arg(QDir::toNativeSeparators(path), clause);
+}
+
+LessonParse readLessonFile(const QString &path)
+{
+    LessonParse result;
+    const auto fail = [&](const QString &clause) {
+        result.error = unusableFileMessage(path, clause);
+        return result;
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(QStringLiteral("soubor neexistuje"));
+    if (info.isDir())
+        return fail(QStringLiteral("je to složka, ne soubor"));
+    const QString tooBig = QStringLiteral("soubor je větší než %1 KB").arg(kMaxLessonBytes / 1024);
+    if (info.size() > kMaxLessonBytes)
+        return fail(tooBig);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("soubor nelze přečíst (%1)").arg(file.errorString()));
+    // At most one byte over the limit: a file that grew since, or a device
+    // without a size, is not read whole.
+    const QByteArray bytes = file.read(kMaxLessonBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("soubor nelze přečíst (%1)").arg(file.errorString()));
+    if (bytes.size() > kMaxLessonBytes)
+        return fail(tooBig);
+    result = parseLesson(bytes);
+    if (!result.error.isEmpty())
+        return fail(result.error);
+    return result;
+}
+
+QByteArray lessonJson(const LessonSettings &s)
+{
+    QByteArrayList lines;
+    const auto add = [&lines](const QString &key, const QString &value) {
+        lines << QStringLiteral("    \"%1\": %2").arg(key, value).toUtf8();
+    };
+    const auto quoted = [](const QString &text) { return QStringLiteral("\"%1\"").arg(text); };
+    const auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+
+    add(QStringLiteral("format"), QString::number(kLessonFormat));
+    for (LessonField f : kLessonFields) {
+        const QString key = fieldKey(f);
+        switch (f) {
+        case LessonField::Task:
+            if (s.task)
+                add(key, quoted(taskKey(*s.task)));
+            break;
+        case LessonField::Values:
+            if (s.values) {
+                QStringList numbers;
+                for (int v : *s.values)
+                    numbers << QString::number(v);
+                add(key, QStringLiteral("[%1]").arg(numbers.join(QStringLiteral(", "))));
+            }
+            break;
+        case LessonField::Seed:
+            if (s.seed)
+                add(key, *s.seed > kMaxExactSeed ? quoted(QString::number(*s.seed)) : QString::number(*s.seed));
+            break;
+        case LessonField::N:
+            if (s.n)
+                add(key, QString::number(*s.n));
+            break;
+        case LessonField::Predict:
+            if (s.predict)
+                add(key, flag(*s.predict));
+            break;
+        case LessonField::Zoom:
+            if (s.zoom)
+                add(key, QString::number(*s.zoom));
+            break;
+        case LessonField::Contrast:
+            if (s.contrast)
+                add(key, flag(*s.contrast));
+            break;
+        case LessonField::Fast:
+            if (s.fast)
+                add(key, flag(*s.fast));
+            break;
+        }
+    }
+    if (!s.locked.isEmpty()) {
+        QStringList names;
+        for (LessonField f : kLessonFields)
+            if (s.locked.contains(f))
+                names << quoted(fieldKey(f));
+        add(QStringLiteral("locked"), QStringLiteral("[%1]").arg(names.join(QStringLiteral(", "))));
+    }
+    return "{\n" + lines.join(",\n") + "\n}\n";
+}
+
+QString writeLessonFile(const QString &path, const LessonSettings &settings)
+{
+    // Never write a lesson the program would refuse to open.
+    const QByteArray json = lessonJson(settings);
+    const LessonParse check = parseLesson(json);
+    if (!check.error.isEmpty())
+        return QStringLiteral("Lekci nelze uložit do souboru „%1“: %2.").arg(QDir::toNativeSeparators(path), check.error);
+    return writeFileAtomically(path, json);
+}

@@ -1,0 +1,60 @@
+#include "lessons/lesson_settings.h"
+
+QString fieldKey(LessonField f)
+{
+    switch (f) {
+    case LessonField::Task: return QStringLiteral("task");
+    case LessonField::Values: return QStringLiteral("values");
+    case LessonField::Seed: return QStringLiteral("seed");
+    case LessonField::N: return QStringLiteral("n");
+    case LessonField::Predict: return QStringLiteral("predict");
+    case LessonField::Zoom: return QStringLiteral("zoom");
+    case LessonField::Contrast: return QStringLiteral("contrast");
+    case LessonField::Fast: return QStringLiteral("fast");
+    }
+    return {};
+}
+
+std::optional<LessonField> fieldFromKey(QStringView key)
+{
+    for (LessonField f : kLessonFields)
+        if (key == fieldKey(f))
+            return f;
+    return std::nullopt;
+}
+
+namespace {
+
+template <typename T>
+void override(std::optional<T> &field, const std::optional<T> &above)
+{
+    if (above)
+        field = above;
+}
+
+} // namespace
+
+LessonSettings layered(const LessonSettings &below, const LessonSettings &above)
+{
+    LessonSettings result = below;
+    if (above.values) {
+        result.seed.reset();
+        if (result.n && *result.n != int(above.values->size()))
+            result.n.reset();
+    }
+    if (above.seed)
+        result.values.reset();
+    if (above.n && result.values && int(result.values->size()) != *above.n)
+        result.values.reset();
+
+    override(result.task, above.task);
+    override(result.values, above.values);
+    override(result.seed, above.seed);
+    override(result.n, above.n);
+    override(result.predict, above.predict);
+    override(result.zoom, above.zoom);
+    override(result.contrast, above.contrast);
+    override(result.fast, above.fast);
+    result.locked = below.locked | above.locked;
+    return result;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "tasks/task.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+// What a lesson can set, by the names it has in a lesson file, in the
+// school's defaults and in "locked".
+enum class LessonField : std::uint8_t { Task, Values, Seed, N, Predict, Zoom, Contrast, Fast };
+
+inline constexpr std::array<LessonField, 8> kLessonFields{LessonField::Task,    LessonField::Values, LessonField::Seed,
+                                                          LessonField::N,       LessonField::Predict, LessonField::Zoom,
+                                                          LessonField::Contrast, LessonField::Fast};
+
+// "task", "values", "seed", "n", "predict", "zoom", "contrast", "fast".
+QString fieldKey(LessonField f);
+std::optional<LessonField> fieldFromKey(QStringView key);
+
+// A set of fields: those a lesson locks.
+class LessonFields
+{
+public:
+    constexpr LessonFields() = default;
+    constexpr LessonFields(std::initializer_list<LessonField> fields)
+    {
+        for (LessonField f : fields)
+            insert(f);
+    }
+
+    constexpr bool contains(LessonField f) const { return (bits_ & bit(f)) != 0; }
+    constexpr void insert(LessonField f) { bits_ |= bit(f); }
+    constexpr bool isEmpty() const { return bits_ == 0; }
+    constexpr LessonFields operator|(LessonFields other) const
+    {
+        LessonFields both;
+        both.bits_ = bits_ | other.bits_;
+        return both;
+    }
+    friend constexpr bool operator==(LessonFields, LessonFields) = default;
+
+private:
+    static constexpr std::uint8_t bit(LessonField f) { return std::uint8_t(1u << unsigned(f)); }
+    std::uint8_t bits_ = 0;
+};
+
+// What a lesson file, the school's defaults or the command line set; an
+// empty optional leaves the program's default (or a lower layer's value).
+// values and seed never are both set; n, when values are, is their count.
+struct LessonSettings
+{
+    std::optional<Task> task;
+    std::optional<std::vector<int>> values; // 2 … 10 numbers 0 … 99
+    std::optional<std::uint64_t> seed;
+    std::optional<int> n;    // 2 … 10
+    std::optional<bool> predict;
+    std::optional<int> zoom; // ScaledWindow::kMinZoom … kMaxZoom percent
+    std::optional<bool> contrast;
+    std::optional<bool> fast;
+    // What a pupil cannot change while the lesson is open.
+    LessonFields locked;
+
+    bool isEmpty() const { return *this == LessonSettings{}; }
+    bool operator==(const LessonSettings &) const = default;
+};
+
+// `above` laid over `below` (school defaults < lesson file < command line):
+// every field `above` sets wins. Numbers given and a seed are two ways to
+// choose the numbers, so a layer that sets one drops the other from below.
+// A layer's n that differs from the count of the numbers below drops those
+// numbers (a lesson for 6 random numbers over a school's 5 given ones asks
+// for random numbers), and numbers set above drop an n from below that
+// differs from their count. locked is the union of both: a school may lock
+// a field, and a lesson cannot unlock it.
+LessonSettings layered(const LessonSettings &below, const LessonSettings &above);

@@ -1,0 +1,118 @@
+#include "lessons/school_defaults.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+
+// One reader: the INI's texts become the JSON values a lesson file would
+// hold for them, and the lesson file's checks judge them. What does not
+// look like its JSON value stays a string, which the checks then name.
+QJsonValue scalar(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t == QLatin1String("true"))
+        return true;
+    if (t == QLatin1String("false"))
+        return false;
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    if (ok && !t.startsWith(QLatin1Char('+')))
+        return QJsonValue(qint64(n));
+    return t;
+}
+
+QJsonValue scalar(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QString: return scalar(v.toString());
+    case QMetaType::Bool: return v.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong: return QJsonValue(qint64(v.toLongLong())); // DWORDs in the Windows registry
+    case QMetaType::QStringList: return QJsonArray::fromStringList(v.toStringList()); // a comma where none belongs
+    default: return QJsonValue(QJsonValue::Null); // an @Variant(…) or the like
+    }
+}
+
+// A list key as "5 3 9", "5, 3, 9" or 5,3,9 (which QSettings reads as a list).
+QStringList listItems(const QVariant &v)
+{
+    const QStringList parts = v.typeId() == QMetaType::QStringList ? v.toStringList() : QStringList{v.toString()};
+    QStringList items;
+    for (const QString &part : parts)
+        items << part.split(QRegularExpression(QStringLiteral("[\\s,;]+")), Qt::SkipEmptyParts);
+    return items;
+}
+
+QJsonObject asJson(const QSettings &settings)
+{
+    QJsonObject object;
+    for (const QString &key : settings.childKeys()) {
+        const QVariant v = settings.value(key);
+        if (key == fieldKey(LessonField::Values)) {
+            QJsonArray values;
+            for (const QString &item : listItems(v))
+                values.append(scalar(item));
+            object.insert(key, values);
+        } else if (key == QLatin1String("locked")) {
+            object.insert(key, QJsonArray::fromStringList(listItems(v)));
+        } else {
+            object.insert(key, scalar(v));
+        }
+    }
+    if (!object.contains(QStringLiteral("format")))
+        object.insert(QStringLiteral("format"), kLessonFormat);
+    return object;
+}
+
+} // namespace
+
+LessonParse readSchoolDefaults(QSettings &settings)
+{
+    LessonParse result;
+    switch (settings.status()) {
+    case QSettings::NoError: break;
+    case QSettings::AccessError:
+        result.error = unusableFileMessage(settings.fileName(), QStringLiteral("soubor nelze přečíst"));
+        return result;
+    case QSettings::FormatError:
+        result.error = unusableFileMessage(settings.fileName(), QStringLiteral("soubor nemá tvar INI"));
+        return result;
+    }
+    if (settings.childKeys().isEmpty())
+        return result;
+    result = settingsFromJson(asJson(settings), LessonSource::SchoolDefaults);
+    if (!result.error.isEmpty())
+        result.error = unusableFileMessage(settings.fileName(), result.error);
+    return result;
+}
+
+namespace {
+
+// NativeFormat: on Linux an INI file named .conf (IniFormat would look for
+// .ini), on Windows the registry, where group policies put such settings.
+// Without fallbacks only this one place is read, not the organisation's
+// file beside it nor the later XDG folders, so an error names the file.
+std::unique_ptr<QSettings> systemSettings()
+{
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::SystemScope,
+                                                QStringLiteral("cz.hledanimaxima"), QStringLiteral("HledaniMaxima"));
+    settings->setFallbacksEnabled(false);
+    return settings;
+}
+
+} // namespace
+
+LessonParse readSchoolDefaults()
+{
+    return readSchoolDefaults(*systemSettings());
+}
+
+QString schoolDefaultsLocation()
+{
+    return systemSettings()->fileName();
+}

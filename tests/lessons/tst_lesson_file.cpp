@@ -1,0 +1,535 @@
+#include "lessons/lesson_file.h"
+#include "settings_printing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+// Rows name only the fields they set, LessonSettings{.zoom = 150}; GCC 12
+// takes the fields left out for forgotten ones.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+using Numbers = std::vector<int>;
+
+// Lesson files: what each field may hold and the one sentence anything else
+// gets, files too big, missing or unreadable, saving and opening again, and
+// how the school's defaults, a lesson and the command line lie over each
+// other.
+class TestLessonFile : public QObject
+{
+    Q_OBJECT
+
+    static QByteArray lesson(const QByteArray &fields)
+    {
+        return fields.isEmpty() ? QByteArray(R"({"format": 1})") : R"({"format": 1, )" + fields + "}";
+    }
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+
+    // Files over `bytes` cannot be written by this process while it lives.
+    struct FileSizeLimit
+    {
+        rlimit before{};
+        explicit FileSizeLimit(rlim_t bytes)
+        {
+            std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead
+            getrlimit(RLIMIT_FSIZE, &before);
+            rlimit limited = before;
+            limited.rlim_cur = bytes;
+            setrlimit(RLIMIT_FSIZE, &limited);
+        }
+        ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
+    };
+
+    static QString mustBe(const QString &field, const QString &what)
+    {
+        return QStringLiteral("pole \"%1\" musí být %2").arg(field, what);
+    }
+
+    static void roundTripRows()
+    {
+        QTest::addColumn<LessonSettings>("settings");
+        QTest::newRow("nothing but the format") << LessonSettings{};
+        QTest::newRow("a task") << LessonSettings{.task = Task::MaxPosition};
+        QTest::newRow("numbers with their count")
+            << LessonSettings{.task = Task::Minimum, .values = Numbers{5, 3, 9}, .n = 3};
+        QTest::newRow("ten numbers, the smallest and the largest")
+            << LessonSettings{.values = Numbers{0, 99, 1, 2, 3, 4, 5, 6, 7, 8}};
+        QTest::newRow("seed 0 and a count") << LessonSettings{.seed = 0, .n = 10};
+        QTest::newRow("seed 2^53, the largest exact double") << LessonSettings{.seed = 9007199254740992ull};
+        QTest::newRow("seed 2^53 + 1") << LessonSettings{.seed = 9007199254740993ull};
+        QTest::newRow("seed 2^64 - 1") << LessonSettings{.seed = 18446744073709551615ull};
+        QTest::newRow("options off")
+            << LessonSettings{.predict = false, .zoom = 100, .contrast = false, .fast = false};
+        QTest::newRow("options on") << LessonSettings{.predict = true, .zoom = 300, .contrast = true, .fast = true};
+        QTest::newRow("everything locked")
+            << LessonSettings{.task = Task::Maximum,
+                              .values = Numbers{1, 2},
+                              .locked = {LessonField::Task, LessonField::Values, LessonField::Seed, LessonField::N,
+                                         LessonField::Predict, LessonField::Zoom, LessonField::Contrast,
+                                         LessonField::Fast}};
+        QTest::newRow("a lock on a field left to the defaults") << LessonSettings{.locked = {LessonField::Zoom}};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // As the program does: Qt's own messages (here the JSON parser's) in Czech.
+        auto *qt = new QTranslator(this);
+        QVERIFY(qt->load("qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(qt);
+    }
+
+    void fieldsHaveTheirJsonNames()
+    {
+        QStringList keys;
+        for (LessonField f : kLessonFields) {
+            keys << fieldKey(f);
+            QVERIFY(fieldFromKey(fieldKey(f)) == f);
+        }
+        QCOMPARE(keys, QStringList({"task", "values", "seed", "n", "predict", "zoom", "contrast", "fast"}));
+        QVERIFY(!fieldFromKey(u"Task"));
+        QVERIFY(!fieldFromKey(u"format"));
+        QVERIFY(!fieldFromKey(u"locked"));
+    }
+
+    void readsEachField_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<LessonSettings>("expected");
+        QTest::newRow("only the format") << lesson("") << LessonSettings{};
+        QTest::newRow("format written with a point") << QByteArray(R"({"format": 1.0})") << LessonSettings{};
+        QTest::newRow("task max") << lesson(R"("task": "max")") << LessonSettings{.task = Task::Maximum};
+        QTest::newRow("task min") << lesson(R"("task": "min")") << LessonSettings{.task = Task::Minimum};
+        QTest::newRow("task index") << lesson(R"("task": "index")") << LessonSettings{.task = Task::MaxPosition};
+        QTest::newRow("values") << lesson(R"("values": [5, 3, 9])") << LessonSettings{.values = Numbers{5, 3, 9}};
+        QTest::newRow("values: two") << lesson(R"("values": [0, 99])") << LessonSettings{.values = Numbers{0, 99}};
+        QTest::newRow("values: ten")
+            << lesson(R"("values": [10, 9, 8, 7, 6, 5, 4, 3, 2, 1])")
+            << LessonSettings{.values = Numbers{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}};
+        QTest::newRow("values: whole numbers with a point")
+            << lesson(R"("values": [5.0, 3e0])") << LessonSettings{.values = Numbers{5, 3}};
+        QTest::newRow("values with their count")
+            << lesson(R"("values": [5, 3, 9], "n": 3)") << LessonSettings{.values = Numbers{5, 3, 9}, .n = 3};
+        QTest::newRow("seed 0") << lesson(R"("seed": 0)") << LessonSettings{.seed = 0};
+        QTest::newRow("seed 2^53") << lesson(R"("seed": 9007199254740992)")
+                                   << LessonSettings{.seed = 9007199254740992ull};
+        QTest::newRow("seed 2^63 - 1 as a number")
+            << lesson(R"("seed": 9223372036854775807)") << LessonSettings{.seed = 9223372036854775807ull};
+        QTest::newRow("seed as a string") << lesson(R"("seed": "7")") << LessonSettings{.seed = 7};
+        QTest::newRow("seed 2^64 - 1 as a string")
+            << lesson(R"("seed": "18446744073709551615")") << LessonSettings{.seed = 18446744073709551615ull};
+        QTest::newRow("n 2") << lesson(R"("n": 2)") << LessonSettings{.n = 2};
+        QTest::newRow("n 10") << lesson(R"("n": 10)") << LessonSettings{.n = 10};
+        QTest::newRow("predict true") << lesson(R"("predict": true)") << LessonSettings{.predict = true};
+        QTest::newRow("predict false") << lesson(R"("predict": false)") << LessonSettings{.predict = false};
+        QTest::newRow("zoom 100") << lesson(R"("zoom": 100)") << LessonSettings{.zoom = 100};
+        QTest::newRow("zoom 175") << lesson(R"("zoom": 175)") << LessonSettings{.zoom = 175};
+        QTest::newRow("zoom 300") << lesson(R"("zoom": 300)") << LessonSettings{.zoom = 300};
+        QTest::newRow("contrast true") << lesson(R"("contrast": true)") << LessonSettings{.contrast = true};
+        QTest::newRow("contrast false") << lesson(R"("contrast": false)") << LessonSettings{.contrast = false};
+        QTest::newRow("fast true") << lesson(R"("fast": true)") << LessonSettings{.fast = true};
+        QTest::newRow("fast false") << lesson(R"("fast": false)") << LessonSettings{.fast = false};
+        for (LessonField f : kLessonFields)
+            QTest::addRow("locked: %s", qPrintable(fieldKey(f)))
+                << lesson(QStringLiteral("\"locked\": [\"%1\"]").arg(fieldKey(f)).toUtf8())
+                << LessonSettings{.locked = {f}};
+        QTest::newRow("locked: none") << lesson(R"("locked": [])") << LessonSettings{};
+        QTest::newRow("locked: a name twice")
+            << lesson(R"("locked": ["task", "values", "task"])")
+            << LessonSettings{.locked = {LessonField::Task, LessonField::Values}};
+        QTest::newRow("unknown fields are ignored")
+            << lesson(R"("title": "Minimum", "later": {"x": [1, null]}, "task": "min", "Zoom": "big")")
+            << LessonSettings{.task = Task::Minimum};
+        QTest::newRow("a byte order mark before the object")
+            << QByteArray("\xEF\xBB\xBF") + lesson(R"("zoom": 150)") << LessonSettings{.zoom = 150};
+        QTest::newRow("Czech text in an unknown field")
+            << lesson(R"("název": "Hledání minima", "n": 5)") << LessonSettings{.n = 5};
+        QTest::newRow("every field")
+            << lesson(R"("task": "index", "values": [5, 3, 9], "n": 3, "predict": true, "zoom": 150,
+                         "contrast": false, "fast": true, "locked": ["values", "task", "predict"])")
+            << LessonSettings{.task = Task::MaxPosition,
+                              .values = Numbers{5, 3, 9},
+                              .n = 3,
+                              .predict = true,
+                              .zoom = 150,
+                              .contrast = false,
+                              .fast = true,
+                              .locked = {LessonField::Values, LessonField::Task, LessonField::Predict}};
+    }
+    void readsEachField()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(LessonSettings, expected);
+        const LessonParse parsed = parseLesson(json);
+        QCOMPARE(parsed.error, QString());
+        QCOMPARE(parsed.settings, expected);
+    }
+
+    void refusesWhatIsWrong_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("error");
+        const QString task = mustBe("task", "\"max\", \"min\" nebo \"index\"");
+        const QString values = mustBe("values", "seznam 2 až 10 celých čísel od 0 do 99");
+        const QString seed = mustBe("seed", "celé číslo od 0 do 18446744073709551615 (velké číslo zapište v uvozovkách)");
+        const QString n = mustBe("n", "celé číslo od 2 do 10");
+        const QString zoom = mustBe("zoom", "celé číslo od 100 do 300");
+        const QString format = mustBe("format", "kladné celé číslo");
+        const QString lockedList =
+            mustBe("locked", "seznam jmen z: task, values, seed, n, predict, zoom, contrast, fast");
+        const QString lockable = "ale zamknout lze jen task, values, seed, n, predict, zoom, contrast, fast";
+
+        QTest::newRow("empty") << QByteArray() << "soubor je prázdný";
+        QTest::newRow("only blanks") << QByteArray(" \r\n\t") << "soubor je prázdný";
+        QTest::newRow("not JSON: cut short")
+            << QByteArray(R"({"format": 1,)") << "obsah není platný JSON: neukončený objekt na řádku 1 (bajt 13)";
+        QTest::newRow("not JSON: a missing comma on line 3")
+            << QByteArray("{\n  \"format\": 1\n  \"task\": \"min\"\n}")
+            << "obsah není platný JSON: neukončený objekt na řádku 3 (bajt 19)";
+        QTest::newRow("not JSON: text after the object")
+            << QByteArray(R"({"format": 1} x)")
+            << "obsah není platný JSON: neplatná/chybná data za koncem dokumentu na řádku 1 (bajt 14)";
+        QTest::newRow("not UTF-8") << QByteArray("{\"format\": 1, \"x\": \"\xff\"}")
+                                   << "obsah není platný JSON: neplatný řetězec UTF8 na řádku 1 (bajt 20)";
+        const QString notAnObject = "obsah musí být jeden objekt JSON ve složených závorkách { }";
+        QTest::newRow("an array") << QByteArray(R"([{"format": 1}])") << notAnObject;
+        QTest::newRow("a number") << QByteArray("1") << notAnObject;
+        QTest::newRow("a string") << QByteArray(R"("format")") << notAnObject;
+        QTest::newRow("INI instead of JSON") << QByteArray("[General]\nzoom=150\n") << notAnObject;
+        QTest::newRow("an object in an array") << QByteArray(R"(  [{"format": 1}])") << notAnObject;
+
+        QTest::newRow("format missing") << QByteArray(R"({"task": "min"})") << "chybí pole \"format\"";
+        QTest::newRow("format 0") << QByteArray(R"({"format": 0})") << format;
+        QTest::newRow("format -1") << QByteArray(R"({"format": -1})") << format;
+        QTest::newRow("format 1.5") << QByteArray(R"({"format": 1.5})") << format;
+        QTest::newRow("format as a string") << QByteArray(R"({"format": "1"})") << format;
+        QTest::newRow("format null") << QByteArray(R"({"format": null})") << format;
+        QTest::newRow("format 2") << QByteArray(R"({"format": 2})") << "je pro novější verzi programu (formát 2)";
+        QTest::newRow("format 2 before a field it may allow")
+            << QByteArray(R"({"zoom": 400, "format": 2})") << "je pro novější verzi programu (formát 2)";
+
+        QTest::newRow("task maximum") << lesson(R"("task": "maximum")") << task;
+        QTest::newRow("task MAX") << lesson(R"("task": "MAX")") << task;
+        QTest::newRow("task 1") << lesson(R"("task": 1)") << task;
+        QTest::newRow("task null") << lesson(R"("task": null)") << task;
+
+        QTest::newRow("values as a string") << lesson(R"("values": "5,3,9")") << values;
+        QTest::newRow("values as an object") << lesson(R"("values": {"a": 5})") << values;
+        QTest::newRow("values: none") << lesson(R"("values": [])") << values + " (je jich 0)";
+        QTest::newRow("values: one") << lesson(R"("values": [5])") << values + " (je jich 1)";
+        QTest::newRow("values: eleven") << lesson(R"("values": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11])")
+                                        << values + " (je jich 11)";
+        QTest::newRow("values: 100") << lesson(R"("values": [5, 100])") << values + " (2. je 100)";
+        QTest::newRow("values: -1") << lesson(R"("values": [-1, 5])") << values + " (1. je -1)";
+        QTest::newRow("values: a fraction") << lesson(R"("values": [5, 3, 3.5])") << values + " (3. je 3.5)";
+        QTest::newRow("values: a string") << lesson(R"("values": [5, "3"])") << values + " (2. je \"3\")";
+        QTest::newRow("values: a long string")
+            << lesson(R"("values": [5, "tři tři tři tři tři tři"])")
+            << values + " (2. je \"tři tři tři tři tři …\")";
+        QTest::newRow("values: null") << lesson(R"("values": [5, null])") << values + " (2. je null)";
+        QTest::newRow("values: true") << lesson(R"("values": [true, 5])") << values + " (1. je true)";
+        QTest::newRow("values: a list") << lesson(R"("values": [[5], 3])") << values + " (1. je […])";
+
+        QTest::newRow("seed -1") << lesson(R"("seed": -1)") << seed;
+        QTest::newRow("seed 1.5") << lesson(R"("seed": 1.5)") << seed;
+        QTest::newRow("seed 2^64 - 1 as a number, not exact") << lesson(R"("seed": 18446744073709551615)") << seed;
+        QTest::newRow("seed 1e30") << lesson(R"("seed": 1e30)") << seed;
+        QTest::newRow("seed: empty string") << lesson(R"("seed": "")") << seed;
+        QTest::newRow("seed: words") << lesson(R"("seed": "sedm")") << seed;
+        QTest::newRow("seed: a negative string") << lesson(R"("seed": "-1")") << seed;
+        QTest::newRow("seed: a plus") << lesson(R"("seed": "+7")") << seed;
+        QTest::newRow("seed: blanks") << lesson(R"("seed": " 7")") << seed;
+        QTest::newRow("seed: 2^64 as a string") << lesson(R"("seed": "18446744073709551616")") << seed;
+        QTest::newRow("seed true") << lesson(R"("seed": true)") << seed;
+
+        QTest::newRow("n 1") << lesson(R"("n": 1)") << n;
+        QTest::newRow("n 11") << lesson(R"("n": 11)") << n;
+        QTest::newRow("n 2.5") << lesson(R"("n": 2.5)") << n;
+        QTest::newRow("n as a string") << lesson(R"("n": "3")") << n;
+        QTest::newRow("n huge") << lesson(R"("n": 4294967298)") << n;
+
+        QTest::newRow("zoom 99") << lesson(R"("zoom": 99)") << zoom;
+        QTest::newRow("zoom 301") << lesson(R"("zoom": 301)") << zoom;
+        QTest::newRow("zoom 150.5") << lesson(R"("zoom": 150.5)") << zoom;
+        QTest::newRow("zoom as a string") << lesson(R"("zoom": "150")") << zoom;
+        QTest::newRow("zoom with a percent sign") << lesson(R"("zoom": "150 %")") << zoom;
+
+        for (const char *option : {"predict", "contrast", "fast"}) {
+            const QString error = mustBe(option, "true nebo false");
+            QTest::addRow("%s as a string", option) << lesson(QStringLiteral("\"%1\": \"true\"").arg(option).toUtf8()) << error;
+            QTest::addRow("%s 1", option) << lesson(QStringLiteral("\"%1\": 1").arg(option).toUtf8()) << error;
+            QTest::addRow("%s null", option) << lesson(QStringLiteral("\"%1\": null").arg(option).toUtf8()) << error;
+        }
+
+        QTest::newRow("locked as a string") << lesson(R"("locked": "values")") << lockedList;
+        QTest::newRow("locked: a number") << lesson(R"("locked": ["task", 1])") << lockedList;
+        QTest::newRow("locked: a misspelt name")
+            << lesson(R"("locked": ["task", "valeus"])") << "pole \"locked\" obsahuje \"valeus\", " + lockable;
+        QTest::newRow("locked: a name in capitals")
+            << lesson(R"("locked": ["Task"])") << "pole \"locked\" obsahuje \"Task\", " + lockable;
+        QTest::newRow("locked: format") << lesson(R"("locked": ["format"])")
+                                        << "pole \"locked\" obsahuje \"format\", " + lockable;
+
+        QTest::newRow("values and seed")
+            << lesson(R"("values": [5, 3, 9], "seed": 7)") << "pole \"values\" a \"seed\" se navzájem vylučují";
+        QTest::newRow("n against the count of values")
+            << lesson(R"("values": [5, 3, 9], "n": 4)") << "pole \"n\" (4) nesouhlasí s počtem čísel \"values\" (3)";
+        QTest::newRow("the first wrong field is named")
+            << lesson(R"("zoom": 1000, "task": "average")") << task;
+    }
+    void refusesWhatIsWrong()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, error);
+        const LessonParse parsed = parseLesson(json);
+        QCOMPARE(parsed.error, error);
+        QCOMPARE(parsed.settings, LessonSettings{});
+    }
+
+    // A bad file gets one sentence naming it; a file of at most 64 KB is read.
+    void readsFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error"); // %1: the path
+        const QByteArray zoom = lesson(R"("zoom": 150)");
+        QTest::newRow("a good lesson") << zoom << QString();
+        QTest::newRow("64 KB") << zoom + QByteArray(kMaxLessonBytes - zoom.size(), ' ') << QString();
+        QTest::newRow("one byte more") << zoom + QByteArray(kMaxLessonBytes - zoom.size() + 1, ' ')
+                                       << "Soubor „%1“ nelze použít: soubor je větší než 64 KB.";
+        QTest::newRow("a megabyte") << QByteArray(1 << 20, '[') << "Soubor „%1“ nelze použít: soubor je větší než 64 KB.";
+        QTest::newRow("a bad field") << lesson(R"("zoom": 350)")
+                                     << "Soubor „%1“ nelze použít: pole \"zoom\" musí být celé číslo od 100 do 300.";
+        QTest::newRow("not JSON") << QByteArray("{\n    \"format\": 1,\n    \"zoom\": 150,\n}\n")
+                                  << "Soubor „%1“ nelze použít: obsah není platný JSON: objekt chybí po čárce na řádku 4 (bajt 37).";
+        QTest::newRow("a newer format") << QByteArray(R"({"format": 3, "theme": "dark"})")
+                                        << "Soubor „%1“ nelze použít: je pro novější verzi programu (formát 3).";
+    }
+    void readsFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lekce.lekce");
+        writeFile(path, bytes);
+        const LessonParse read = readLessonFile(path);
+        QCOMPARE(read.error, error.isEmpty() ? QString() : error.arg(path));
+        QCOMPARE(read.settings, error.isEmpty() ? LessonSettings{.zoom = 150} : LessonSettings{});
+    }
+
+    void reportsWhatIsNotAReadableFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing") << "missing" << "Soubor „%1“ nelze použít: soubor neexistuje.";
+        QTest::newRow("a folder") << "folder" << "Soubor „%1“ nelze použít: je to složka, ne soubor.";
+        QTest::newRow("unreadable") << "unreadable" << "Soubor „%1“ nelze použít: soubor nelze přečíst (";
+    }
+    void reportsWhatIsNotAReadableFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lekce.lekce");
+        if (kind == "folder")
+            QVERIFY(QDir(dir.path()).mkdir("lekce.lekce"));
+        if (kind == "unreadable") {
+            if (geteuid() == 0)
+                QSKIP("Running as root, which reads a file whatever its permissions.");
+            writeFile(path, lesson(""));
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        }
+        const LessonParse read = readLessonFile(path);
+        QVERIFY2(read.error.startsWith(error.arg(path)), qPrintable(read.error));
+        QCOMPARE(read.settings, LessonSettings{});
+    }
+
+    // The message names the file as the teacher gave it.
+    void namesTheFileAsGiven()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("lekce.lekce"), "[]");
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const LessonParse read = readLessonFile("lekce.lekce");
+        QDir::setCurrent(before);
+        QCOMPARE(read.error,
+                 QString("Soubor „lekce.lekce“ nelze použít: obsah musí být jeden objekt JSON ve složených závorkách { }."));
+    }
+
+    // The file a teacher may open in a text editor: "format" first, the
+    // fields in a fixed order, one a line.
+    void writesAReadableFile()
+    {
+        const LessonSettings s{.task = Task::Minimum,
+                               .values = Numbers{5, 3, 9},
+                               .n = 3,
+                               .predict = true,
+                               .zoom = 150,
+                               .contrast = false,
+                               .fast = false,
+                               .locked = {LessonField::Predict, LessonField::Values, LessonField::Task}};
+        QCOMPARE(lessonJson(s), QByteArray("{\n"
+                                           "    \"format\": 1,\n"
+                                           "    \"task\": \"min\",\n"
+                                           "    \"values\": [5, 3, 9],\n"
+                                           "    \"n\": 3,\n"
+                                           "    \"predict\": true,\n"
+                                           "    \"zoom\": 150,\n"
+                                           "    \"contrast\": false,\n"
+                                           "    \"fast\": false,\n"
+                                           "    \"locked\": [\"task\", \"values\", \"predict\"]\n"
+                                           "}\n"));
+        QCOMPARE(lessonJson(LessonSettings{}), QByteArray("{\n    \"format\": 1\n}\n"));
+    }
+
+    // Seeds that a double holds exactly are numbers, bigger ones digits.
+    void writesSeeds_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("7") << quint64(7) << QByteArray("\"seed\": 7");
+        QTest::newRow("2^53") << quint64(9007199254740992ull) << QByteArray("\"seed\": 9007199254740992");
+        QTest::newRow("2^53 + 1") << quint64(9007199254740993ull) << QByteArray("\"seed\": \"9007199254740993\"");
+        QTest::newRow("2^64 - 1") << quint64(18446744073709551615ull)
+                                  << QByteArray("\"seed\": \"18446744073709551615\"");
+    }
+    void writesSeeds()
+    {
+        QFETCH(quint64, seed);
+        QFETCH(QByteArray, line);
+        QVERIFY2(lessonJson(LessonSettings{.seed = seed}).contains(line), lessonJson(LessonSettings{.seed = seed}));
+    }
+
+    void savedAndOpenedAgain_data() { roundTripRows(); }
+    void savedAndOpenedAgain()
+    {
+        QFETCH(LessonSettings, settings);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lekce.lekce");
+        QCOMPARE(writeLessonFile(path, settings), QString());
+        const LessonParse read = readLessonFile(path);
+        QCOMPARE(read.error, QString());
+        QCOMPARE(read.settings, settings);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lekce.lekce"});
+    }
+
+    // A write that fails leaves the file already there as it was, and
+    // nothing beside it.
+    void aFailedWriteChangesNothing_data()
+    {
+        QTest::addColumn<LessonSettings>("settings");
+        QTest::addColumn<qint64>("sizeLimit"); // 0: none
+        QTest::addColumn<QString>("error");    // %1: the path; a prefix
+        QTest::newRow("the disk fills up") << LessonSettings{.values = Numbers{5, 3, 9}} << qint64(16) << "Soubor %1 nelze zapsat: ";
+        QTest::newRow("settings no lesson may hold")
+            << LessonSettings{.values = Numbers{5, 3, 9}, .seed = 7} << qint64(0)
+            << "Lekci nelze uložit do souboru „%1“: pole \"values\" a \"seed\" se navzájem vylučují.";
+        QTest::newRow("a number out of range")
+            << LessonSettings{.values = Numbers{5, 300}} << qint64(0)
+            << "Lekci nelze uložit do souboru „%1“: pole \"values\" musí být seznam 2 až 10 celých čísel od 0 do 99 (2. je 300).";
+    }
+    void aFailedWriteChangesNothing()
+    {
+        QFETCH(LessonSettings, settings);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lekce.lekce");
+        const QByteArray old = lessonJson(LessonSettings{.task = Task::Minimum});
+        writeFile(path, old);
+        QString written;
+        if (sizeLimit > 0) {
+            FileSizeLimit limit{rlim_t(sizeLimit)};
+            written = writeLessonFile(path, settings);
+        } else {
+            written = writeLessonFile(path, settings);
+        }
+        QVERIFY2(written.startsWith(error.arg(path)), qPrintable(written));
+        QCOMPARE(fileBytes(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lekce.lekce"});
+    }
+
+    // The school's defaults, the lesson file and the command line, each a
+    // layer over the one before.
+    void layers_data()
+    {
+        QTest::addColumn<LessonSettings>("defaults");
+        QTest::addColumn<LessonSettings>("lesson");
+        QTest::addColumn<LessonSettings>("commandLine");
+        QTest::addColumn<LessonSettings>("expected");
+        QTest::newRow("nothing set") << LessonSettings{} << LessonSettings{} << LessonSettings{} << LessonSettings{};
+        QTest::newRow("each layer sets its own field")
+            << LessonSettings{.zoom = 150} << LessonSettings{.task = Task::Minimum} << LessonSettings{.predict = true}
+            << LessonSettings{.task = Task::Minimum, .predict = true, .zoom = 150};
+        QTest::newRow("the lesson over the defaults")
+            << LessonSettings{.task = Task::Minimum, .zoom = 150} << LessonSettings{.zoom = 200} << LessonSettings{}
+            << LessonSettings{.task = Task::Minimum, .zoom = 200};
+        QTest::newRow("the command line over the lesson")
+            << LessonSettings{.zoom = 150} << LessonSettings{.zoom = 200} << LessonSettings{.zoom = 250}
+            << LessonSettings{.zoom = 250};
+        QTest::newRow("the command line over the defaults")
+            << LessonSettings{.fast = true} << LessonSettings{} << LessonSettings{.fast = false}
+            << LessonSettings{.fast = false};
+        QTest::newRow("false over true")
+            << LessonSettings{.predict = true, .contrast = true} << LessonSettings{.predict = false}
+            << LessonSettings{} << LessonSettings{.predict = false, .contrast = true};
+        QTest::newRow("the lesson's numbers drop the defaults' seed")
+            << LessonSettings{.seed = 7} << LessonSettings{.values = Numbers{5, 3, 9}} << LessonSettings{}
+            << LessonSettings{.values = Numbers{5, 3, 9}};
+        QTest::newRow("the command line's seed drops the lesson's numbers")
+            << LessonSettings{} << LessonSettings{.values = Numbers{5, 3, 9}, .n = 3} << LessonSettings{.seed = 7}
+            << LessonSettings{.seed = 7, .n = 3};
+        QTest::newRow("the command line's numbers replace the lesson's")
+            << LessonSettings{} << LessonSettings{.values = Numbers{5, 3, 9}} << LessonSettings{.values = Numbers{1, 2}}
+            << LessonSettings{.values = Numbers{1, 2}};
+        QTest::newRow("an n other than the count drops the numbers below")
+            << LessonSettings{.values = Numbers{5, 3, 9}} << LessonSettings{.n = 6} << LessonSettings{}
+            << LessonSettings{.n = 6};
+        QTest::newRow("an n equal to the count keeps the numbers below")
+            << LessonSettings{.values = Numbers{5, 3, 9}} << LessonSettings{.n = 3} << LessonSettings{}
+            << LessonSettings{.values = Numbers{5, 3, 9}, .n = 3};
+        QTest::newRow("numbers drop an n of another count below")
+            << LessonSettings{.n = 6} << LessonSettings{.values = Numbers{5, 3, 9}} << LessonSettings{}
+            << LessonSettings{.values = Numbers{5, 3, 9}};
+        QTest::newRow("numbers keep an n of their count below")
+            << LessonSettings{.n = 3} << LessonSettings{.values = Numbers{5, 3, 9}} << LessonSettings{}
+            << LessonSettings{.values = Numbers{5, 3, 9}, .n = 3};
+        QTest::newRow("locks add up")
+            << LessonSettings{.locked = {LessonField::Zoom}} << LessonSettings{.locked = {LessonField::Values}}
+            << LessonSettings{} << LessonSettings{.locked = {LessonField::Values, LessonField::Zoom}};
+        QTest::newRow("the command line sets a locked field, which stays locked")
+            << LessonSettings{} << LessonSettings{.task = Task::Minimum, .locked = {LessonField::Task}}
+            << LessonSettings{.task = Task::Maximum}
+            << LessonSettings{.task = Task::Maximum, .locked = {LessonField::Task}};
+    }
+    void layers()
+    {
+        QFETCH(LessonSettings, defaults);
+        QFETCH(LessonSettings, lesson);
+        QFETCH(LessonSettings, commandLine);
+        QFETCH(LessonSettings, expected);
+        QCOMPARE(layered(layered(defaults, lesson), commandLine), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLessonFile)
+#include "tst_lesson_file.moc"

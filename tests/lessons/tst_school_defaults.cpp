@@ -1,0 +1,201 @@
+#include "lessons/school_defaults.h"
+#include "settings_printing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Rows name only the fields they set, LessonSettings{.zoom = 150}; GCC 12
+// takes the fields left out for forgotten ones.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+using Numbers = std::vector<int>;
+
+// The school's defaults: the lesson file's fields as INI keys, judged by the
+// lesson file's checks, read from the system's configuration folder and
+// never written.
+class TestSchoolDefaults : public QObject
+{
+    Q_OBJECT
+
+    // Stands for /etc/xdg: QSettings takes its system folder from
+    // XDG_CONFIG_DIRS once, before the first settings object is made.
+    QTemporaryDir systemFolder_;
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    QString systemFile() const { return systemFolder_.filePath("cz.hledanimaxima/HledaniMaxima.conf"); }
+
+    // The INI text as readSchoolDefaults(QSettings &) reads it from a file
+    // of its own, and the path of that file.
+    static LessonParse readIni(const QByteArray &ini, QString *path = nullptr)
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("HledaniMaxima.conf");
+        writeFile(file, ini);
+        if (path)
+            *path = file;
+        QSettings settings(file, QSettings::NativeFormat);
+        return readSchoolDefaults(settings);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(systemFolder_.isValid());
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(systemFolder_.path()));
+    }
+
+    // Where an administrator puts them: /etc/xdg/cz.hledanimaxima/HledaniMaxima.conf
+    // (here the folder XDG_CONFIG_DIRS names instead of /etc/xdg).
+    void readsTheSystemFolder()
+    {
+        QCOMPARE(schoolDefaultsLocation(), systemFile());
+        QCOMPARE(readSchoolDefaults().settings, LessonSettings{});
+        QCOMPARE(readSchoolDefaults().error, QString());
+        QVERIFY2(QDir(systemFolder_.path()).isEmpty(), "reading created a file");
+
+        writeFile(systemFile(), "[General]\ntask=min\nzoom=150\nlocked=task\n");
+        // The organisation's file beside it is not ours to read.
+        writeFile(systemFolder_.filePath("cz.hledanimaxima.conf"), "[General]\nfast=true\n");
+        const LessonParse read = readSchoolDefaults();
+        QCOMPARE(read.error, QString());
+        QCOMPARE(read.settings, (LessonSettings{.task = Task::Minimum, .zoom = 150, .locked = {LessonField::Task}}));
+
+        writeFile(systemFile(), "[General]\nzoom=1500\n");
+        QCOMPARE(readSchoolDefaults().error,
+                 QString("Soubor „%1“ nelze použít: klíč \"zoom\" musí být celé číslo od 100 do 300.").arg(systemFile()));
+    }
+
+    void readsEachKey_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<LessonSettings>("expected");
+        QTest::newRow("an empty file") << QByteArray() << LessonSettings{};
+        QTest::newRow("an empty group") << QByteArray("[General]\n") << LessonSettings{};
+        QTest::newRow("task") << QByteArray("[General]\ntask=index\n") << LessonSettings{.task = Task::MaxPosition};
+        QTest::newRow("values with blanks")
+            << QByteArray("[General]\nvalues=5 3 9\n") << LessonSettings{.values = Numbers{5, 3, 9}};
+        QTest::newRow("values with commas")
+            << QByteArray("[General]\nvalues=5,3,9\n") << LessonSettings{.values = Numbers{5, 3, 9}};
+        QTest::newRow("values with commas and blanks")
+            << QByteArray("[General]\nvalues = 5, 3, 9\n") << LessonSettings{.values = Numbers{5, 3, 9}};
+        QTest::newRow("values in quotes")
+            << QByteArray("[General]\nvalues=\"5, 3, 9\"\n") << LessonSettings{.values = Numbers{5, 3, 9}};
+        QTest::newRow("seed") << QByteArray("[General]\nseed=7\n") << LessonSettings{.seed = 7};
+        QTest::newRow("seed 2^64 - 1")
+            << QByteArray("[General]\nseed=18446744073709551615\n") << LessonSettings{.seed = 18446744073709551615ull};
+        QTest::newRow("n") << QByteArray("[General]\nn=4\n") << LessonSettings{.n = 4};
+        QTest::newRow("switches")
+            << QByteArray("[General]\npredict=true\ncontrast=false\nfast=true\n")
+            << LessonSettings{.predict = true, .contrast = false, .fast = true};
+        QTest::newRow("zoom") << QByteArray("[General]\nzoom=250\n") << LessonSettings{.zoom = 250};
+        QTest::newRow("locked with blanks")
+            << QByteArray("[General]\nlocked=task values\n")
+            << LessonSettings{.locked = {LessonField::Task, LessonField::Values}};
+        QTest::newRow("locked with commas")
+            << QByteArray("[General]\nlocked=zoom, contrast\n")
+            << LessonSettings{.locked = {LessonField::Zoom, LessonField::Contrast}};
+        QTest::newRow("locked empty") << QByteArray("[General]\nlocked=\n") << LessonSettings{};
+        QTest::newRow("format 1") << QByteArray("[General]\nformat=1\nn=3\n") << LessonSettings{.n = 3};
+        QTest::newRow("unknown keys and groups are ignored")
+            << QByteArray("[General]\ntheme=dark\nn=5\n[Okno]\nzoom=9999\n") << LessonSettings{.n = 5};
+        QTest::newRow("comments")
+            << QByteArray("; the computer lab\n[General]\n# the projector is far\nzoom=200\n") << LessonSettings{.zoom = 200};
+        QTest::newRow("without a group header") << QByteArray("fast=true\n") << LessonSettings{.fast = true};
+    }
+    void readsEachKey()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(LessonSettings, expected);
+        const LessonParse read = readIni(ini);
+        QCOMPARE(read.error, QString());
+        QCOMPARE(read.settings, expected);
+    }
+
+    void refusesWhatIsWrong_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("error"); // after "Soubor „path“ nelze použít: "
+        QTest::newRow("zoom too big") << QByteArray("[General]\nzoom=350\n")
+                                      << "klíč \"zoom\" musí být celé číslo od 100 do 300.";
+        QTest::newRow("zoom in percent") << QByteArray("[General]\nzoom=150%\n")
+                                         << "klíč \"zoom\" musí být celé číslo od 100 do 300.";
+        QTest::newRow("a switch as yes") << QByteArray("[General]\npredict=yes\n")
+                                         << "klíč \"predict\" musí být true nebo false.";
+        QTest::newRow("a switch as 1") << QByteArray("[General]\nfast=1\n") << "klíč \"fast\" musí být true nebo false.";
+        QTest::newRow("task") << QByteArray("[General]\ntask=maximum\n")
+                              << "klíč \"task\" musí být \"max\", \"min\" nebo \"index\".";
+        QTest::newRow("a word among the values")
+            << QByteArray("[General]\nvalues=5 x 9\n")
+            << "klíč \"values\" musí být seznam 2 až 10 celých čísel od 0 do 99 (2. je \"x\").";
+        QTest::newRow("one value") << QByteArray("[General]\nvalues=5\n")
+                                   << "klíč \"values\" musí být seznam 2 až 10 celých čísel od 0 do 99 (je jich 1).";
+        QTest::newRow("n 11") << QByteArray("[General]\nn=11\n") << "klíč \"n\" musí být celé číslo od 2 do 10.";
+        QTest::newRow("n with a comma") << QByteArray("[General]\nn=3,5\n")
+                                        << "klíč \"n\" musí být celé číslo od 2 do 10.";
+        QTest::newRow("seed -1")
+            << QByteArray("[General]\nseed=-1\n")
+            << "klíč \"seed\" musí být celé číslo od 0 do 18446744073709551615 (velké číslo zapište v uvozovkách).";
+        QTest::newRow("values and seed") << QByteArray("[General]\nvalues=5 3 9\nseed=7\n")
+                                         << "klíče \"values\" a \"seed\" se navzájem vylučují.";
+        QTest::newRow("n against the values") << QByteArray("[General]\nvalues=5 3 9\nn=4\n")
+                                              << "klíč \"n\" (4) nesouhlasí s počtem čísel \"values\" (3).";
+        QTest::newRow("a misspelt lock")
+            << QByteArray("[General]\nlocked=task valeus\n")
+            << "klíč \"locked\" obsahuje \"valeus\", ale zamknout lze jen task, values, seed, n, predict, zoom, "
+               "contrast, fast.";
+        QTest::newRow("a newer format") << QByteArray("[General]\nformat=2\n")
+                                        << "je pro novější verzi programu (formát 2).";
+        QTest::newRow("format 0") << QByteArray("[General]\nformat=0\n") << "klíč \"format\" musí být kladné celé číslo.";
+    }
+    void refusesWhatIsWrong()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, error);
+        QString path;
+        const LessonParse read = readIni(ini, &path);
+        QCOMPARE(read.error, QString("Soubor „%1“ nelze použít: %2").arg(path, error));
+        QCOMPARE(read.settings, LessonSettings{});
+    }
+
+    // Read, and read again, the file stays byte for byte as the
+    // administrator wrote it, and nothing appears beside it.
+    void neverWrites_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::newRow("good") << QByteArray("; ours\n[General]\nvalues=5,3,9\nzoom=150\n\n[Other]\nx=1\n");
+        QTest::newRow("bad") << QByteArray("[General]\nzoom=9999\n");
+    }
+    void neverWrites()
+    {
+        QFETCH(QByteArray, ini);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("HledaniMaxima.conf");
+        writeFile(path, ini);
+        const QDateTime modified = QFileInfo(path).lastModified();
+        {
+            QSettings settings(path, QSettings::NativeFormat);
+            readSchoolDefaults(settings);
+            settings.sync();
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), ini);
+        QCOMPARE(QFileInfo(path).lastModified(), modified);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"HledaniMaxima.conf"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSchoolDefaults)
+#include "tst_school_defaults.moc"
