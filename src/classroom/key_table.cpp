@@ -7,6 +7,7 @@ namespace {
 using Key = KeyBinding::Key;
 constexpr Qt::KeyboardModifiers kPlain = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
 std::vector<KeyBinding> makeBindings()
 {
@@ -42,42 +43,66 @@ std::vector<KeyBinding> makeBindings()
     add(KeyAction::StartWalkthrough, {{Qt::Key_2, kPlain}}, "2", "Program v Delphi", "Program v Delphi", 2, 2);
     add(KeyAction::StartComputation, {{Qt::Key_3, kPlain}, {Qt::Key_F5, kPlain}}, "3, F5", "Animovaný výpočet",
         "Animovaný výpočet", 2, 3);
-    add(KeyAction::ToggleFast, {{Qt::Key_F, kPlain}}, "F", "rychlá animace zapnout / vypnout", "Rychlá animace", 3, 1)
-        .checked = [](const KeyContext &c) { return c.fast; };
-    add(KeyAction::Contrast, {{Qt::Key_K, kPlain}}, "K", "výrazné zvýraznění pro projektor zapnout / vypnout",
-        "Výrazné zvýraznění", 3, 2)
-        .checked = [](const KeyContext &c) { return c.contrast; };
-    add(KeyAction::Predict, {{Qt::Key_Q, kPlain}}, "Q",
-        "předpovídání: před každým rozhodnutím výpočtu otázka pro třídu", "Předpovídání", 3, 3)
-        .checked = [](const KeyContext &c) { return c.predicting; };
+    {
+        KeyBinding &b = add(KeyAction::ToggleFast, {{Qt::Key_F, kPlain}}, "F", "rychlá animace zapnout / vypnout",
+                            "Rychlá animace", 3, 1);
+        b.checked = [](const KeyContext &c) { return c.fast; };
+        b.lockedBy = {LessonField::Fast};
+    }
+    {
+        KeyBinding &b = add(KeyAction::Contrast, {{Qt::Key_K, kPlain}}, "K",
+                            "výrazné zvýraznění pro projektor zapnout / vypnout", "Výrazné zvýraznění", 3, 2);
+        b.checked = [](const KeyContext &c) { return c.contrast; };
+        b.lockedBy = {LessonField::Contrast};
+    }
+    {
+        KeyBinding &b = add(KeyAction::Predict, {{Qt::Key_Q, kPlain}}, "Q",
+                            "předpovídání: před každým rozhodnutím výpočtu otázka pro třídu", "Předpovídání", 3, 3);
+        b.checked = [](const KeyContext &c) { return c.predicting; };
+        b.lockedBy = {LessonField::Predict};
+    }
     add(KeyAction::NextTask, {{Qt::Key_U, kPlain}}, "U", "úloha: maximum, minimum, pozice maxima (dokola)", "Úloha",
-        3, 0);
+        3, 0)
+        .lockedBy = {LessonField::Task};
     add(KeyAction::AnswerA, {{Qt::Key_A, kPlain}}, "A, B, C, D", "odpověď na otázku předpovídání");
     add(KeyAction::AnswerB, {{Qt::Key_B, kPlain}}, "", "");
     add(KeyAction::AnswerC, {{Qt::Key_C, kPlain}}, "", "");
     add(KeyAction::AnswerD, {{Qt::Key_D, kPlain}}, "", "");
     add(KeyAction::Trace, {{Qt::Key_T, kPlain}}, "T", "průběh výpočtu (tabulka kroků)", "Průběh výpočtu", 5, 2);
+    // The teacher's numbers replace the lesson's numbers, seed and count.
     add(KeyAction::OwnNumbers, {{Qt::Key_N, kCtrl}}, "Ctrl + N", "vlastní čísla pro animovaný výpočet",
-        "Vlastní čísla…", 5, 1);
+        "Vlastní čísla…", 5, 1)
+        .lockedBy = {LessonField::Values, LessonField::Seed, LessonField::N};
+    add(KeyAction::OpenLesson, {{Qt::Key_O, kCtrl}}, "Ctrl + O", "otevřít lekci (soubor .lekce)", "Otevřít lekci…", 6, 1);
+    add(KeyAction::SaveLesson, {{Qt::Key_S, kCtrlShift}}, "Ctrl + Shift + S",
+        "uložit lekci: úlohu, čísla, předpovídání, zvětšení a co žáci nezmění", "Uložit lekci…", 6, 2);
     add(KeyAction::SaveHandout, {{Qt::Key_S, kCtrl}}, "Ctrl + S",
         "uložit podklady: obrázek (.png), stránky (.pdf), animaci (.gif)", "Uložit podklady…", 5, 3);
     add(KeyAction::ProjectorView, {{Qt::Key_F11, kPlain}}, "F11", "promítací režim: celá obrazovka, okno zvětšené na ni",
         "Promítací režim", 4, 1)
         .checked = [](const KeyContext &c) { return c.projector; };
-    add(KeyAction::ZoomIn, {{Qt::Key_Plus, kCtrl}, {Qt::Key_Equal, kCtrl}}, "Ctrl + plus, Ctrl + minus",
-        "zvětšit, zmenšit (100–300 %)", "Zvětšit", 4, 2)
-        .enabled = [](const KeyContext &c) { return c.zoom < c.maxZoom; };
-    add(KeyAction::ZoomOut, {{Qt::Key_Minus, kCtrl}}, "", "", "Zmenšit", 4, 3).enabled = [](const KeyContext &c) {
-        return c.zoom > c.minZoom;
-    };
-    add(KeyAction::ZoomReset, {{Qt::Key_0, kCtrl}}, "Ctrl + 0", "původní velikost (100 %)", "Původní velikost (100 %)",
-        4, 4)
-        .enabled = [](const KeyContext &c) { return c.zoom != 100; };
+    {
+        KeyBinding &b = add(KeyAction::ZoomIn, {{Qt::Key_Plus, kCtrl}, {Qt::Key_Equal, kCtrl}},
+                            "Ctrl + plus, Ctrl + minus", "zvětšit, zmenšit (100–300 %)", "Zvětšit", 4, 2);
+        b.enabled = [](const KeyContext &c) { return c.zoom < c.maxZoom; };
+        b.lockedBy = {LessonField::Zoom};
+    }
+    {
+        KeyBinding &b = add(KeyAction::ZoomOut, {{Qt::Key_Minus, kCtrl}}, "", "", "Zmenšit", 4, 3);
+        b.enabled = [](const KeyContext &c) { return c.zoom > c.minZoom; };
+        b.lockedBy = {LessonField::Zoom};
+    }
+    {
+        KeyBinding &b = add(KeyAction::ZoomReset, {{Qt::Key_0, kCtrl}}, "Ctrl + 0", "původní velikost (100 %)",
+                            "Původní velikost (100 %)", 4, 4);
+        b.enabled = [](const KeyContext &c) { return c.zoom != 100; };
+        b.lockedBy = {LessonField::Zoom};
+    }
     // Esc: what it does depends on the focus (see keyAction).
     add(KeyAction::LeaveProjectorView, {{Qt::Key_Escape, kPlain}}, "Esc",
         "ukončí promítací režim; v textovém poli nebo na posuvníku vrátí klávesy oknu");
     add(KeyAction::FocusWindow, {{Qt::Key_Escape, kPlain}}, "", "");
-    add(KeyAction::Help, {{Qt::Key_F1, kPlain}}, "F1", "tento přehled kláves", "Klávesy", 6, 1);
+    add(KeyAction::Help, {{Qt::Key_F1, kPlain}}, "F1", "tento přehled kláves", "Klávesy", 7, 1);
     return t;
 }
 
@@ -87,6 +112,15 @@ const std::vector<KeyBinding> &keyBindings()
 {
     static const std::vector<KeyBinding> table = makeBindings();
     return table;
+}
+
+const KeyBinding &bindingOf(KeyAction action)
+{
+    for (const KeyBinding &b : keyBindings())
+        if (b.action == action)
+            return b;
+    static const KeyBinding none{};
+    return none;
 }
 
 std::vector<const KeyBinding *> menuBindings()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classroom/keys.h"
+#include "lessons/lesson_settings.h"
 #include "tasks/task.h"
 
 #include <QString>
@@ -24,6 +25,7 @@ struct KeyContext
     int minZoom = 100;
     int maxZoom = 300;
     Task task = Task::Maximum;
+    LessonFields locked; // what an open lesson fixes
 };
 
 // One action with its keys: the key map, the "Klávesy" window and the
@@ -51,11 +53,19 @@ struct KeyBinding
     bool (*checked)(const KeyContext &) = nullptr; // null: not checkable
     QString menuTextAlt;                           // shown instead while alt says so
     bool (*alt)(const KeyContext &) = nullptr;
+    LessonFields lockedBy; // a lesson that locks any of these disables it
 
     // The task's item is a submenu of the three tasks, one checked.
     bool isTaskMenu() const { return action == KeyAction::NextTask; }
     bool inMenu() const { return !menuText.isEmpty(); }
-    bool enabledIn(const KeyContext &c) const { return !enabled || enabled(c); }
+    bool lockedIn(const KeyContext &c) const
+    {
+        for (LessonField f : kLessonFields)
+            if (lockedBy.contains(f) && c.locked.contains(f))
+                return true;
+        return false;
+    }
+    bool enabledIn(const KeyContext &c) const { return !lockedIn(c) && (!enabled || enabled(c)); }
     QString menuTextIn(const KeyContext &c) const { return alt && alt(c) ? menuTextAlt : menuText; }
 };
 
@@ -64,3 +74,9 @@ const std::vector<KeyBinding> &keyBindings();
 
 // The menu's items, in its order.
 std::vector<const KeyBinding *> menuBindings();
+
+// The action's row of the table.
+const KeyBinding &bindingOf(KeyAction action);
+
+// The tooltip of what an open lesson locks.
+inline QString lockedText() { return QStringLiteral("Zamčeno v lekci"); }

@@ -40,9 +40,13 @@ KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers, FocusKind focus)
         if (controlKeeps(focus, key))
             return KeyAction::None;
     }
-    for (const KeyBinding &binding : keyBindings())
-        for (const KeyBinding::Key &k : binding.keys)
-            if (k.key == key && k.modifiers == mods)
-                return binding.action;
+    // A key bound with Shift (Ctrl+Shift+S) first; any other falls back to
+    // its binding without Shift.
+    const Qt::KeyboardModifiers withShift = mods | (modifiers & Qt::ShiftModifier);
+    for (const Qt::KeyboardModifiers m : {withShift, mods})
+        for (const KeyBinding &binding : keyBindings())
+            for (const KeyBinding::Key &k : binding.keys)
+                if (k.key == key && k.modifiers == m)
+                    return binding.action;
     return KeyAction::None;
 }

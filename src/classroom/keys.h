@@ -31,6 +31,8 @@ enum class KeyAction {
     AnswerC,
     AnswerD,
     NextTask,          // U: maximum, minimum, position of the maximum, round
+    OpenLesson,        // Ctrl+O
+    SaveLesson,        // Ctrl+Shift+S
 };
 
 // The kind of control that has the keyboard focus.

@@ -34,6 +34,8 @@ struct Options
 
 Options addOptions(QCommandLineParser &parser)
 {
+    parser.addPositionalArgument(QStringLiteral("lekce"), QStringLiteral("Lekce připravená učitelem (soubor .lekce)."),
+                                 QStringLiteral("[SOUBOR.lekce]"));
     parser.setApplicationDescription(
         QStringLiteral("Algoritmus hledání maxima: výukový program o tom, jak najít největší z čísel."));
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -77,6 +79,20 @@ Options addOptions(QCommandLineParser &parser)
 
 } // namespace
 
+LessonSettings settingsOf(const CommandLine &command)
+{
+    LessonSettings s;
+    s.task = command.task;
+    s.values = command.values;
+    s.seed = command.seed;
+    s.n = command.count;
+    // --predict can only switch predictions on; without it a lesson's choice stays.
+    if (command.predict)
+        s.predict = true;
+    s.zoom = command.zoom;
+    return s;
+}
+
 void showHelpAndExit(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -99,8 +115,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
     };
     if (!parser.parse(arguments))
         return fail(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("Nečekaný argument %1.").arg(quoted(parser.positionalArguments().first())));
+    // One lesson file may be named (a double-click on it passes it so).
+    for (const QString &argument : parser.positionalArguments()) {
+        if (!result.lessonPath.isEmpty() || !argument.endsWith(QLatin1String(".lekce"), Qt::CaseInsensitive))
+            return fail(QStringLiteral("Nečekaný argument %1.").arg(quoted(argument)));
+        result.lessonPath = argument;
+    }
     if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
         result.mode = CommandLine::Mode::Help;
         result.text = parser.helpText();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lessons/lesson_settings.h"
 #include "tasks/task.h"
 
 #include <QString>
@@ -30,11 +31,16 @@ struct CommandLine
     QString exportPath;                     // --export
     bool predict = false;                   // --predict
     std::optional<Task> task;               // --task
+    QString lessonPath;                     // a .lekce file named on its own
 };
 
 // Reads the arguments (the program's name first). Needs no display; with
 // an application object the help's own texts come in its language.
 CommandLine parseCommandLine(const QStringList &arguments);
+
+// What the options set, as the top layer over the school's defaults and a
+// lesson file; what they leave out stays unset.
+LessonSettings settingsOf(const CommandLine &command);
 
 // Prints the help (with Qt's own options for --help-all) and exits 0.
 [[noreturn]] void showHelpAndExit(const QStringList &arguments);

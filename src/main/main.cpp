@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 #include "handouts/handout.h"
+#include "lessons/lesson_file.h"
+#include "lessons/school_defaults.h"
 #include "desktop/app_id.h"
 #include "main/form_handout.h"
 #include "main/unit1.h"
@@ -102,18 +104,40 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::Version:
         printLine(stdout, QStringLiteral("hledani-maxima %1").arg(QStringLiteral(HM_VERSION)));
         return 0;
-    case CommandLine::Mode::Export: {
+    case CommandLine::Mode::Window:
+    case CommandLine::Mode::Export:
+        break;
+    }
+
+    // The school's defaults, then the lesson named, then the options: each
+    // layer wins over the one below. A bad defaults file is said once and
+    // left out; a bad lesson ends the start, as a bad option does.
+    LessonSettings schoolDefaults;
+    if (const LessonParse defaults = readSchoolDefaults(); defaults.error.isEmpty())
+        schoolDefaults = defaults.settings;
+    else
+        printLine(stderr, QStringLiteral("hledani-maxima: %1").arg(defaults.error));
+    LessonSettings settings = schoolDefaults;
+    if (!command.lessonPath.isEmpty()) {
+        const LessonParse lesson = readLessonFile(command.lessonPath);
+        if (!lesson.error.isEmpty()) {
+            printLine(stderr, QStringLiteral("hledani-maxima: %1").arg(lesson.error));
+            return 2;
+        }
+        settings = layered(settings, lesson.settings);
+    }
+    settings = layered(settings, settingsOf(command));
+
+    if (command.mode == CommandLine::Mode::Export) {
         app.setFont(platformFont(kUiFontFamily, kUiFontPoints));
         const HandoutResult result =
-            writeHandout({command.exportPath, command.values, command.seed, command.count, command.step,
-                          command.zoom.value_or(100), command.predict, command.task.value_or(Task::Maximum)},
+            writeHandout({command.exportPath, settings.values, settings.seed, settings.n, command.step,
+                          settings.zoom.value_or(100), settings.predict.value_or(false),
+                          settings.task.value_or(Task::Maximum)},
                          makeFormHandoutWindow);
         if (result.exitCode != 0)
             printLine(stderr, QStringLiteral("hledani-maxima: %1").arg(result.error));
         return result.exitCode;
-    }
-    case CommandLine::Mode::Window:
-        break;
     }
     if (noDisplay) {
         printLine(stderr, QStringLiteral("hledani-maxima: není k dispozici grafický displej (DISPLAY není nastaven); "
@@ -124,9 +148,10 @@ int main(int argc, char *argv[])
     app.setFont(platformFont(kUiFontFamily, kUiFontPoints));
     RealTimeDriver timers;
     Random random;
-    if (command.seed)
-        random.seed(*command.seed);
+    if (settings.seed)
+        random.seed(*settings.seed);
     TForm1 form(timers.scheduler(), random);
+    form.setSchoolDefaults(schoolDefaults);
     form.writeRunHandout = [&form](const QString &path, const std::vector<int> &numbers, bool predict) {
         HandoutRequest request{path, {}, {}, {}, {}, 100, predict, form.task()};
         if (numbers.size() >= 2)
@@ -134,16 +159,8 @@ int main(int argc, char *argv[])
         const HandoutResult result = writeHandout(request, makeFormHandoutWindow);
         return result.error;
     };
-    if (command.task)
-        form.setTask(*command.task);
-    if (command.values)
-        form.useOwnNumbers(*command.values);
-    else if (command.count)
-        form.setCount(*command.count);
-    if (command.predict)
-        form.prediction().setOn(true);
     form.show();
-    if (command.zoom)
-        form.scaledWindow().setZoom(*command.zoom);
+    // Before the first paint: with nothing set, nothing changes.
+    form.applyLesson(settings);
     return app.exec();
 }

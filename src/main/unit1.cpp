@@ -58,6 +58,7 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     };
     nameForScreenReaders();
     startView_ = viewWithoutStrip();
+    startCount_ = TrackBar1->value();
     prediction_ = std::make_unique<Prediction>(*this, computation, random_);
     prediction_->onChanged = [this] {
         updateQuestionPanel();
@@ -239,9 +240,7 @@ void TForm1::setTask(Task task)
     if (task == state.task)
         return;
     state.task = task;
-    prediction_->reset();
-    arrow->stop();
-    showView(startView_);
+    showStart();
     const TaskWords w = taskWords(task);
     Label3->setCaption(w.resultName);
     Edit1->setAccessibleName(w.resultName);
@@ -249,6 +248,13 @@ void TForm1::setTask(Task task)
     for (int k = 1; k <= BallColumn::kCount; ++k)
         Balls[size_t(k)]->setAccessibleName(narration::ballName(k, {}, task));
     notes.taskChanged();
+}
+
+void TForm1::showStart()
+{
+    prediction_->reset();
+    arrow->stop();
+    showView(startView_);
     lesson.stopAll();
 }
 

@@ -2,6 +2,7 @@
 
 #include "classroom/key_table.h"
 #include "classroom/keys.h"
+#include "lessons/lesson_settings.h"
 #include "classroom/lesson.h"
 #include "modes/computation.h"
 #include "modes/construction.h"
@@ -90,6 +91,24 @@ public:
     // puts the window back as it starts, with the task's words.
     void setTask(Task task);
     Task task() const { return state.task; }
+
+    // Lessons (unit1_lessons.cpp). The school's defaults lie under every
+    // lesson opened.
+    void setSchoolDefaults(const LessonSettings &defaults) { schoolDefaults_ = defaults; }
+    // Everything the settings set, the program's default for the rest; the
+    // window starts again where something was shown. What they lock stays
+    // locked until another lesson is applied. Nothing set, nothing changes.
+    void applyLesson(const LessonSettings &settings);
+    // The settings shown now, with these locked, as a lesson saves them.
+    LessonSettings lessonSettings(LessonFields locked) const;
+    // The lesson at path over the school's defaults; the error sentence, or
+    // empty. A bad file changes nothing.
+    QString openLesson(const QString &path);
+    // Saves the settings shown now; the error line, or empty.
+    QString saveLesson(const QString &path, LessonFields locked);
+    LessonFields locked() const { return locked_; }
+    // Whether the open lesson keeps the action from being taken.
+    bool isLocked(KeyAction action) const;
     // Runs the animated computation one step as "Krok dál" does; false once it has ended.
     bool stepComputation();
 
@@ -159,6 +178,14 @@ private:
     FocusKind focusKind(QObject *watched) const;
     void askForOwnNumbers();
     void addTaskMenu(QMenu &menu, const KeyBinding &binding, const KeyContext &context);
+    KeyContext keyContext() const;
+    // Every presentation stopped and the window as it starts.
+    void showStart();
+    void setHighContrast(bool on);
+    void askToOpenLesson();
+    void askToSaveLesson();
+    // Controls of what the lesson locks disabled, with the reason as tooltip.
+    void updateLockedControls();
     void nameForScreenReaders();
     // Says what the image shows now to screen readers; returns it.
     QString describeImage();
@@ -217,6 +244,10 @@ private:
     QPointer<QDialog> keysWindow_;
     QPointer<TraceWindow> traceWindow_;
     StageView startView_; // as the window starts: no picture, balls hidden
+    LessonSettings schoolDefaults_;
+    LessonFields locked_;
+    std::optional<std::uint64_t> seed_; // the lesson's or the command line's
+    int startCount_ = 0;                // n as the window starts
     QImage formBitmap_;
     DisplayList formShapes_;
     SharpPicture sharp_;

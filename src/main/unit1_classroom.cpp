@@ -50,6 +50,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::perform(KeyAction action)
 {
+    if (isLocked(action))
+        return;
     const std::optional<PresentationId> current = lesson.current();
     switch (action) {
     case KeyAction::None:
@@ -102,8 +104,13 @@ void TForm1::perform(KeyAction action)
         CheckBox1->click();
         break;
     case KeyAction::Contrast:
-        highContrast_ = !highContrast_;
-        lesson.contrastChanged();
+        setHighContrast(!highContrast_);
+        break;
+    case KeyAction::OpenLesson:
+        askToOpenLesson();
+        break;
+    case KeyAction::SaveLesson:
+        askToSaveLesson();
         break;
     case KeyAction::FocusWindow:
         setFocus(Qt::ShortcutFocusReason);
@@ -273,6 +280,8 @@ void TForm1::addTaskMenu(QMenu &menu, const KeyBinding &binding, const KeyContex
 {
     QMenu *tasks = menu.addMenu(binding.menuTextIn(context));
     tasks->setEnabled(binding.enabledIn(context));
+    if (binding.lockedIn(context))
+        tasks->menuAction()->setToolTip(lockedText());
     auto *group = new QActionGroup(tasks);
     for (Task t : kTasks) {
         QAction *a = tasks->addAction(taskName(t), this, [this, t] { setTask(t); });
@@ -292,20 +301,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     }
     // Its own popup window, never cut off by the scaled view.
     QMenu menu(dialogParent());
-    KeyContext context;
-    context.hasCurrent = lesson.current().has_value();
-    context.canStep = lesson.canStepForward();
-    context.canGoBack = lesson.canGoBack();
-    context.canPause = lesson.canPause();
-    context.paused = lesson.paused();
-    context.fast = CheckBox1->isChecked();
-    context.contrast = highContrast_;
-    context.predicting = prediction_->on();
-    context.projector = scaled_ && scaled_->projectorView();
-    context.zoom = scaled_ ? scaled_->zoom() : 100;
-    context.minZoom = ScaledWindow::kMinZoom;
-    context.maxZoom = ScaledWindow::kMaxZoom;
-    context.task = state.task;
+    menu.setToolTipsVisible(true);
+    const KeyContext context = keyContext();
     int group = -1;
     for (const KeyBinding *b : menuBindings()) {
         if (group >= 0 && b->menuGroup != group)
@@ -322,10 +319,32 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
         a->setShortcutContext(Qt::WidgetShortcut);
         a->setShortcutVisibleInContextMenu(true);
         a->setEnabled(b->enabledIn(context));
+        if (b->lockedIn(context))
+            a->setToolTip(lockedText());
         if (b->checked) {
             a->setCheckable(true);
             a->setChecked(b->checked(context));
         }
     }
     menu.exec(event->globalPos());
+}
+
+KeyContext TForm1::keyContext() const
+{
+    KeyContext context;
+    context.hasCurrent = lesson.current().has_value();
+    context.canStep = lesson.canStepForward();
+    context.canGoBack = lesson.canGoBack();
+    context.canPause = lesson.canPause();
+    context.paused = lesson.paused();
+    context.fast = CheckBox1->isChecked();
+    context.contrast = highContrast_;
+    context.predicting = prediction_->on();
+    context.projector = scaled_ && scaled_->projectorView();
+    context.zoom = scaled_ ? scaled_->zoom() : 100;
+    context.minZoom = ScaledWindow::kMinZoom;
+    context.maxZoom = ScaledWindow::kMaxZoom;
+    context.task = state.task;
+    context.locked = locked_;
+    return context;
 }

@@ -84,7 +84,8 @@ private slots:
                               "Úloha", "Rychlá animace [F]", "Výrazné zvýraznění [K]", "Předpovídání [Q]", "-",
                               "Promítací režim [F11]", "Zvětšit [Ctrl++]", "Zmenšit [Ctrl+-]",
                               "Původní velikost (100 %) [Ctrl+0]", "-", "Vlastní čísla… [Ctrl+N]",
-                              "Průběh výpočtu [T]", "Uložit podklady… [Ctrl+S]", "-", "Klávesy [F1]"}));
+                              "Průběh výpočtu [T]", "Uložit podklady… [Ctrl+S]", "-", "Otevřít lekci… [Ctrl+O]",
+                              "Uložit lekci… [Ctrl+Shift+S]", "-", "Klávesy [F1]"}));
     }
 
     // "Úloha": the three tasks as radio items, the current one checked;

@@ -25,10 +25,13 @@ class TestCommandLine : public QObject
         QString out, err;
     };
 
-    static Ran runProgram(const QStringList &arguments)
+    // configDirs: where the program looks for the school's defaults
+    // (XDG_CONFIG_DIRS); by default a folder without any.
+    static Ran runProgram(const QStringList &arguments, const QString &configDirs = QStringLiteral("/nonexistent"))
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_DIRS", configDirs);
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
         env.remove("QT_QPA_PLATFORM");
@@ -122,6 +125,11 @@ private slots:
         row("task in Czech", {"--task", "minimum"}, M::Error, "--task: „minimum“ není úloha; platí max, min nebo index.");
         row("task in capitals", {"--task", "MAX"}, M::Error, "--task: „MAX“ není úloha; platí max, min nebo index.");
         row("task without a value", {"--task"}, M::Error, "Chybějící hodnota po '--task'.");
+        row("a lesson", {"pondeli.lekce"}, M::Window, "");
+        row("a lesson in capitals", {"/home/ucitel/PONDELI.LEKCE"}, M::Window, "");
+        row("a lesson's handout", {"pondeli.lekce", "--export", "a.pdf"}, M::Export, "");
+        row("two lessons", {"a.lekce", "b.lekce"}, M::Error, "Nečekaný argument „b.lekce“.");
+        row("a lesson and another file", {"a.lekce", "b.txt"}, M::Error, "Nečekaný argument „b.txt“.");
     }
     void options()
     {
@@ -354,6 +362,100 @@ private slots:
             stepsOn539(max, 14);
             QVERIFY(shown != max.form->Image1->picture().copy(0, 0, 490, 558));
         }
+    }
+
+    // School defaults < lesson file < command line, each layer winning over
+    // the one below, in the handout they make.
+    void lessonLayers_data()
+    {
+        QTest::addColumn<QString>("defaults"); // the INI's [General] lines; empty: no file
+        QTest::addColumn<QString>("lesson");   // the JSON; empty: no lesson named
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QList<int>>("values");
+        QTest::newRow("a lesson alone") << "" << R"({"format": 1, "task": "min", "values": [5, 9, 3]})" << QStringList{}
+                                        << int(Task::Minimum) << QList<int>{5, 9, 3};
+        QTest::newRow("options over the lesson")
+            << "" << R"({"format": 1, "task": "min", "values": [5, 9, 3]})" << QStringList{"--task", "index"}
+            << int(Task::MaxPosition) << QList<int>{5, 9, 3};
+        QTest::newRow("numbers given over the lesson's seed")
+            << "" << R"({"format": 1, "task": "min", "seed": 7})" << QStringList{"--values", "4,1,8"}
+            << int(Task::Minimum) << QList<int>{4, 1, 8};
+        QTest::newRow("the defaults alone") << "task=min\nvalues=4 8 2\n" << "" << QStringList{} << int(Task::Minimum)
+                                            << QList<int>{4, 8, 2};
+        QTest::newRow("a lesson over the defaults")
+            << "task=index\nvalues=1 2 3\n" << R"({"format": 1, "task": "min"})" << QStringList{} << int(Task::Minimum)
+            << QList<int>{1, 2, 3};
+        QTest::newRow("all three") << "task=index\nvalues=1 2 3\n" << R"({"format": 1, "values": [6, 2, 7]})"
+                                   << QStringList{"--task", "max"} << int(Task::Maximum) << QList<int>{6, 2, 7};
+    }
+    void lessonLayers()
+    {
+        QFETCH(QString, defaults);
+        QFETCH(QString, lesson);
+        QFETCH(QStringList, options);
+        QFETCH(int, task);
+        QFETCH(QList<int>, values);
+        QTemporaryDir dir;
+        QStringList arguments{"--export", dir.filePath("a.png"), "--step", "14"};
+        if (!defaults.isEmpty()) {
+            QVERIFY(QDir(dir.path()).mkpath("xdg/cz.hledanimaxima"));
+            QFile ini(dir.filePath("xdg/cz.hledanimaxima/HledaniMaxima.conf"));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[General]\n" + defaults.toUtf8());
+        }
+        if (!lesson.isEmpty()) {
+            QFile file(dir.filePath("hodina.lekce"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(lesson.toUtf8());
+            arguments << file.fileName();
+        }
+        const Ran ran = runProgram(arguments + options, dir.filePath("xdg"));
+        QCOMPARE(ran.err, QString());
+        QCOMPARE(ran.exitCode, 0);
+        const QImage picture = QImage(dir.filePath("a.png")).convertToFormat(QImage::Format_RGB32);
+        FormFixture fx;
+        fx.form->setTask(Task(task));
+        fx.form->useOwnNumbers(std::vector<int>(values.begin(), values.end()));
+        fx.form->Button3->click();
+        for (int k = 0; k < 14; ++k)
+            fx.form->Button4->click();
+        QVERIFY(picture.copy(8, 8, 490, 558) == fx.form->Image1->picture().copy(0, 0, 490, 558));
+        QCOMPARE(fx.form->computation.Values[1], values[0]);
+    }
+
+    // A bad lesson stops the start with one line, for the window and for a
+    // handout; a bad defaults file is said once and left out.
+    void badLessonsAndDefaults()
+    {
+        QTemporaryDir dir;
+        QFile bad(dir.filePath("zla.lekce"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(R"({"format": 1, "zoom": 1000})");
+        bad.close();
+        const QString png = dir.filePath("a.png");
+        for (const QStringList &arguments : {QStringList{bad.fileName(), "--export", png}, QStringList{bad.fileName()}}) {
+            const Ran ran = runProgram(arguments);
+            QCOMPARE(ran.exitCode, 2);
+            QCOMPARE(ran.err.count('\n'), 1);
+            QVERIFY2(ran.err.startsWith(QStringLiteral("hledani-maxima: Soubor „%1“ nelze použít: ").arg(bad.fileName())),
+                     qPrintable(ran.err));
+            QVERIFY(!QFile::exists(png));
+        }
+        const Ran missing = runProgram({dir.filePath("neni.lekce"), "--export", png});
+        QCOMPARE(missing.exitCode, 2);
+        QVERIFY(!QFile::exists(png));
+
+        QVERIFY(QDir(dir.path()).mkpath("xdg/cz.hledanimaxima"));
+        QFile ini(dir.filePath("xdg/cz.hledanimaxima/HledaniMaxima.conf"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\ntask=median\n");
+        ini.close();
+        const Ran ran = runProgram({"--export", png, "--values", "5,9,3"}, dir.filePath("xdg"));
+        QCOMPARE(ran.exitCode, 0);
+        QCOMPARE(ran.err.count('\n'), 1);
+        QVERIFY2(ran.err.contains(ini.fileName()), qPrintable(ran.err));
+        QVERIFY(QFile::exists(png));
     }
 
     // At --zoom 200 the picture is twice the size and its image is the

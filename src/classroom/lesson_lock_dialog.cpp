@@ -1,0 +1,51 @@
+#include "classroom/lesson_lock_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QString LessonLockDialog::fieldName(LessonField f)
+{
+    switch (f) {
+    case LessonField::Task: return QStringLiteral("Úloha");
+    case LessonField::Values: return QStringLiteral("Čísla");
+    case LessonField::Seed: return QStringLiteral("Semínko náhodných čísel");
+    case LessonField::N: return QStringLiteral("Počet čísel");
+    case LessonField::Predict: return QStringLiteral("Předpovídání");
+    case LessonField::Zoom: return QStringLiteral("Zvětšení");
+    case LessonField::Contrast: return QStringLiteral("Výrazné zvýraznění");
+    case LessonField::Fast: return QStringLiteral("Rychlá animace");
+    }
+    return {};
+}
+
+LessonLockDialog::LessonLockDialog(LessonFields locked, QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Uložit lekci"));
+    auto *layout = new QVBoxLayout(this);
+    auto *prompt = new QLabel(QStringLiteral("Co žáci v otevřené lekci nebudou moci změnit:"), this);
+    prompt->setWordWrap(true);
+    layout->addWidget(prompt);
+    for (LessonField f : kLessonFields) {
+        auto *box = new QCheckBox(fieldName(f), this);
+        box->setChecked(locked.contains(f));
+        boxes_[size_t(f)] = box;
+        layout->addWidget(box);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Uložit…"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zrušit"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+LessonFields LessonLockDialog::locked() const
+{
+    LessonFields fields;
+    for (LessonField f : kLessonFields)
+        if (boxes_[size_t(f)]->isChecked())
+            fields.insert(f);
+    return fields;
+}

@@ -1,0 +1,127 @@
+// Lesson files: what the teacher prepared, applied to the window, and the
+// window's settings saved as a lesson; what an open lesson locks.
+
+#include "classroom/key_table.h"
+#include "classroom/lesson_lock_dialog.h"
+#include "lessons/lesson_file.h"
+#include "main/unit1.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+void TForm1::applyLesson(const LessonSettings &s)
+{
+    // The old lesson's locks end here; the new ones come last.
+    locked_ = {};
+    // A lesson opened while something is shown starts from the beginning.
+    if (lesson.current() || Image1->hasPicture())
+        showStart();
+    setTask(s.task.value_or(Task::Maximum));
+    seed_ = s.seed;
+    if (s.seed)
+        random_.seed(*s.seed);
+    if (s.values) {
+        useOwnNumbers(*s.values);
+    } else {
+        useRandomNumbers();
+        setCount(s.n.value_or(startCount_));
+    }
+    if (prediction_->on() != s.predict.value_or(false))
+        prediction_->setOn(s.predict.value_or(false));
+    setHighContrast(s.contrast.value_or(false));
+    if (CheckBox1->isChecked() != s.fast.value_or(false))
+        CheckBox1->click();
+    // The scaled view is made only when the zoom is not 100 %.
+    const int zoom = s.zoom.value_or(100);
+    if (scaled_ || zoom != 100)
+        scaledWindow().setZoom(zoom);
+    locked_ = s.locked;
+    updateLockedControls();
+}
+
+LessonSettings TForm1::lessonSettings(LessonFields locked) const
+{
+    LessonSettings s;
+    s.task = state.task;
+    if (!computation.OwnNumbers.empty()) {
+        s.values = computation.OwnNumbers;
+    } else {
+        s.n = TrackBar1->value();
+        s.seed = seed_;
+    }
+    s.predict = prediction_->on();
+    s.zoom = scaled_ ? scaled_->zoom() : 100;
+    s.contrast = highContrast_;
+    s.fast = CheckBox1->isChecked();
+    s.locked = locked;
+    return s;
+}
+
+QString TForm1::openLesson(const QString &path)
+{
+    const LessonParse parsed = readLessonFile(path);
+    if (!parsed.error.isEmpty())
+        return parsed.error;
+    applyLesson(layered(schoolDefaults_, parsed.settings));
+    return {};
+}
+
+QString TForm1::saveLesson(const QString &path, LessonFields locked)
+{
+    return writeLessonFile(path, lessonSettings(locked));
+}
+
+bool TForm1::isLocked(KeyAction action) const
+{
+    KeyContext context;
+    context.locked = locked_;
+    return bindingOf(action).lockedIn(context);
+}
+
+void TForm1::setHighContrast(bool on)
+{
+    if (highContrast_ == on)
+        return;
+    highContrast_ = on;
+    lesson.contrastChanged();
+}
+
+void TForm1::updateLockedControls()
+{
+    const auto lock = [](QWidget *control, bool locked) {
+        control->setEnabled(!locked);
+        control->setToolTip(locked ? lockedText() : QString());
+    };
+    lock(CheckBox1, locked_.contains(LessonField::Fast));
+    // The track bar chooses how many of the lesson's numbers are used.
+    lock(TrackBar1, locked_.contains(LessonField::N) || locked_.contains(LessonField::Values));
+}
+
+void TForm1::askToOpenLesson()
+{
+    const QString path = QFileDialog::getOpenFileName(dialogParent(), QStringLiteral("Otevřít lekci"), QString(),
+                                                      QStringLiteral("Lekce (*.lekce);;Všechny soubory (*)"));
+    if (path.isEmpty())
+        return;
+    const QString error = openLesson(path);
+    if (!error.isEmpty())
+        QMessageBox::warning(dialogParent(), QStringLiteral("Otevřít lekci"), error);
+}
+
+void TForm1::askToSaveLesson()
+{
+    LessonLockDialog locks(locked_, dialogParent());
+    if (locks.exec() != QDialog::Accepted)
+        return;
+    QString path = QFileDialog::getSaveFileName(dialogParent(), QStringLiteral("Uložit lekci"),
+                                                QStringLiteral("lekce.%1").arg(kLessonSuffix),
+                                                QStringLiteral("Lekce (*.lekce)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().compare(kLessonSuffix, Qt::CaseInsensitive) != 0)
+        path += QLatin1Char('.') + kLessonSuffix;
+    const QString error = saveLesson(path, locks.locked());
+    if (!error.isEmpty())
+        QMessageBox::warning(dialogParent(), QStringLiteral("Uložit lekci"), error);
+}

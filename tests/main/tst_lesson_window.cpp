@@ -1,0 +1,313 @@
+#include "classroom/key_table.h"
+#include "classroom/lesson_lock_dialog.h"
+#include "lessons/lesson_file.h"
+#include "support/form_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(LessonField)
+
+namespace {
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(bytes);
+    return file.fileName();
+}
+
+} // namespace
+
+// Lessons in the window: opening one sets what it says and locks what it
+// locks; saving one keeps what the window shows; a bad file changes nothing.
+class TestLessonWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // With nothing set the window stays exactly as it starts.
+    void nothingSetChangesNothing()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.grab(); // the first picture lays the controls out
+        const QImage before = f.grab().toImage();
+        const StageView view = f.view();
+        f.applyLesson({});
+        QVERIFY(f.grab().toImage() == before);
+        QVERIFY(f.view() == view);
+        QCOMPARE(f.TrackBar1->value(), 7);
+        QVERIFY(f.Button4->isEnabled()); // the designed start: every "Krok dál" enabled
+        QCOMPARE(f.locked(), LessonFields{});
+    }
+
+    void openingSetsEverything()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "hodina.lekce",
+                                       R"({"format": 1, "task": "index", "values": [5, 9, 3], "predict": true,
+                                           "zoom": 150, "contrast": true, "fast": true})");
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QCOMPARE(f.openLesson(path), QString());
+        QCOMPARE(f.task(), Task::MaxPosition);
+        QCOMPARE(f.computation.OwnNumbers, (std::vector<int>{5, 9, 3}));
+        QCOMPARE(f.TrackBar1->value(), 3);
+        QVERIFY(f.prediction().on());
+        QCOMPARE(f.scaledWindow().zoom(), 150);
+        QVERIFY(f.highContrast());
+        QVERIFY(f.CheckBox1->isChecked());
+        QCOMPARE(f.Timer3->interval(), 3000);
+        // Its computation runs on its numbers for its task.
+        f.Button3->click();
+        f.prediction().setOn(false);
+        while (f.Button4->isEnabled())
+            f.Button4->click();
+        QCOMPARE(f.Edit1->text(), QStringLiteral("2"));
+    }
+
+    // A lesson opened while something runs starts the window again; what it
+    // leaves out takes the program's default, not what was there.
+    void openingWhileRunning()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "a.lekce", R"({"format": 1, "n": 4})");
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.setTask(Task::Minimum);
+        f.useOwnNumbers({1, 2, 3, 4, 5});
+        f.perform(KeyAction::Contrast);
+        f.Button3->click();
+        f.Button4->click();
+        QCOMPARE(f.openLesson(path), QString());
+        QVERIFY(!f.lesson.current());
+        QVERIFY(!f.Image1->hasPicture());
+        QVERIFY(!f.Timer3->enabled());
+        QCOMPARE(f.task(), Task::Maximum);
+        QVERIFY(f.computation.OwnNumbers.empty());
+        QCOMPARE(f.TrackBar1->value(), 4);
+        QVERIFY(!f.highContrast());
+    }
+
+    // A seed gives every PC the same random numbers.
+    void aSeedRepeatsTheNumbers()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "a.lekce", R"({"format": 1, "seed": 7, "n": 5})");
+        std::array<int, 11> first{};
+        for (int run = 0; run < 2; ++run) {
+            FormFixture fx;
+            fx.random.seed(1000 + run); // different before the lesson
+            QCOMPARE(fx.form->openLesson(path), QString());
+            fx.startAndStep(2, 2);
+            if (run == 0)
+                first = fx.form->computation.Values;
+            else
+                QCOMPARE(fx.form->computation.Values, first);
+        }
+    }
+
+    void badFilesChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file there
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QByteArray() << "";
+        QTest::newRow("not JSON") << QByteArray("{\"format\": 1,") << "";
+        QTest::newRow("zoom out of range") << QByteArray(R"({"format": 1, "zoom": 1000, "task": "min"})")
+                                           << "pole \"zoom\" musí být celé číslo od 100 do 300";
+        QTest::newRow("values and seed") << QByteArray(R"({"format": 1, "values": [1, 2], "seed": 3})") << "";
+        QTest::newRow("a newer format") << QByteArray(R"({"format": 2, "task": "min"})") << "";
+    }
+    void badFilesChangeNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = bytes.isEmpty() ? dir.filePath("neni.lekce") : writeFile(dir, "zla.lekce", bytes);
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.applyLesson(LessonSettings{.task = Task::Minimum, .locked = {LessonField::Fast}});
+        f.Button3->click();
+        f.Button4->click();
+        const LessonSettings before = f.lessonSettings(f.locked());
+        const AnimatedComputation::State running = f.computation.state();
+        const QString error = f.openLesson(path);
+        QVERIFY(error.startsWith(QStringLiteral("Soubor „%1“ nelze použít: ").arg(path)));
+        QVERIFY(error.contains(reason));
+        QCOMPARE(f.lessonSettings(f.locked()), before);
+        QCOMPARE(f.locked(), LessonFields{LessonField::Fast});
+        QCOMPARE(f.computation.state(), running);
+        QVERIFY(f.Timer3->enabled());
+    }
+
+    // Pupil mode: what the lesson locks has its keys doing nothing, its
+    // menu items and controls disabled with the reason as their tooltip;
+    // the rest stays free.
+    void lockedItems_data()
+    {
+        QTest::addColumn<LessonField>("field");
+        QTest::addColumn<QList<int>>("actions"); // KeyAction values it locks
+        QTest::addColumn<bool>("trackBar");
+        QTest::addColumn<bool>("checkBox");
+        const auto actions = [](std::initializer_list<KeyAction> list) {
+            QList<int> ints;
+            for (KeyAction a : list)
+                ints << int(a);
+            return ints;
+        };
+        QTest::newRow("task") << LessonField::Task << actions({KeyAction::NextTask}) << false << false;
+        QTest::newRow("values") << LessonField::Values << actions({KeyAction::OwnNumbers}) << true << false;
+        QTest::newRow("seed") << LessonField::Seed << actions({KeyAction::OwnNumbers}) << false << false;
+        QTest::newRow("n") << LessonField::N << actions({KeyAction::OwnNumbers}) << true << false;
+        QTest::newRow("predict") << LessonField::Predict << actions({KeyAction::Predict}) << false << false;
+        QTest::newRow("zoom") << LessonField::Zoom
+                              << actions({KeyAction::ZoomIn, KeyAction::ZoomOut, KeyAction::ZoomReset}) << false << false;
+        QTest::newRow("contrast") << LessonField::Contrast << actions({KeyAction::Contrast}) << false << false;
+        QTest::newRow("fast") << LessonField::Fast << actions({KeyAction::ToggleFast}) << false << true;
+    }
+    void lockedItems()
+    {
+        QFETCH(LessonField, field);
+        QFETCH(QList<int>, actions);
+        QFETCH(bool, trackBar);
+        QFETCH(bool, checkBox);
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.applyLesson(LessonSettings{.zoom = 150, .locked = {field}});
+        for (const KeyBinding &b : keyBindings())
+            QCOMPARE(f.isLocked(b.action), actions.contains(int(b.action)));
+        QCOMPARE(!f.TrackBar1->isEnabled(), trackBar);
+        QCOMPARE(f.TrackBar1->toolTip(), trackBar ? QStringLiteral("Zamčeno v lekci") : QString());
+        QCOMPARE(!f.CheckBox1->isEnabled(), checkBox);
+        QCOMPARE(f.CheckBox1->toolTip(), checkBox ? QStringLiteral("Zamčeno v lekci") : QString());
+
+        // The keys a pupil might press change nothing that is locked.
+        const LessonSettings before = f.lessonSettings({});
+        f.setFocus();
+        for (int key : {Qt::Key_U, Qt::Key_Q, Qt::Key_K, Qt::Key_F})
+            QTest::keyClick(&f, Qt::Key(key));
+        QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
+        const LessonSettings after = f.lessonSettings({});
+        switch (field) {
+        case LessonField::Task: QCOMPARE(after.task, before.task); break;
+        case LessonField::Predict: QCOMPARE(after.predict, before.predict); break;
+        case LessonField::Zoom: QCOMPARE(after.zoom, before.zoom); break;
+        case LessonField::Contrast: QCOMPARE(after.contrast, before.contrast); break;
+        case LessonField::Fast: QCOMPARE(after.fast, before.fast); break;
+        default: break;
+        }
+        // Fields not locked did change.
+        if (field != LessonField::Task)
+            QVERIFY(after.task != before.task);
+        if (field != LessonField::Zoom)
+            QVERIFY(after.zoom != before.zoom);
+    }
+
+    // Another lesson ends the locks of the one before.
+    void anotherLessonEndsTheLocks()
+    {
+        QTemporaryDir dir;
+        const QString locking = writeFile(dir, "a.lekce", R"({"format": 1, "locked": ["fast", "task"]})");
+        const QString free = writeFile(dir, "b.lekce", R"({"format": 1})");
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QCOMPARE(f.openLesson(locking), QString());
+        QVERIFY(!f.CheckBox1->isEnabled());
+        QVERIFY(f.isLocked(KeyAction::NextTask));
+        QCOMPARE(f.openLesson(free), QString());
+        QVERIFY(f.CheckBox1->isEnabled());
+        QCOMPARE(f.CheckBox1->toolTip(), QString());
+        QVERIFY(!f.isLocked(KeyAction::NextTask));
+    }
+
+    // Saved and opened again, a lesson gives the window the same settings.
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QList<int>>("values"); // empty: random numbers
+        QTest::addColumn<int>("n");
+        QTest::addColumn<bool>("options"); // predict, contrast, fast and 175 %
+        QTest::addColumn<QList<int>>("locked");
+        QTest::newRow("as the program starts") << int(Task::Maximum) << QList<int>{} << 7 << false << QList<int>{};
+        QTest::newRow("the minimum of own numbers, everything on")
+            << int(Task::Minimum) << QList<int>{4, 8, 1, 9} << 4 << true
+            << QList<int>{int(LessonField::Values), int(LessonField::Task)};
+        QTest::newRow("the position on 3 random numbers, all locked")
+            << int(Task::MaxPosition) << QList<int>{} << 3 << false << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+    }
+    void roundTrip()
+    {
+        QFETCH(int, task);
+        QFETCH(QList<int>, values);
+        QFETCH(int, n);
+        QFETCH(bool, options);
+        QFETCH(QList<int>, locked);
+        LessonFields locks;
+        for (int l : locked)
+            locks.insert(LessonField(l));
+        QTemporaryDir dir;
+        FormFixture teacher;
+        TForm1 &t = *teacher.form;
+        t.setTask(Task(task));
+        if (values.isEmpty())
+            t.setCount(n);
+        else
+            t.useOwnNumbers(std::vector<int>(values.begin(), values.end()));
+        if (options) {
+            t.perform(KeyAction::Predict);
+            t.perform(KeyAction::Contrast);
+            t.perform(KeyAction::ToggleFast);
+            t.scaledWindow().setZoom(175);
+        }
+        const QString path = dir.filePath("hodina.lekce");
+        QCOMPARE(t.saveLesson(path, locks), QString());
+
+        FormFixture pupil;
+        QCOMPARE(pupil.form->openLesson(path), QString());
+        QCOMPARE(pupil.form->lessonSettings(pupil.form->locked()), t.lessonSettings(locks));
+        QCOMPARE(pupil.form->locked(), locks);
+    }
+
+    // A save that fails says why and leaves the file there as it was.
+    void failedSaveKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "a.lekce", R"({"format": 1, "task": "min"})");
+        FormFixture fx;
+        QVERIFY(QDir(dir.path()).mkdir("slozka.lekce"));
+        QVERIFY(!fx.form->saveLesson(dir.filePath("slozka.lekce"), {}).isEmpty());
+        QVERIFY(!fx.form->saveLesson(dir.filePath("neni/a.lekce"), {}).isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray(R"({"format": 1, "task": "min"})"));
+    }
+
+    // The dialog before saving starts with what the open lesson locks.
+    void lockDialog()
+    {
+        LessonLockDialog dialog({LessonField::Task, LessonField::Zoom}, nullptr);
+        QVERIFY(dialog.box(LessonField::Task)->isChecked());
+        QVERIFY(!dialog.box(LessonField::Values)->isChecked());
+        QCOMPARE(dialog.box(LessonField::Fast)->text(), QStringLiteral("Rychlá animace"));
+        dialog.box(LessonField::Values)->click();
+        dialog.box(LessonField::Zoom)->click();
+        QCOMPARE(dialog.locked(), (LessonFields{LessonField::Task, LessonField::Values}));
+    }
+
+    // Ctrl+Shift+S saves a lesson, Ctrl+S a handout, Ctrl+O opens one.
+    void keys()
+    {
+        QCOMPARE(keyAction(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, FocusKind::Window), KeyAction::SaveLesson);
+        QCOMPARE(keyAction(Qt::Key_S, Qt::ControlModifier, FocusKind::Window), KeyAction::SaveHandout);
+        QCOMPARE(keyAction(Qt::Key_O, Qt::ControlModifier, FocusKind::TextBox), KeyAction::OpenLesson);
+        // Shift still only picks the character where nothing is bound with it.
+        QCOMPARE(keyAction(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, FocusKind::Window), KeyAction::ZoomIn);
+    }
+};
+
+QTEST_MAIN(TestLessonWindow)
+#include "tst_lesson_window.moc"
