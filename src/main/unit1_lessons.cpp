@@ -92,6 +92,14 @@ void TForm1::updateLockedControls()
     const auto lock = [](QWidget *control, bool locked) {
         control->setEnabled(!locked);
         control->setToolTip(locked ? lockedText() : QString());
+        // Screen readers hear the reason before what the control does.
+        const char *kOwn = "hmUnlockedDescription";
+        if (!control->property(kOwn).isValid())
+            control->setProperty(kOwn, control->accessibleDescription());
+        const QString own = control->property(kOwn).toString();
+        control->setAccessibleDescription(!locked ? own
+                                          : own.isEmpty() ? lockedText()
+                                                          : lockedText() + QStringLiteral(". ") + own);
     };
     lock(CheckBox1, locked_.contains(LessonField::Fast));
     // The track bar chooses how many of the lesson's numbers are used.

@@ -34,4 +34,10 @@ quiet() { grep -v "dbus-daemon\|SpiRegistry\|XDG_RUNTIME" >&2; }
 dbus-run-session -- bash -c 'inner atspi_check.py --values 5,3,9' 2> >(quiet) || exit 1
 # Predictions answered with real key presses.
 command -v xdotool >/dev/null || { echo "xdotool is not installed"; exit 77; }
-dbus-run-session -- bash -c 'inner atspi_predict.py --values 5,3,9 --predict' 2> >(quiet)
+dbus-run-session -- bash -c 'inner atspi_predict.py --values 5,3,9 --predict' 2> >(quiet) || exit 1
+# A lesson named on the command line, as a double-click starts it.
+lesson=$(mktemp --suffix=.lekce)
+trap 'rm -f "$lesson"' EXIT
+printf '{"format": 1, "task": "min", "values": [5, 9, 3], "fast": true, "locked": ["task", "fast"]}\n' >"$lesson"
+export lesson
+dbus-run-session -- bash -c 'inner atspi_lesson.py "$lesson"' 2> >(quiet)

@@ -184,6 +184,10 @@ private slots:
         QCOMPARE(f.TrackBar1->toolTip(), trackBar ? QStringLiteral("Zamčeno v lekci") : QString());
         QCOMPARE(!f.CheckBox1->isEnabled(), checkBox);
         QCOMPARE(f.CheckBox1->toolTip(), checkBox ? QStringLiteral("Zamčeno v lekci") : QString());
+        QCOMPARE(f.CheckBox1->accessibleDescription(),
+                 QStringLiteral("%1Kroky výpočtu po třech sekundách místo deseti")
+                     .arg(checkBox ? QStringLiteral("Zamčeno v lekci. ") : QString()));
+        QCOMPARE(f.TrackBar1->accessibleDescription(), trackBar ? QStringLiteral("Zamčeno v lekci") : QString());
 
         // The keys a pupil might press change nothing that is locked.
         const LessonSettings before = f.lessonSettings({});
@@ -221,6 +225,7 @@ private slots:
         QCOMPARE(f.openLesson(free), QString());
         QVERIFY(f.CheckBox1->isEnabled());
         QCOMPARE(f.CheckBox1->toolTip(), QString());
+        QCOMPARE(f.CheckBox1->accessibleDescription(), QStringLiteral("Kroky výpočtu po třech sekundách místo deseti"));
         QVERIFY(!f.isLocked(KeyAction::NextTask));
     }
 
