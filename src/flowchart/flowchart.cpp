@@ -13,7 +13,7 @@ Cell blockCell(int block)
 
 ChartTexts completeChartTexts(int n, Task task)
 {
-    const TaskWords w = taskWords(task);
+    const TaskWords &w = taskWords(task);
     ChartTexts t;
     t.first = QStringLiteral(" %1 := p[1]").arg(w.kept);
     t.loopStart = QStringLiteral("i := 2 to %1 do").arg(n);

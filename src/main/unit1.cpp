@@ -241,7 +241,7 @@ void TForm1::setTask(Task task)
         return;
     state.task = task;
     showStart();
-    const TaskWords w = taskWords(task);
+    const TaskWords &w = taskWords(task);
     Label3->setCaption(w.resultName);
     Edit1->setAccessibleName(w.resultName);
     Label4->setCaption(QStringLiteral("Prozatimní  %1").arg(w.kept));

@@ -35,7 +35,7 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
     n = std::clamp(n, 1, 10);
     const auto p = [&s](int k) { return s.Values.at(size_t(std::clamp(k, 1, 10))); };
     const int i = std::clamp(s.CurrentIndex, 1, 10);
-    const TaskWords w = taskWords(s.task);
+    const TaskWords &w = taskWords(s.task);
     Question q;
     q.step = step;
     q.explanation = sentenceOfNextStep(s, n);

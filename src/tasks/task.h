@@ -64,17 +64,17 @@ struct TaskWords
     QString resultName;  // the result box's name
 };
 
-inline TaskWords taskWords(Task t)
+// Made once per task: the texts of every step read them.
+inline const TaskWords &taskWords(Task t)
 {
-    switch (t) {
-    case Task::Minimum:
-        return {QStringLiteral("min"), QStringLiteral("<"), QStringLiteral("menší"), QStringLiteral("Nové minimum"),
-                QStringLiteral("nejmenší"), QStringLiteral("min"), QStringLiteral("Vypočtená hodnota minima")};
-    case Task::MaxPosition:
-        return {QStringLiteral("max"), QStringLiteral(">"), QStringLiteral("větší"), QStringLiteral("Nové maximum"),
-                QStringLiteral("největší"), QStringLiteral("k"), QStringLiteral("Vypočtená pozice maxima")};
-    case Task::Maximum: break;
-    }
-    return {QStringLiteral("max"), QStringLiteral(">"), QStringLiteral("větší"), QStringLiteral("Nové maximum"),
-            QStringLiteral("největší"), QStringLiteral("max"), QStringLiteral("Vypočtená hodnota maxima")};
+    static const TaskWords words[] = {
+        {QStringLiteral("max"), QStringLiteral(">"), QStringLiteral("větší"), QStringLiteral("Nové maximum"),
+         QStringLiteral("největší"), QStringLiteral("max"), QStringLiteral("Vypočtená hodnota maxima")},
+        {QStringLiteral("min"), QStringLiteral("<"), QStringLiteral("menší"), QStringLiteral("Nové minimum"),
+         QStringLiteral("nejmenší"), QStringLiteral("min"), QStringLiteral("Vypočtená hodnota minima")},
+        {QStringLiteral("max"), QStringLiteral(">"), QStringLiteral("větší"), QStringLiteral("Nové maximum"),
+         QStringLiteral("největší"), QStringLiteral("k"), QStringLiteral("Vypočtená pozice maxima")},
+    };
+    static_assert(int(Task::Maximum) == 0 && int(Task::Minimum) == 1 && int(Task::MaxPosition) == 2);
+    return words[int(t)];
 }

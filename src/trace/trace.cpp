@@ -26,7 +26,7 @@ QString sentenceOfNextStep(const AnimatedComputation::State &before, int n)
 {
     const int i = before.CurrentIndex;
     const int pi = before.Values.at(size_t(std::clamp(i, 1, 10)));
-    const TaskWords w = taskWords(before.task);
+    const TaskWords &w = taskWords(before.task);
     switch (before.nextStep()) {
     case ComputeStepKind::Compare: {
         // The computation's own comparison, as it makes it.
@@ -72,7 +72,7 @@ TraceRow traceRow(int step, const AnimatedComputation::State &before, const Anim
     const bool hasMax = after.ComputeStep >= int(ComputeStepKind::FirstMax) || before.ComputeStep >= int(ComputeStepKind::FirstMax);
     row.max = hasMax ? after.CurrentMax : -1;
     row.k = hasMax && after.task == Task::MaxPosition ? after.Position : -1;
-    const TaskWords w = taskWords(after.task);
+    const TaskWords &w = taskWords(after.task);
     const int i = before.CurrentIndex;
     const auto p = [&after](int k) { return after.Values.at(size_t(std::clamp(k, 1, 10))); };
     switch (after.lastStep) {
