@@ -191,6 +191,18 @@ fi
 said=$(wine "C:\\Program Files\\Hledani maxima\\hledani-maxima.exe" --version 2>/dev/null | tr -d '\r' || true)
 [ "$said" = "hledani-maxima $version" ] && pass "installed program --version: $said" || fail "installed program said '$said'"
 
+# Lesson files open with the installed program, and a lesson makes its handout.
+opens=$(wine reg query 'HKCR\HledaniMaxima.Lekce\shell\open\command' /ve 2>/dev/null | tr -d '\r' | grep REG_SZ || true)
+kind=$(wine reg query 'HKCR\.lekce' /ve 2>/dev/null | tr -d '\r' | grep REG_SZ || true)
+case "$kind|$opens" in
+*HledaniMaxima.Lekce*'|'*'Hledani maxima\hledani-maxima.exe" "%1"'*) pass ".lekce files open with the installed program" ;;
+*) fail ".lekce registration: '$kind' '$opens'" ;;
+esac
+printf '{"format": 1, "task": "min", "values": [5, 9, 3]}\n' >"$work/hodina.lekce"
+wine "C:\\Program Files\\Hledani maxima\\hledani-maxima.exe" "$(winepath -w "$work/hodina.lekce")" \
+    --export "$(winepath -w "$work/hodina.png")" >/dev/null 2>&1 || true
+[ -s "$work/hodina.png" ] && pass "a lesson's handout from the installed program" || fail "no handout of a lesson"
+
 # A later version with the same upgrade code replaces this one.
 later=${version%.*}.$(( ${version##*.} + 1 ))
 (cd "$out" && wixl -a x64 -D SourceDir="$name" -D Version="$later" -D Icon=hledani-maxima.ico -D Win64=yes \
