@@ -11,12 +11,14 @@ Cell blockCell(int block)
     return cells.at(size_t(block - 1));
 }
 
-ChartTexts completeChartTexts(int n, Task task)
+namespace {
+
+// The task's texts but for the loop start, which carries n.
+ChartTexts makeTexts(Task task)
 {
     const TaskWords &w = taskWords(task);
     ChartTexts t;
     t.first = QStringLiteral(" %1 := p[1]").arg(w.kept);
-    t.loopStart = QStringLiteral("i := 2 to %1 do").arg(n);
     t.decision = QStringLiteral("p[i] %1%2 ").arg(w.sign, w.kept);
     t.renew = QStringLiteral(" %1 := p[i]").arg(w.kept);
     t.output = QStringLiteral("vypiš %1.").arg(w.result);
@@ -25,6 +27,18 @@ ChartTexts completeChartTexts(int n, Task task)
         t.firstMore = QStringLiteral(" k := 1");
         t.renewMore = QStringLiteral(" k := i");
     }
+    return t;
+}
+
+} // namespace
+
+ChartTexts completeChartTexts(int n, Task task)
+{
+    // Made once per task: every step of the computation draws the chart.
+    static const std::array<ChartTexts, 3> texts{makeTexts(Task::Maximum), makeTexts(Task::Minimum),
+                                                 makeTexts(Task::MaxPosition)};
+    ChartTexts t = texts[size_t(task)];
+    t.loopStart = QStringLiteral("i := 2 to %1 do").arg(n);
     return t;
 }
 

@@ -225,6 +225,11 @@ void TForm1::ResetBalls() { Balls.reset(); }
 void TForm1::resetBalls()
 {
     ResetBalls();
+    nameBlankBalls();
+}
+
+void TForm1::nameBlankBalls()
+{
     for (int k = 1; k <= BallColumn::kCount; ++k)
         Balls[size_t(k)]->setAccessibleName(narration::ballName(k, {}, state.task));
 }
@@ -245,8 +250,7 @@ void TForm1::setTask(Task task)
     Label3->setCaption(w.resultName);
     Edit1->setAccessibleName(w.resultName);
     Label4->setCaption(QStringLiteral("Prozatimní  %1").arg(w.kept));
-    for (int k = 1; k <= BallColumn::kCount; ++k)
-        Balls[size_t(k)]->setAccessibleName(narration::ballName(k, {}, task));
+    nameBlankBalls();
     notes.taskChanged();
 }
 
@@ -271,8 +275,7 @@ void TForm1::nameForScreenReaders()
         stepButton(p->id())->setAccessibleDescription(p->stepDescription());
     }
     CheckBox1->setAccessibleDescription(QStringLiteral("Kroky výpočtu po třech sekundách místo deseti"));
-    for (int k = 1; k <= BallColumn::kCount; ++k)
-        Balls[size_t(k)]->setAccessibleName(narration::ballName(k));
+    nameBlankBalls();
     describeImage();
 }
 

@@ -187,6 +187,8 @@ private:
     // Controls of what the lesson locks disabled, with the reason as tooltip.
     void updateLockedControls();
     void nameForScreenReaders();
+    // The balls' names while they are blank, for the task.
+    void nameBlankBalls();
     // Says what the image shows now to screen readers; returns it.
     QString describeImage();
     // Announces the question on screen, else what the image shows.

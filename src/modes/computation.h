@@ -84,7 +84,6 @@ public:
     std::vector<int> OwnNumbers;
 
 private:
-    Task task() const { return task_; }
     void show(int block, int line);
     void showResult();
 

@@ -58,7 +58,7 @@ void AlgorithmConstruction::drawBlocks()
     const Task task = s.programState().task;
     ChartTexts texts = completeChartTexts(s.trackBarPosition(), task);
     texts.loopStart = prefix + QString::number(s.trackBarPosition()) + QStringLiteral(" do");
-    texts.decision = QStringLiteral("p[i] %1 %2").arg(taskWords(task).sign, taskWords(task).kept);
+    texts.decision = taskWords(task).comparison;
     const Grid grid = s.programState().grid();
     contrast::beforeChart(s);
     for (int block = 1; block <= std::min(BuildStep, kBlockCount); ++block)

@@ -27,7 +27,7 @@ std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, in
                              QStringLiteral("spojka 1"),
                              QStringLiteral("spojka 1"),
                              QStringLiteral("začátek cyklu i := 2 to %1").arg(n),
-                             QStringLiteral("rozhodování p[i] %1 %2").arg(taskWords(task).sign, taskWords(task).kept),
+                             QStringLiteral("rozhodování ") + taskWords(task).comparison,
                              QStringLiteral("přiřazení ") + both(texts.renew, texts.renewMore),
                              QStringLiteral("konec cyklu"),
                              QStringLiteral("výpis %1").arg(taskWords(task).result),

@@ -57,6 +57,7 @@ struct TaskWords
 {
     QString kept;        // "max" / "min": the variable keeping the best number
     QString sign;        // ">" / "<": the comparison that takes a new one
+    QString comparison;  // "p[i] > max" / "p[i] < min", as the listing writes it
     QString beats;       // "větší" / "menší": what that comparison asks
     QString newOne;      // "Nové maximum" / "Nové minimum"
     QString best;        // "největší" / "nejmenší"
@@ -68,12 +69,15 @@ struct TaskWords
 inline const TaskWords &taskWords(Task t)
 {
     static const TaskWords words[] = {
-        {QStringLiteral("max"), QStringLiteral(">"), QStringLiteral("větší"), QStringLiteral("Nové maximum"),
-         QStringLiteral("největší"), QStringLiteral("max"), QStringLiteral("Vypočtená hodnota maxima")},
-        {QStringLiteral("min"), QStringLiteral("<"), QStringLiteral("menší"), QStringLiteral("Nové minimum"),
-         QStringLiteral("nejmenší"), QStringLiteral("min"), QStringLiteral("Vypočtená hodnota minima")},
-        {QStringLiteral("max"), QStringLiteral(">"), QStringLiteral("větší"), QStringLiteral("Nové maximum"),
-         QStringLiteral("největší"), QStringLiteral("k"), QStringLiteral("Vypočtená pozice maxima")},
+        {QStringLiteral("max"), QStringLiteral(">"), QStringLiteral("p[i] > max"), QStringLiteral("větší"),
+         QStringLiteral("Nové maximum"), QStringLiteral("největší"), QStringLiteral("max"),
+         QStringLiteral("Vypočtená hodnota maxima")},
+        {QStringLiteral("min"), QStringLiteral("<"), QStringLiteral("p[i] < min"), QStringLiteral("menší"),
+         QStringLiteral("Nové minimum"), QStringLiteral("nejmenší"), QStringLiteral("min"),
+         QStringLiteral("Vypočtená hodnota minima")},
+        {QStringLiteral("max"), QStringLiteral(">"), QStringLiteral("p[i] > max"), QStringLiteral("větší"),
+         QStringLiteral("Nové maximum"), QStringLiteral("největší"), QStringLiteral("k"),
+         QStringLiteral("Vypočtená pozice maxima")},
     };
     static_assert(int(Task::Maximum) == 0 && int(Task::Minimum) == 1 && int(Task::MaxPosition) == 2);
     return words[int(t)];
