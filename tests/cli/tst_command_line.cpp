@@ -43,15 +43,16 @@ class TestCommandLine : public QObject
                 QString::fromLocal8Bit(p.readAllStandardError())};
     }
 
-    // The window as `--values 5,3,9 --step steps` leaves it: a computation
-    // on 5, 3, 9 stepped by hand.
-    static void stepsOn539(FormFixture &fx, int steps)
+    // The window as `--values LIST --step steps` leaves it: a computation
+    // on these numbers stepped by hand.
+    static void stepsOn(FormFixture &fx, const std::vector<int> &values, int steps)
     {
-        fx.form->useOwnNumbers({5, 3, 9});
+        fx.form->useOwnNumbers(values);
         fx.form->Button3->click();
         for (int k = 0; k < steps; ++k)
             fx.form->Button4->click();
     }
+    static void stepsOn539(FormFixture &fx, int steps) { stepsOn(fx, {5, 3, 9}, steps); }
 
 private slots:
     void initTestCase()
@@ -416,10 +417,7 @@ private slots:
         const QImage picture = QImage(dir.filePath("a.png")).convertToFormat(QImage::Format_RGB32);
         FormFixture fx;
         fx.form->setTask(Task(task));
-        fx.form->useOwnNumbers(std::vector<int>(values.begin(), values.end()));
-        fx.form->Button3->click();
-        for (int k = 0; k < 14; ++k)
-            fx.form->Button4->click();
+        stepsOn(fx, std::vector<int>(values.begin(), values.end()), 14);
         QVERIFY(picture.copy(8, 8, 490, 558) == fx.form->Image1->picture().copy(0, 0, 490, 558));
         QCOMPARE(fx.form->computation.Values[1], values[0]);
     }

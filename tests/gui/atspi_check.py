@@ -4,19 +4,13 @@
 controls, the chart's blocks, listing lines and balls as objects, and a
 notification for each step of a computation on 5, 3, 9."""
 
-import sys
-
 import pyatspi
 from gi.repository import GLib
 
-from atspi_common import check, descendants, failures, find_app
+from atspi_common import check, descendants, finish, program_window
 
 
-app = find_app()
-if app is None:
-    print('the program did not appear on the accessibility bus')
-    sys.exit(1)
-window = app.getChildAtIndex(0)
+window = program_window()
 everything = list(descendants(window))
 
 
@@ -82,6 +76,4 @@ balls = [o.name for o in descendants(window) if o.name.startswith('míček ')]
 check('míček 1: 5' in balls and 'míček 3: 9' in balls, 'balls: %r' % balls)
 print('lit:', lit)
 
-for f in failures:
-    print('FAIL:', f)
-sys.exit(1 if failures else 0)
+finish()

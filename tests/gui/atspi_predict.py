@@ -4,36 +4,12 @@ real key presses (xdotool) answer the questions, and a screen reader's view
 (AT-SPI) finds the panel named for each question, the answers named for
 their letters, the verdicts announced and, at the end, the tally."""
 
-import subprocess
-import sys
-import time
-
 import pyatspi
 
-from atspi_common import check, descendants, failures, find_app
+from atspi_common import check, descendants, finish, press, program_window, wait_for, window_id
 
-
-def xdotool(*args):
-    return subprocess.run(['xdotool', *args], capture_output=True, text=True, timeout=20).stdout.strip()
-
-
-app = find_app()
-if app is None:
-    print('the program did not appear on the accessibility bus')
-    sys.exit(1)
-window = app.getChildAtIndex(0)
-xid = ''
-for _ in range(300):
-    xid = xdotool('search', '--onlyvisible', '--name', 'Algoritmus hledání maxima').split('\n')[0]
-    if xid:
-        break
-    time.sleep(0.1)
-check(xid != '', 'no window for xdotool')
-
-
-def press(key):
-    xdotool('windowfocus', '--sync', xid)
-    xdotool('key', key)
+window = program_window()
+xid = window_id()
 
 
 def panel():
@@ -50,22 +26,13 @@ def panel():
     return None
 
 
-def wait_for(condition, seconds=10.0):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        if condition():
-            return True
-        time.sleep(0.05)
-    return False
-
-
 notification = next(o for o in descendants(window) if o.getRoleName() == 'notification')
 said = []
 
 
 def press_and_hear(key):
     before = notification.name
-    press(key)
+    press(xid, key)
     wait_for(lambda: notification.name != before)
     said.append(notification.name)
 
@@ -113,6 +80,4 @@ check(any(s.startswith('Správně. Porovnáme p[2] = 3 s max = 5') for s in said
       'the verdict was not announced: %r' % said)
 final = [o.name for o in descendants(window) if o.name.startswith('Správně ') and ' z ' in o.name]
 check(any(n == 'Správně 6 z 6' for n in final), 'no tally "Správně 6 z 6": %r' % final)
-for f in failures:
-    print('FAIL:', f)
-sys.exit(1 if failures else 0)
+finish()

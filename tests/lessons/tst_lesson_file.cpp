@@ -1,5 +1,6 @@
 #include "lessons/lesson_file.h"
 #include "settings_printing.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +9,6 @@
 #include <QTest>
 #include <QTranslator>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 // Rows name only the fields they set, LessonSettings{.zoom = 150}; GCC 12
@@ -43,21 +42,6 @@ class TestLessonFile : public QObject
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }
-
-    // Files over `bytes` cannot be written by this process while it lives.
-    struct FileSizeLimit
-    {
-        rlimit before{};
-        explicit FileSizeLimit(rlim_t bytes)
-        {
-            std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead
-            getrlimit(RLIMIT_FSIZE, &before);
-            rlimit limited = before;
-            limited.rlim_cur = bytes;
-            setrlimit(RLIMIT_FSIZE, &limited);
-        }
-        ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
-    };
 
     static QString mustBe(const QString &field, const QString &what)
     {

@@ -130,7 +130,10 @@ private slots:
         const QString path = bytes.isEmpty() ? dir.filePath("neni.lekce") : writeFile(dir, "zla.lekce", bytes);
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.applyLesson(LessonSettings{.task = Task::Minimum, .locked = {LessonField::Fast}});
+        LessonSettings open;
+        open.task = Task::Minimum;
+        open.locked = {LessonField::Fast};
+        f.applyLesson(open);
         f.Button3->click();
         f.Button4->click();
         const LessonSettings before = f.lessonSettings(f.locked());
@@ -177,7 +180,10 @@ private slots:
         QFETCH(bool, checkBox);
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.applyLesson(LessonSettings{.zoom = 150, .locked = {field}});
+        LessonSettings pupils;
+        pupils.zoom = 150;
+        pupils.locked = {field};
+        f.applyLesson(pupils);
         for (const KeyBinding &b : keyBindings())
             QCOMPARE(f.isLocked(b.action), actions.contains(int(b.action)));
         QCOMPARE(!f.TrackBar1->isEnabled(), trackBar);

@@ -1,33 +1,16 @@
 #include "platform/files.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 // The atomic write: success only when the whole file is in place, and on any
 // failure the old file as it was and nothing beside it.
 class TestFiles : public QObject
 {
     Q_OBJECT
-
-    // Files over `bytes` cannot be written by this process while it lives.
-    struct FileSizeLimit
-    {
-        rlimit before{};
-        explicit FileSizeLimit(rlim_t bytes)
-        {
-            std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead
-            getrlimit(RLIMIT_FSIZE, &before);
-            rlimit limited = before;
-            limited.rlim_cur = bytes;
-            setrlimit(RLIMIT_FSIZE, &limited);
-        }
-        ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
-    };
 
 private slots:
     void writesTheWholeFile()

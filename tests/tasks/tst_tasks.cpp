@@ -70,6 +70,16 @@ QList<int> blocksOfRun(const QString &takes)
     return blocks;
 }
 
+// The task's computation on 5, 9, 3, run to its end with "Krok dál".
+void runOn593(TForm1 &f, Task task)
+{
+    f.setTask(task);
+    f.useOwnNumbers({5, 9, 3});
+    f.Button3->click();
+    while (f.Button4->isEnabled())
+        f.Button4->click();
+}
+
 QList<int> ascending() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}; }
 QList<int> descending() { return {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}; }
 
@@ -107,7 +117,7 @@ private slots:
         // chart's "i := 2 to 10 do" touches the outline.
         ChartTexts full = completeChartTexts(9, task);
         if (built)
-            full.decision = QStringLiteral("p[i] %1 %2").arg(taskWords(task).sign, taskWords(task).kept);
+            full.decision = taskWords(task).comparison;
         const Cell cell = blockCell(block);
         const QPoint centre = kGrid.centre(cell.col, cell.row);
 
@@ -296,11 +306,7 @@ private slots:
         QFETCH(QStringList, sentences);
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.setTask(task);
-        f.useOwnNumbers({5, 9, 3});
-        f.Button3->click();
-        while (f.Button4->isEnabled())
-            f.Button4->click();
+        runOn593(f, task);
         QStringList told;
         for (const TraceRow &row : f.lesson.trace())
             told << row.sentence;
@@ -441,11 +447,7 @@ private slots:
         QFETCH(Task, task);
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.setTask(task);
-        f.useOwnNumbers({5, 9, 3});
-        f.Button3->click();
-        while (f.Button4->isEnabled())
-            f.Button4->click();
+        runOn593(f, task);
         TraceWindow window;
         window.setRows(f.lesson.trace(), -1, f.lesson.traceNumbers(), task);
         auto *table = window.findChild<QTableWidget *>();
