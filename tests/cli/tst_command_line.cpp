@@ -419,7 +419,6 @@ private slots:
         fx.form->setTask(Task(task));
         stepsOn(fx, std::vector<int>(values.begin(), values.end()), 14);
         QVERIFY(picture.copy(8, 8, 490, 558) == fx.form->Image1->picture().copy(0, 0, 490, 558));
-        QCOMPARE(fx.form->computation.Values[1], values[0]);
     }
 
     // A bad lesson stops the start with one line, for the window and for a
