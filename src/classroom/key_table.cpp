@@ -61,9 +61,14 @@ std::vector<KeyBinding> makeBindings()
         b.checked = [](const KeyContext &c) { return c.predicting; };
         b.lockedBy = {LessonField::Predict};
     }
-    add(KeyAction::NextTask, {{Qt::Key_U, kPlain}}, "U", "úloha: maximum, minimum, pozice maxima (dokola)", "Úloha",
-        3, 0)
-        .lockedBy = {LessonField::Task};
+    {
+        KeyBinding &b = add(KeyAction::NextTask, {{Qt::Key_U, kPlain}}, "U", "", "Úloha", 3, 0);
+        QStringList names;
+        for (Task task : kTasks)
+            names << taskName(task).toLower();
+        b.help = QStringLiteral("úloha: %1 (dokola)").arg(names.join(QStringLiteral(", ")));
+        b.lockedBy = {LessonField::Task};
+    }
     add(KeyAction::AnswerA, {{Qt::Key_A, kPlain}}, "A, B, C, D", "odpověď na otázku předpovídání");
     add(KeyAction::AnswerB, {{Qt::Key_B, kPlain}}, "", "");
     add(KeyAction::AnswerC, {{Qt::Key_C, kPlain}}, "", "");

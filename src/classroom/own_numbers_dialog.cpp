@@ -1,7 +1,7 @@
 #include "classroom/own_numbers_dialog.h"
 
-#include "classroom/prepared_numbers.h"
-#include "cli/numbers.h"
+#include "algorithm/prepared_numbers.h"
+#include "input/numbers.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -14,8 +14,11 @@ OwnNumbersDialog::OwnNumbersDialog(const std::vector<int> &current, int count, Q
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Vlastní čísla"));
-    auto *prompt = new QLabel(QStringLiteral("Čísla pro animovaný výpočet: 2 až 10 celých čísel od 0 do 99, "
-                                             "oddělená mezerou nebo čárkou (například 5, 3, 9)."),
+    auto *prompt = new QLabel(QStringLiteral("Čísla pro animovaný výpočet: %1 až %2 celých čísel od 0 do %3, "
+                                             "oddělená mezerou nebo čárkou (například 5, 3, 9).")
+                                  .arg(kMinNumbers)
+                                  .arg(kMaxNumbers)
+                                  .arg(kMaxValue),
                               this);
     prompt->setWordWrap(true);
     input_ = new QLineEdit(this);

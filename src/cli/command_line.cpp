@@ -1,7 +1,6 @@
 #include "cli/command_line.h"
 
-#include "cli/numbers.h"
-#include "projector/scaled_window.h"
+#include "input/numbers.h"
 #include "tasks/task.h"
 
 #include <QCommandLineParser>
@@ -41,15 +40,18 @@ Options addOptions(QCommandLineParser &parser)
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption values(QStringLiteral("values"),
-                                    QStringLiteral("Vlastní čísla pro animovaný výpočet: 2 až 10 celých čísel "
-                                                   "od 0 do 99 oddělených čárkou, např. 5,3,9."),
+                                    QStringLiteral("Vlastní čísla pro animovaný výpočet: %1 až %2 celých čísel "
+                                                   "od 0 do %3 oddělených čárkou, např. 5,3,9.")
+                                        .arg(kMinNumbers)
+                                        .arg(kMaxNumbers)
+                                        .arg(kMaxValue),
                                     QStringLiteral("seznam"));
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Semínko generátoru náhodných čísel: stejné semínko, "
                                                  "stejná čísla."),
                                   QStringLiteral("N"));
     const QCommandLineOption count(QStringLiteral("n"),
-                                   QStringLiteral("Počet čísel (2 až 10) pro výpočet na náhodných číslech."),
+                                   QStringLiteral("Počet čísel (%1 až %2) pro výpočet na náhodných číslech.").arg(kMinNumbers).arg(kMaxNumbers),
                                    QStringLiteral("N"));
     const QCommandLineOption exportTo(
         QStringLiteral("export"),
@@ -63,15 +65,15 @@ Options addOptions(QCommandLineParser &parser)
     const QCommandLineOption zoom(QStringLiteral("zoom"),
                                   QStringLiteral("Zvětšení okna v procentech (%1 až %2), pro projektor; "
                                                  "platí i pro export do .png a .gif.")
-                                      .arg(ScaledWindow::kMinZoom)
-                                      .arg(ScaledWindow::kMaxZoom),
+                                      .arg(kMinZoom)
+                                      .arg(kMaxZoom),
                                   QStringLiteral("procenta"));
     const QCommandLineOption predict(QStringLiteral("predict"),
                                      QStringLiteral("Předpovídání: před každým rozhodnutím výpočtu otázka pro "
                                                     "třídu; s --export do .pdf pracovní list."));
     const QCommandLineOption task(QStringLiteral("task"),
                                   QStringLiteral("Úloha: max (největší číslo, výchozí), min (nejmenší číslo), "
-                                                 "index (pozice největšího čísla)."),
+                                                 "index (pozice největšího čísla), min-index (pozice nejmenšího čísla)."),
                                   QStringLiteral("úloha"));
     parser.addOptions({values, seed, count, exportTo, step, zoom, predict, task});
     return {helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict, task};
@@ -145,7 +147,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (parser.isSet(count)) {
         result.count = parseCount(parser.value(count));
         if (!result.count)
-            return fail(QStringLiteral("--n: %1 není celé číslo od 2 do 10.").arg(quoted(parser.value(count))));
+            return fail(QStringLiteral("--n: %1 není celé číslo od %2 do %3.").arg(quoted(parser.value(count))).arg(kMinNumbers).arg(kMaxNumbers));
         if (result.values && int(result.values->size()) != *result.count)
             return fail(QStringLiteral("--n %1 nesouhlasí s počtem čísel v --values (%2).")
                             .arg(*result.count)
@@ -164,18 +166,18 @@ CommandLine parseCommandLine(const QStringList &arguments)
             text.chop(1);
         bool ok = false;
         const int percent = text.trimmed().toInt(&ok);
-        if (!ok || percent < ScaledWindow::kMinZoom || percent > ScaledWindow::kMaxZoom)
+        if (!ok || percent < kMinZoom || percent > kMaxZoom)
             return fail(QStringLiteral("--zoom: %1 není celé číslo od %2 do %3 (procent).")
                             .arg(quoted(parser.value(zoom)))
-                            .arg(ScaledWindow::kMinZoom)
-                            .arg(ScaledWindow::kMaxZoom));
+                            .arg(kMinZoom)
+                            .arg(kMaxZoom));
         result.zoom = percent;
     }
     result.predict = parser.isSet(predict);
     if (parser.isSet(task)) {
         result.task = taskFromKey(parser.value(task).trimmed());
         if (!result.task)
-            return fail(QStringLiteral("--task: %1 není úloha; platí max, min nebo index.").arg(quoted(parser.value(task))));
+            return fail(QStringLiteral("--task: %1 není úloha; platí %2.").arg(quoted(parser.value(task)), taskKeysText()));
     }
     if (parser.isSet(exportTo)) {
         result.mode = CommandLine::Mode::Export;

@@ -36,7 +36,7 @@ struct Run
         if (r.seed)
             random.seed(*r.seed);
         form = makeWindow(time.scheduler(), random);
-        form->setTask(r.task);
+        form->setProgram(r.program);
         if (r.values)
             form->useOwnNumbers(*r.values);
         else

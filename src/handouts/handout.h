@@ -21,7 +21,7 @@ struct HandoutRequest
     std::optional<int> step;  // .png: the step after which to picture the window
     int zoom = 100;           // .png, .gif: the window drawn at this percentage
     bool predict = false;     // .pdf: a pupil's worksheet of questions and answers
-    Task task = Task::Maximum;
+    Algorithm program;        // the program the computation runs
 };
 
 struct HandoutResult

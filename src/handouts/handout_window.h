@@ -44,7 +44,7 @@ public:
 
     virtual void useOwnNumbers(const std::vector<int> &values) = 0;
     virtual void setCount(int n) = 0;
-    virtual void setTask(Task task) = 0;
+    virtual void setProgram(const Algorithm &program) = 0;
     virtual int count() const = 0;
     virtual void startComputation() = 0;
     // One step as "Krok dál" takes it; false once the computation has ended.

@@ -1,8 +1,7 @@
 #include "lessons/lesson_file.h"
 
-#include "cli/numbers.h"
+#include "input/numbers.h"
 #include "platform/files.h"
-#include "projector/scaled_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,7 +164,7 @@ private:
         switch (f) {
         case LessonField::Task:
             settings_.task = taskFromKey(v.toString());
-            return settings_.task || mustBe(key, QStringLiteral("\"max\", \"min\" nebo \"index\""));
+            return settings_.task || mustBe(key, taskKeysText(QStringLiteral("\"")));
         case LessonField::Values: return readValues(key, v);
         case LessonField::Seed:
             settings_.seed = seedOf(v);
@@ -177,11 +176,11 @@ private:
             return settings_.n
                 || mustBe(key, QStringLiteral("celé číslo od %1 do %2").arg(kMinNumbers).arg(kMaxNumbers));
         case LessonField::Zoom:
-            settings_.zoom = wholeNumberIn(v, ScaledWindow::kMinZoom, ScaledWindow::kMaxZoom);
+            settings_.zoom = wholeNumberIn(v, kMinZoom, kMaxZoom);
             return settings_.zoom
                 || mustBe(key, QStringLiteral("celé číslo od %1 do %2")
-                                   .arg(ScaledWindow::kMinZoom)
-                                   .arg(ScaledWindow::kMaxZoom));
+                                   .arg(kMinZoom)
+                                   .arg(kMaxZoom));
         case LessonField::Predict: return readSwitch(settings_.predict, key, v);
         case LessonField::Contrast: return readSwitch(settings_.contrast, key, v);
         case LessonField::Fast: return readSwitch(settings_.fast, key, v);

@@ -46,8 +46,17 @@ public:
     friend constexpr bool operator==(LessonFields, LessonFields) = default;
 
 private:
-    static constexpr std::uint8_t bit(LessonField f) { return std::uint8_t(1u << unsigned(f)); }
-    std::uint8_t bits_ = 0;
+    using Bits = std::uint32_t;
+    // A bit for every field: a field past the bits would never lock.
+    static_assert(kLessonFields.size() <= sizeof(Bits) * 8);
+    static_assert([] {
+        for (std::size_t k = 0; k < kLessonFields.size(); ++k)
+            if (std::size_t(kLessonFields[k]) != k)
+                return false;
+        return true;
+    }());
+    static constexpr Bits bit(LessonField f) { return Bits(1) << unsigned(f); }
+    Bits bits_ = 0;
 };
 
 // What a lesson file, the school's defaults or the command line set; an
@@ -60,7 +69,7 @@ struct LessonSettings
     std::optional<std::uint64_t> seed;
     std::optional<int> n;    // 2 … 10
     std::optional<bool> predict;
-    std::optional<int> zoom; // ScaledWindow::kMinZoom … kMaxZoom percent
+    std::optional<int> zoom; // kMinZoom … kMaxZoom percent
     std::optional<bool> contrast;
     std::optional<bool> fast;
     // What a pupil cannot change while the lesson is open.

@@ -11,7 +11,7 @@ public:
 
     void useOwnNumbers(const std::vector<int> &values) override { form_.useOwnNumbers(values); }
     void setCount(int n) override { form_.setCount(n); }
-    void setTask(Task task) override { form_.setTask(task); }
+    void setProgram(const Algorithm &program) override { form_.setProgram(program); }
     int count() const override { return form_.TrackBar1->value(); }
     void startComputation() override { form_.Button3Click(); }
     bool stepComputation() override { return form_.stepComputation(); }

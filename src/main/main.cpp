@@ -153,7 +153,7 @@ int main(int argc, char *argv[])
     TForm1 form(timers.scheduler(), random);
     form.setSchoolDefaults(schoolDefaults);
     form.writeRunHandout = [&form](const QString &path, const std::vector<int> &numbers, bool predict) {
-        HandoutRequest request{path, {}, {}, {}, {}, 100, predict, form.task()};
+        HandoutRequest request{path, {}, {}, {}, {}, 100, predict, form.program()};
         if (numbers.size() >= 2)
             request.values = numbers;
         const HandoutResult result = writeHandout(request, makeFormHandoutWindow);

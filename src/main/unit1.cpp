@@ -54,7 +54,7 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
         const std::optional<PresentationId> shown = lesson.history().presentation();
         const Presentation *p = shown ? &lesson.presentation(*shown) : nullptr;
         return narration::chartParts(state.grid(), TrackBar1->value(), p ? p->litBlock() : 0, p ? p->litLine() : 0,
-                                     state.task);
+                                     state.program);
     };
     nameForScreenReaders();
     startView_ = viewWithoutStrip();
@@ -231,20 +231,27 @@ void TForm1::resetBalls()
 void TForm1::nameBlankBalls()
 {
     for (int k = 1; k <= BallColumn::kCount; ++k)
-        Balls[size_t(k)]->setAccessibleName(narration::ballName(k, {}, state.task));
+        Balls[size_t(k)]->setAccessibleName(narration::ballName(k, {}, state.task()));
 }
 
 void TForm1::writeOnBall(int ball, int value)
 {
     Balls.write(ball, value);
-    Balls[size_t(ball)]->setAccessibleName(narration::ballName(ball, QString::number(value), state.task));
+    Balls[size_t(ball)]->setAccessibleName(narration::ballName(ball, QString::number(value), state.task()));
 }
 
 void TForm1::setTask(Task task)
 {
-    if (task == state.task)
+    if (task != state.task())
+        setProgram(Algorithm::of(task));
+}
+
+void TForm1::setProgram(const Algorithm &program)
+{
+    if (program == state.program)
         return;
-    state.task = task;
+    const Task task = program.task;
+    state.program = program;
     showStart();
     const TaskWords &w = taskWords(task);
     Label3->setCaption(w.resultName);

@@ -90,7 +90,11 @@ public:
     // What the algorithm finds. Another task stops the presentations and
     // puts the window back as it starts, with the task's words.
     void setTask(Task task);
-    Task task() const { return state.task; }
+    Task task() const { return state.task(); }
+    // The program the presentations show and run: a task's, or one changed.
+    // Another program stops the presentations like another task.
+    void setProgram(const Algorithm &program);
+    const Algorithm &program() const { return state.program; }
 
     // Lessons (unit1_lessons.cpp). The school's defaults lie under every
     // lesson opened.

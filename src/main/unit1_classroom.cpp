@@ -98,7 +98,7 @@ void TForm1::perform(KeyAction action)
         prediction_->answer(int(action) - int(KeyAction::AnswerA));
         break;
     case KeyAction::NextTask:
-        setTask(nextTask(state.task));
+        setTask(nextTask(state.task()));
         break;
     case KeyAction::ToggleFast:
         CheckBox1->click();
@@ -180,7 +180,7 @@ QImage TForm1::windowPicture(qreal s)
 
 void TForm1::askForOwnNumbers()
 {
-    OwnNumbersDialog dialog(computation.OwnNumbers, TrackBar1->value(), dialogParent(), state.task);
+    OwnNumbersDialog dialog(computation.OwnNumbers, TrackBar1->value(), dialogParent(), state.task());
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.numbers().empty())
@@ -209,7 +209,7 @@ void TForm1::updateTrace()
     std::vector<TraceRow> rows = lesson.trace();
     for (size_t k = 0; k < rows.size(); ++k)
         rows[k].answer = prediction_->answerAt(int(k));
-    traceWindow_->setRows(rows, computing ? lesson.history().position() : -1, lesson.traceNumbers(), state.task);
+    traceWindow_->setRows(rows, computing ? lesson.history().position() : -1, lesson.traceNumbers(), state.program);
 }
 
 void TForm1::updateQuestionPanel()
@@ -344,7 +344,7 @@ KeyContext TForm1::keyContext() const
     context.zoom = scaled_ ? scaled_->zoom() : 100;
     context.minZoom = ScaledWindow::kMinZoom;
     context.maxZoom = ScaledWindow::kMaxZoom;
-    context.task = state.task;
+    context.task = state.task();
     context.locked = locked_;
     return context;
 }

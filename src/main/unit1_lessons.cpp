@@ -43,7 +43,7 @@ void TForm1::applyLesson(const LessonSettings &s)
 LessonSettings TForm1::lessonSettings(LessonFields locked) const
 {
     LessonSettings s;
-    s.task = state.task;
+    s.task = state.task();
     if (!computation.OwnNumbers.empty()) {
         s.values = computation.OwnNumbers;
     } else {

@@ -12,7 +12,7 @@ void AnimatedComputation::start()
     ComputeStep = 0;
     Position = 0;
     lastStep_ = ComputeStepKind::None;
-    task_ = s.programState().task;
+    program_ = s.programState().program;
     s.stopPointerArrow();
     s.programState().CurrentIndex = 1;
     s.setResult({});
@@ -31,12 +31,14 @@ void AnimatedComputation::start()
 void AnimatedComputation::step()
 {
     Stage &s = stage_;
-    int &i = s.programState().CurrentIndex;
-    ++ComputeStep;
-    if (ComputeStep < 1 || ComputeStep > int(ComputeStepKind::Finished))
+    // The interpreter decides; what follows only shows its step.
+    State run = state();
+    const int keptBefore = run.CurrentMax;
+    const ComputeStepKind kind = advance(run, s.programState().ElementCount);
+    restore(run);
+    if (kind == ComputeStepKind::None)
         return;
-    const ComputeStepKind kind = ComputeStepKind(ComputeStep);
-    lastStep_ = kind;
+    const int i = run.CurrentIndex;
     if (kind != ComputeStepKind::Finished)
         show(stepInfo(kind).block, stepInfo(kind).line);
     switch (kind) {
@@ -50,39 +52,30 @@ void AnimatedComputation::step()
             s.writeOnBall(k, Values[size_t(k)]);
         break;
     case ComputeStepKind::FirstMax:
-        i = 1;
-        s.setArrowBlinking(true);
-        CurrentMax = Values[1];
-        Position = 1;
+        // The arrow shows max := p[1] from ball 1; a first value taken from
+        // nowhere (0) or from further down has no arrow on this row.
+        s.setArrowBlinking(!program_.changed(Point::First));
         s.writeOnBall(Stage::kMaxBall, CurrentMax);
         break;
     case ComputeStepKind::ConnectorOut:
     case ComputeStepKind::ConnectorIn:
         s.setArrowBlinking(false);
-        i = 2;
         break;
     case ComputeStepKind::LoopStart:
         s.moveMaxBallToRow(i);
+        if (CurrentMax != keptBefore)
+            s.writeOnBall(Stage::kMaxBall, CurrentMax);
         break;
     case ComputeStepKind::Compare:
         s.moveMaxBallToRow(i);
-        if (!comparisonIn(state()).takes)
-            ++ComputeStep; // no new maximum: on to the loop end
         break;
     case ComputeStepKind::NewMax:
         s.moveMaxBallToRow(i);
-        CurrentMax = Values.at(size_t(i));
-        Position = i;
         s.setArrowBlinking(true);
         s.writeOnBall(Stage::kMaxBall, CurrentMax);
         break;
     case ComputeStepKind::LoopEnd:
         s.setArrowBlinking(false);
-        // n is read afresh, so moving the track bar during a run moves the
-        // loop's end.
-        if (loopGoesOn(i, s.programState().ElementCount))
-            ComputeStep = int(ComputeStepKind::LoopStart) - 1;
-        ++i;
         break;
     case ComputeStepKind::WriteMax:
     case ComputeStepKind::End:
@@ -108,8 +101,17 @@ void AnimatedComputation::setFast(bool fast) { stage_.stepTimer(id()).setInterva
 
 AnimatedComputation::State AnimatedComputation::state() const
 {
-    return {ComputeStep, stage_.programState().CurrentIndex, CurrentMax, Values, litBlock_, litLine_, lastStep_,
-            task_, Position};
+    State s;
+    s.ComputeStep = ComputeStep;
+    s.CurrentIndex = stage_.programState().CurrentIndex;
+    s.CurrentMax = CurrentMax;
+    s.Values = Values;
+    s.Position = Position;
+    s.lastStep = lastStep_;
+    s.program = program_;
+    s.litBlock = litBlock_;
+    s.litLine = litLine_;
+    return s;
 }
 
 void AnimatedComputation::restore(const State &s)
@@ -121,27 +123,11 @@ void AnimatedComputation::restore(const State &s)
     litBlock_ = s.litBlock;
     litLine_ = s.litLine;
     lastStep_ = s.lastStep;
-    task_ = s.task;
+    program_ = s.program;
     Position = s.Position;
 }
 
-ComputeStepKind AnimatedComputation::State::nextStep() const
-{
-    const int next = ComputeStep + 1;
-    return next >= 1 && next <= int(ComputeStepKind::Finished) ? ComputeStepKind(next) : ComputeStepKind::None;
-}
-
-AnimatedComputation::Comparison AnimatedComputation::comparisonIn(const State &s)
-{
-    Comparison c;
-    c.i = s.CurrentIndex;
-    c.pi = s.Values.at(size_t(std::clamp(s.CurrentIndex, 1, 10)));
-    c.max = s.CurrentMax;
-    c.takes = takesCandidate(s.task, c.pi, c.max);
-    return c;
-}
-
-std::optional<AnimatedComputation::Comparison> AnimatedComputation::nextComparison() const
+std::optional<Comparison> AnimatedComputation::nextComparison() const
 {
     const State s = state();
     if (s.nextStep() != ComputeStepKind::Compare)
@@ -165,10 +151,10 @@ void AnimatedComputation::show(int block, int line)
     if (contrast::marking(stage_)) {
         picture_.forget();
         contrast::beforeChart(stage_);
-        DrawFlowchart(canvas, grid, block, n, task_);
+        DrawFlowchart(canvas, grid, block, n, program_);
         contrast::afterChart(stage_, block);
         contrast::beforeListing(stage_);
-        DrawListing(canvas, line, n, task_);
+        DrawListing(canvas, line, n, program_);
         contrast::afterListing(stage_, line);
         return;
     }
@@ -178,21 +164,21 @@ void AnimatedComputation::show(int block, int line)
     std::vector<PartRedraw::Key> keys;
     keys.reserve(kBlockCount + kListingParts);
     for (int b = 1; b <= kBlockCount; ++b)
-        keys.push_back({b, b == block, n, int(task_), grid.left, grid.top, grid.unit});
+        keys.push_back({b, b == block, n, program_.code(), grid.left, grid.top, grid.unit});
     for (int part = 1; part <= kListingParts; ++part)
-        keys.push_back({kBlockCount + part, part == kListingParts ? line : 0, n, int(task_), 0, 0, 0});
-    const ChartTexts texts = completeChartTexts(n, task_);
+        keys.push_back({kBlockCount + part, part == kListingParts ? line : 0, n, program_.code(), 0, 0, 0});
+    const ChartTexts texts = chartTexts(program_, n);
     picture_.draw(canvas, keys, [&](std::size_t k) {
         const int part = int(k) + 1;
         if (part <= kBlockCount)
             DrawBlock(canvas, grid, part, part == block ? 1 : 0, texts);
         else
-            DrawListingPart(canvas, part - kBlockCount, line, n, task_);
+            DrawListingPart(canvas, part - kBlockCount, line, n, program_);
     });
 }
 
 void AnimatedComputation::showResult()
 {
-    stage_.setResult(QString::number(state().result()));
+    stage_.setResult(QString::number(state().result(stage_.programState().ElementCount)));
     stage_.setResultColor(clYellow);
 }

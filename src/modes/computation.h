@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/computation_steps.h"
+#include "algorithm/interpreter.h"
 #include "platform/part_redraw.h"
 #include "stage/stage.h"
 
@@ -14,37 +14,15 @@
 class AnimatedComputation : public PresentationOf<AnimatedComputation>
 {
 public:
-    struct State
+    // The run, and what its last step lit.
+    struct State : Run
     {
-        int ComputeStep = 0;
-        int CurrentIndex = 0;         // i, kept in the shared program state
-        int CurrentMax = 0;           // max, or min for that task
-        std::array<int, 11> Values{}; // p[1] … p[10]; index 0 unused
-        int litBlock = 0;             // what the last step lit; 0 before any
+        int litBlock = 0; // 0 before any step
         int litLine = 0;
-        ComputeStepKind lastStep = ComputeStepKind::None;
-        Task task = Task::Maximum;    // the task this run computes
-        int Position = 0;             // k, where the task is the maximum's position
 
         bool operator==(const State &) const = default;
-
-        // The step the next tick runs.
-        ComputeStepKind nextStep() const;
-        // What the run writes: the position k for that task, else max (min).
-        int result() const { return task == Task::MaxPosition ? Position : CurrentMax; }
+        int result(int n) const { return resultOf(*this, n); }
     };
-
-    // A comparison p[i] > max (p[i] < min) with its operands and its outcome.
-    struct Comparison
-    {
-        int i = 0;
-        int pi = 0;
-        int max = 0;          // max, or min
-        bool takes = false;   // p[i] becomes the new max (min)
-        bool operator==(const Comparison &) const = default;
-    };
-    // The comparison the computation in state s makes when it compares next.
-    static Comparison comparisonIn(const State &s);
 
     explicit AnimatedComputation(Stage &stage) : stage_(stage) {}
 
@@ -69,6 +47,8 @@ public:
     bool numbersDrawn() const { return ComputeStep >= int(ComputeStepKind::ReadNumbers); }
     // The next step's comparison, when the next step compares.
     std::optional<Comparison> nextComparison() const;
+    // The program runs take (from the program state at their start).
+    const Algorithm &program() const { return program_; }
 
     int ComputeStep = 0;
     int CurrentMax = 0;
@@ -92,5 +72,5 @@ private:
     int litBlock_ = 0;
     int litLine_ = 0;
     ComputeStepKind lastStep_ = ComputeStepKind::None;
-    Task task_ = Task::Maximum; // taken from the program state at the start
+    Algorithm program_; // taken from the program state at the start
 };

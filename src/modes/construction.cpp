@@ -54,11 +54,11 @@ void AlgorithmConstruction::drawBlocks()
     Stage &s = stage_;
 
     // Until the loop end is placed the loop-start text keeps a leading blank.
-    const QString prefix = BuildStep <= 9 ? QStringLiteral(" i := 2 to ") : QStringLiteral("i := 2 to ");
-    const Task task = s.programState().task;
-    ChartTexts texts = completeChartTexts(s.trackBarPosition(), task);
-    texts.loopStart = prefix + QString::number(s.trackBarPosition()) + QStringLiteral(" do");
-    texts.decision = taskWords(task).comparison;
+    const QString blank = BuildStep <= 9 ? QStringLiteral(" ") : QString();
+    const Algorithm &program = s.programState().program;
+    ChartTexts texts = chartTexts(program, s.trackBarPosition());
+    texts.loopStart = blank + texts.loopStart;
+    texts.decision = programWords(program).comparison;
     const Grid grid = s.programState().grid();
     contrast::beforeChart(s);
     for (int block = 1; block <= std::min(BuildStep, kBlockCount); ++block)

@@ -11,7 +11,7 @@ void ProgramWalkthrough::start()
     s.programState().CurrentIndex = 1;
     s.stopPointerArrow();
     contrast::beforeChart(s);
-    DrawFlowchart(s.imageCanvas(), s.programState().grid(), 0, s.trackBarPosition(), s.programState().task);
+    DrawFlowchart(s.imageCanvas(), s.programState().grid(), 0, s.trackBarPosition(), s.programState().program);
     s.setResult({});
     s.stopOtherPresentations(id());
     timer.setEnabled(false);
@@ -21,7 +21,7 @@ void ProgramWalkthrough::start()
     s.setMaxCaptionVisible(false);
     s.hideBalls(s.trackBarPosition());
     contrast::beforeListing(s);
-    DrawListing(s.imageCanvas(), 0, s.trackBarPosition(), s.programState().task);
+    DrawListing(s.imageCanvas(), 0, s.trackBarPosition(), s.programState().program);
     // Switching it on and giving it a new interval both restart the
     // countdown: the first tick comes half a second after the press.
     timer.setEnabled(true);
@@ -64,7 +64,7 @@ void ProgramWalkthrough::drawListing()
 {
     Stage &s = stage_;
     contrast::beforeListing(s);
-    DrawListing(s.imageCanvas(), ListingStep, s.trackBarPosition(), s.programState().task);
+    DrawListing(s.imageCanvas(), ListingStep, s.trackBarPosition(), s.programState().program);
     contrast::afterListing(s, ListingStep);
 }
 

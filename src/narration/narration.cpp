@@ -13,11 +13,12 @@ QString ballName(int ball, const QString &number, Task task)
     return number.isEmpty() ? name : name + QStringLiteral(": ") + number;
 }
 
-std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, int litLine, Task task)
+std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, int litLine, const Algorithm &program)
 {
     // The blocks' texts as the chart writes them, the blanks that place
     // them dropped.
-    const ChartTexts texts = completeChartTexts(n, task);
+    const ChartTexts texts = chartTexts(program, n);
+    const ProgramWords &words = programWords(program);
     const auto both = [](const QString &a, const QString &b) {
         return b.isEmpty() ? a.trimmed() : a.trimmed() + QStringLiteral(", ") + b.trimmed();
     };
@@ -26,11 +27,12 @@ std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, in
                              QStringLiteral("přiřazení ") + both(texts.first, texts.firstMore),
                              QStringLiteral("spojka 1"),
                              QStringLiteral("spojka 1"),
-                             QStringLiteral("začátek cyklu i := 2 to %1").arg(n),
-                             QStringLiteral("rozhodování ") + taskWords(task).comparison,
+                             QStringLiteral("začátek cyklu i := ") + loopBounds(program, n)
+                                 + (texts.loopMore.isEmpty() ? QString() : QStringLiteral(", ") + texts.loopMore),
+                             QStringLiteral("rozhodování ") + words.comparison,
                              QStringLiteral("přiřazení ") + both(texts.renew, texts.renewMore),
                              QStringLiteral("konec cyklu"),
-                             QStringLiteral("výpis %1").arg(taskWords(task).result),
+                             QStringLiteral("výpis %1").arg(words.result),
                              QStringLiteral("konec")};
     std::vector<AccessiblePart> parts;
     for (int b = 1; b <= kBlockCount; ++b) {
@@ -38,7 +40,7 @@ std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, in
         parts.push_back({QStringLiteral("blok %1: %2").arg(b).arg(kinds[b - 1]), grid.box(c.col, c.row), b == litBlock});
     }
     for (int k = 1; k <= kListingLineCount; ++k) {
-        const QString line = ListingLine(k, n, task);
+        const QString line = ListingLine(k, n, program);
         parts.push_back({QStringLiteral("řádek %1: %2").arg(k).arg(line.trimmed()),
                          QRect(kListingLeft, listingLineTop(k), 190, 12), k == litLine});
     }

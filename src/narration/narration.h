@@ -3,7 +3,7 @@
 #include "classroom/lesson.h"
 #include "flowchart/grid.h"
 #include "platform/image_accessible.h"
-#include "tasks/task.h"
+#include "algorithm/algorithm.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ QString ballName(int ball, const QString &number = {}, Task task = Task::Maximum
 
 // The chart's eleven blocks and the listing's thirteen lines as the image
 // shows them for n numbers, the lit ones selected.
-std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, int litLine, Task task = Task::Maximum);
+std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, int litLine, const Algorithm &program = {});
 
 // What the image shows now: the presentation, its step and, in a
 // computation, the step's sentence with the actual numbers.

@@ -77,6 +77,14 @@ const TaskNote kTaskNotes[] = {
      "ze stejných největších čísel program najde pozici prvního"},
     {Task::MaxPosition, 2, 4, "příkaz přiřazení: s novým maximem se do k uloží i jeho pozice (max := p[i]; k := i)"},
     {Task::MaxPosition, 2, 6, "příkaz výpisu (tisku): vypíše se pozice k, ne hodnota max"},
+    {Task::MinPosition, 1, 3,
+     "Do proměnné \"min\" se přiřadí hodnota čísla z první pozice pole p[1] a do proměnné \"k\" jeho pozice 1: "
+     "dokud jsme neporovnali jiná čísla, je nejmenší to první"},
+    {Task::MinPosition, 2, 3,
+     "příkaz větvení: porovnání je obrácené (p[i] < min), protože hledáme nejmenší číslo, a zůstává ostré, "
+     "takže číslo rovné dosavadnímu minimu k nezmění; ze stejných nejmenších čísel program najde pozici prvního"},
+    {Task::MinPosition, 2, 4, "příkaz přiřazení: s novým minimem se do k uloží i jeho pozice (min := p[i]; k := i)"},
+    {Task::MinPosition, 2, 6, "příkaz výpisu (tisku): vypíše se pozice k, ne hodnota min"},
 };
 
 } // namespace
@@ -88,7 +96,7 @@ void BlockNotes::LoadBlockNotes()
         BlockKindNotes[size_t(n.col)][size_t(n.row)] = QString::fromUtf8(n.kind);
         BlockRoleNotes[size_t(n.col)][size_t(n.row)] = QString::fromUtf8(n.role);
     }
-    const Task task = stage_.programState().task;
+    const Task task = stage_.programState().task();
     for (const TaskNote &n : kTaskNotes)
         if (n.task == task)
             BlockRoleNotes[size_t(n.col)][size_t(n.row)] = QString::fromUtf8(n.role);

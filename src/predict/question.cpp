@@ -33,74 +33,81 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
     if (!asksBefore(step))
         return std::nullopt;
     n = std::clamp(n, 1, 10);
-    const auto p = [&s](int k) { return s.Values.at(size_t(std::clamp(k, 1, 10))); };
+    const auto p = [&s](int k) { return element(s, k); };
     const int i = std::clamp(s.CurrentIndex, 1, 10);
-    const TaskWords &w = taskWords(s.task);
+    const Algorithm &a = s.program;
+    const ProgramWords &w = programWords(a);
+    // What the step will do, from the interpreter itself.
+    AnimatedComputation::State after = s;
+    advance(after, n);
     Question q;
     q.step = step;
     q.explanation = sentenceOfNextStep(s, n);
     switch (step) {
     case ComputeStepKind::Compare: {
-        const AnimatedComputation::Comparison c = AnimatedComputation::comparisonIn(s);
-        q.text = QStringLiteral("Je p[%1] = %2 %3 než %4 = %5?").arg(c.i).arg(c.pi).arg(w.beats, w.kept).arg(c.max);
+        const Comparison c = comparisonIn(s);
+        q.text = w.than.isEmpty()
+            ? QStringLiteral("Je p[%1] = %2 %3 %4 = %5?").arg(c.i).arg(c.pi).arg(w.beats, w.kept).arg(c.max)
+            : QStringLiteral("Je p[%1] = %2 %3 %4 %5 = %6?").arg(c.i).arg(c.pi).arg(w.beats, w.than, w.kept).arg(c.max);
         // The wrong one: comparing the wrong way round.
         q.answers = {QStringLiteral("Ano, je %1.").arg(w.beats), QStringLiteral("Ne, není %1.").arg(w.beats)};
         q.right = c.takes ? 0 : 1;
         break;
     }
     case ComputeStepKind::NewMax:
-        if (s.task == Task::MaxPosition) {
-            q.text = QStringLiteral("p[%1] = %2 je větší než max = %3. Jaká bude nová hodnota k?")
+        if (a.keepsPosition()) {
+            q.text = QStringLiteral("p[%1] = %2 je %3 %4 = %5. Jaká bude nová hodnota k?")
                          .arg(i)
                          .arg(p(i))
+                         .arg(w.than.isEmpty() ? w.beats : w.beats + QLatin1Char(' ') + w.than, w.kept)
                          .arg(s.CurrentMax);
             // Keeping the old position, taking the value for the position,
             // or counting from 0.
-            q.answers = numberAnswers(i, {s.Position, p(i), i - 1});
+            q.answers = numberAnswers(after.Position, {s.Position, p(i), i - 1});
             break;
         }
-        q.text = QStringLiteral("p[%1] = %2 je %3 než %4 = %5. Jaká bude nová hodnota %4?")
+        q.text = QStringLiteral("p[%1] = %2 je %3 %4 = %5. Jaká bude nová hodnota %4?")
                      .arg(i)
                      .arg(p(i))
-                     .arg(w.beats, w.kept)
+                     .arg(w.than.isEmpty() ? w.beats : w.beats + QLatin1Char(' ') + w.than, w.kept)
                      .arg(s.CurrentMax);
         // Keeping the old max, taking the last or the first number; the
         // right one comes first.
-        q.answers = numberAnswers(p(i), {s.CurrentMax, p(n), p(1)});
+        q.answers = numberAnswers(after.CurrentMax, {s.CurrentMax, p(n), p(1), p(i)});
         break;
     case ComputeStepKind::LoopEnd:
         q.text = QStringLiteral("Konec cyklu: i = %1, n = %2. Proběhne cyklus ještě jednou?").arg(i).arg(n);
         // The wrong one: ending the loop a step early or late.
         q.answers = {QStringLiteral("Ano, znovu s i = %1.").arg(i + 1), QStringLiteral("Ne, cyklus končí.")};
-        q.right = loopGoesOn(i, n) ? 0 : 1;
+        q.right = loopGoesOn(s, n) ? 0 : 1;
         break;
     case ComputeStepKind::WriteMax: {
         q.text = QStringLiteral("Jaké číslo program vypíše jako %1?").arg(w.result);
-        if (s.task == Task::MaxPosition) {
+        const int result = s.result(n);
+        if (a.keepsPosition()) {
             // A comparison that is not strict finds the last of equal
-            // largest numbers; every p[i] taken as the new max gives n;
+            // best numbers; every p[i] taken as the new max gives n;
             // writing max instead of k gives the value.
             int last = s.Position;
             for (int k = 1; k <= n; ++k)
                 if (p(k) == s.CurrentMax)
                     last = k;
-            q.answers = numberAnswers(s.Position, {last, n, s.CurrentMax});
+            q.answers = numberAnswers(result, {last, n, s.CurrentMax});
         } else {
             std::vector<int> sorted;
             for (int k = 1; k <= n; ++k)
                 sorted.push_back(p(k));
-            std::sort(sorted.begin(), sorted.end(),
-                      [&s](int a, int b) { return takesCandidate(s.task, a, b); });
+            std::sort(sorted.begin(), sorted.end(), [&a](int x, int y) { return takesCandidate(a.task, x, y); });
             sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
             const int second = sorted.size() > 1 ? sorted[1] : sorted.front();
             // Every p[i] taken as the new max gives the last number; then
             // the first one and the second best.
-            q.answers = numberAnswers(s.CurrentMax, {p(n), p(1), second});
+            q.answers = numberAnswers(result, {p(n), p(1), second, s.CurrentMax});
         }
         // Where the numbers are all equal the count stands in (or the next
         // number), so that there is a choice.
         if (q.answers.size() < 2)
-            q.answers << QString::number(n != s.result() ? n : s.result() + 1);
+            q.answers << QString::number(n != result ? n : result + 1);
         break;
     }
     default:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/limits.h"
+
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -20,8 +22,8 @@ class ScaledView;
 class ScaledWindow
 {
 public:
-    static constexpr std::array<int, 7> kZoomSteps{100, 125, 150, 175, 200, 250, 300};
-    static constexpr int kMinZoom = 100, kMaxZoom = 300;
+    static constexpr std::array<int, 7> kZoomSteps = ::kZoomSteps;
+    static constexpr int kMinZoom = ::kMinZoom, kMaxZoom = ::kMaxZoom;
 
     explicit ScaledWindow(QWidget &window);
     ~ScaledWindow(); // the window is put back as it was

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "flowchart/grid.h"
-#include "tasks/task.h"
+#include "algorithm/algorithm.h"
 
 // State that several parts of the program share; zero until start-up.
 struct ProgramState
@@ -13,7 +13,9 @@ struct ProgramState
     int CurrentIndex = 0; // the computation's loop index i, also the arrow's row
     bool BlockMarks = false; // the contrast option's marks are on the image
     bool LineMarks = false;
-    Task task = Task::Maximum; // what the chart, the listing and the computation find
+    Algorithm program; // what the chart, the listing and the computation run
+
+    Task task() const { return program.task; }
 
     Grid grid() const { return Grid{GridLeft, GridTop, GridUnit}; }
     void setGrid(const Grid &g)

@@ -1,56 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
 #include <optional>
 
 // What the algorithm finds: the designed maximum, the minimum, or the
-// position of the (first) maximum.
-enum class Task { Maximum, Minimum, MaxPosition };
-
-inline constexpr std::array<Task, 3> kTasks{Task::Maximum, Task::Minimum, Task::MaxPosition};
-
-// The word used for the task on the command line and in lesson files.
-inline QString taskKey(Task t)
-{
-    switch (t) {
-    case Task::Minimum: return QStringLiteral("min");
-    case Task::MaxPosition: return QStringLiteral("index");
-    case Task::Maximum: break;
-    }
-    return QStringLiteral("max");
-}
-
-inline std::optional<Task> taskFromKey(QStringView key)
-{
-    for (Task t : kTasks)
-        if (key == taskKey(t))
-            return t;
-    return std::nullopt;
-}
-
-// Its name in the "Úloha" menu.
-inline QString taskName(Task t)
-{
-    switch (t) {
-    case Task::Minimum: return QStringLiteral("Minimum");
-    case Task::MaxPosition: return QStringLiteral("Pozice maxima");
-    case Task::Maximum: break;
-    }
-    return QStringLiteral("Maximum");
-}
-
-// The task after t, round the three (the U key).
-constexpr Task nextTask(Task t) { return t == Task::MaxPosition ? Task::Maximum : Task(int(t) + 1); }
-
-// Whether candidate replaces the number kept so far. Strict, so that of
-// equal numbers the first stays (and its position is the one found).
-constexpr bool takesCandidate(Task t, int candidate, int kept)
-{
-    return t == Task::Minimum ? candidate < kept : candidate > kept;
-}
+// position of the (first) maximum or minimum.
+enum class Task { Maximum, Minimum, MaxPosition, MinPosition };
 
 // The words in which the program's texts differ between the tasks.
 struct TaskWords
@@ -65,20 +24,96 @@ struct TaskWords
     QString resultName;  // the result box's name
 };
 
+// One row per task: everything that tells the tasks apart. The command
+// line, lesson files, the "Úloha" menu and the U key list the tasks from it.
+struct TaskInfo
+{
+    Task task;
+    const char *key;       // on the command line and in lesson files
+    const char *name;      // in the "Úloha" menu
+    const char *procedure; // the listing's procedure name
+    bool smallest;         // looks for the smallest number
+    bool position;         // writes the position k rather than the number
+    const char *resultName;
+};
+
+inline constexpr std::array<TaskInfo, 4> kTaskTable{{
+    {Task::Maximum, "max", "Maximum", "maximum", false, false, "Vypočtená hodnota maxima"},
+    {Task::Minimum, "min", "Minimum", "minimum", true, false, "Vypočtená hodnota minima"},
+    {Task::MaxPosition, "index", "Pozice maxima", "pozice_maxima", false, true, "Vypočtená pozice maxima"},
+    {Task::MinPosition, "min-index", "Pozice minima", "pozice_minima", true, true, "Vypočtená pozice minima"},
+}};
+
+// Every row sits at its own task's number.
+static_assert([] {
+    for (std::size_t k = 0; k < kTaskTable.size(); ++k)
+        if (std::size_t(kTaskTable[k].task) != k)
+            return false;
+    return true;
+}());
+
+inline constexpr std::array<Task, kTaskTable.size()> kTasks = [] {
+    std::array<Task, kTaskTable.size()> tasks{};
+    for (std::size_t k = 0; k < tasks.size(); ++k)
+        tasks[k] = kTaskTable[k].task;
+    return tasks;
+}();
+
+constexpr const TaskInfo &taskInfo(Task t) { return kTaskTable[std::size_t(t)]; }
+
+// The word used for the task on the command line and in lesson files.
+inline QString taskKey(Task t) { return QString::fromLatin1(taskInfo(t).key); }
+
+inline std::optional<Task> taskFromKey(QStringView key)
+{
+    for (Task t : kTasks)
+        if (key == taskKey(t))
+            return t;
+    return std::nullopt;
+}
+
+// The keys of all tasks for a message: "max, min, index nebo min-index".
+inline QString taskKeysText(const QString &quote = {})
+{
+    QStringList keys;
+    for (Task t : kTasks)
+        keys << quote + taskKey(t) + quote;
+    const QString last = keys.takeLast();
+    return keys.join(QStringLiteral(", ")) + QStringLiteral(" nebo ") + last;
+}
+
+// Its name in the "Úloha" menu.
+inline QString taskName(Task t) { return QString::fromUtf8(taskInfo(t).name); }
+
+// The task after t, round them all (the U key).
+constexpr Task nextTask(Task t) { return kTasks[(std::size_t(t) + 1) % kTasks.size()]; }
+
+// Whether candidate replaces the number kept so far in the task's own
+// program. Strict, so that of equal numbers the first stays (and its
+// position is the one found).
+constexpr bool takesCandidate(Task t, int candidate, int kept)
+{
+    return taskInfo(t).smallest ? candidate < kept : candidate > kept;
+}
+
 // Made once per task: the texts of every step read them.
 inline const TaskWords &taskWords(Task t)
 {
-    static const TaskWords words[] = {
-        {QStringLiteral("max"), QStringLiteral(">"), QStringLiteral("p[i] > max"), QStringLiteral("větší"),
-         QStringLiteral("Nové maximum"), QStringLiteral("největší"), QStringLiteral("max"),
-         QStringLiteral("Vypočtená hodnota maxima")},
-        {QStringLiteral("min"), QStringLiteral("<"), QStringLiteral("p[i] < min"), QStringLiteral("menší"),
-         QStringLiteral("Nové minimum"), QStringLiteral("nejmenší"), QStringLiteral("min"),
-         QStringLiteral("Vypočtená hodnota minima")},
-        {QStringLiteral("max"), QStringLiteral(">"), QStringLiteral("p[i] > max"), QStringLiteral("větší"),
-         QStringLiteral("Nové maximum"), QStringLiteral("největší"), QStringLiteral("k"),
-         QStringLiteral("Vypočtená pozice maxima")},
-    };
-    static_assert(int(Task::Maximum) == 0 && int(Task::Minimum) == 1 && int(Task::MaxPosition) == 2);
-    return words[int(t)];
+    static const std::array<TaskWords, kTaskTable.size()> words = [] {
+        std::array<TaskWords, kTaskTable.size()> w;
+        for (const TaskInfo &info : kTaskTable) {
+            const QString kept = info.smallest ? QStringLiteral("min") : QStringLiteral("max");
+            const QString sign = info.smallest ? QStringLiteral("<") : QStringLiteral(">");
+            w[std::size_t(info.task)] = {kept,
+                                         sign,
+                                         QStringLiteral("p[i] %1 %2").arg(sign, kept),
+                                         info.smallest ? QStringLiteral("menší") : QStringLiteral("větší"),
+                                         info.smallest ? QStringLiteral("Nové minimum") : QStringLiteral("Nové maximum"),
+                                         info.smallest ? QStringLiteral("nejmenší") : QStringLiteral("největší"),
+                                         info.position ? QStringLiteral("k") : kept,
+                                         QString::fromUtf8(info.resultName)};
+        }
+        return w;
+    }();
+    return words[std::size_t(t)];
 }

@@ -15,9 +15,27 @@ QString numbersText(const AnimatedComputation::State &s, int n)
 namespace {
 
 // ", k := 3" where the task keeps the position too.
-QString positionSet(Task task, const QString &k)
+QString positionSet(const Algorithm &a, const QString &k)
 {
-    return task == Task::MaxPosition ? QStringLiteral(", k := %1").arg(k) : QString();
+    return a.keepsPosition() ? QStringLiteral(", k := %1").arg(k) : QString();
+}
+
+// "max := 37" for the value the branch keeps; "max := i = 3" where it keeps
+// the index instead.
+QString renewal(const Algorithm &a, int i, int pi)
+{
+    const ProgramWords &w = programWords(a);
+    if (a.changed(Point::Renewal))
+        return QStringLiteral("%1 := i = %2").arg(w.kept).arg(i);
+    return QStringLiteral("%1 := %2").arg(w.kept).arg(pi);
+}
+
+std::vector<int> numbersOf(const Run &r, int n)
+{
+    std::vector<int> v;
+    for (int k = 1; k <= std::clamp(n, 1, 10); ++k)
+        v.push_back(element(r, k));
+    return v;
 }
 
 } // namespace
@@ -25,35 +43,40 @@ QString positionSet(Task task, const QString &k)
 QString sentenceOfNextStep(const AnimatedComputation::State &before, int n)
 {
     const int i = before.CurrentIndex;
-    const int pi = before.Values.at(size_t(std::clamp(i, 1, 10)));
-    const TaskWords &w = taskWords(before.task);
+    const int pi = element(before, i);
+    const Algorithm &a = before.program;
+    const ProgramWords &w = programWords(a);
     switch (before.nextStep()) {
     case ComputeStepKind::Compare: {
         // The computation's own comparison, as it makes it.
-        const AnimatedComputation::Comparison c = AnimatedComputation::comparisonIn(before);
+        const Comparison c = comparisonIn(before);
         const QString compared = QStringLiteral("Porovnáme p[%1] = %2 s %3 = %4: ").arg(c.i).arg(c.pi).arg(w.kept).arg(c.max);
         if (!c.takes)
             return compared + QStringLiteral("není %1, %2 zůstává %3.").arg(w.beats, w.kept).arg(c.max);
         return compared
-            + QStringLiteral("je %1, proto %2 := %3%4.")
-                  .arg(w.beats, w.kept)
-                  .arg(c.pi)
-                  .arg(before.task == Task::MaxPosition ? QStringLiteral(" a k := %1").arg(c.i) : QString());
+            + QStringLiteral("je %1, proto %2%3.")
+                  .arg(w.beats, renewal(a, c.i, c.pi))
+                  .arg(a.keepsPosition() ? QStringLiteral(" a k := %1").arg(c.i) : QString());
     }
     case ComputeStepKind::NewMax:
+        if (a.changed(Point::Renewal))
+            return QStringLiteral("%1: %2%3.")
+                .arg(taskWords(a.task).newOne, renewal(a, i, pi), positionSet(a, QString::number(i)));
         return QStringLiteral("%1: %2 := p[%3] = %4%5.")
-            .arg(w.newOne, w.kept)
+            .arg(taskWords(a.task).newOne, w.kept)
             .arg(i)
             .arg(pi)
-            .arg(positionSet(before.task, QString::number(i)));
-    case ComputeStepKind::LoopEnd:
-        return loopGoesOn(i, n) ? QStringLiteral("Konec cyklu: i = %1 je menší než %2, pokračujeme s i = %3.")
-                                      .arg(i)
-                                      .arg(n)
-                                      .arg(i + 1)
-                                : QStringLiteral("Konec cyklu: i = %1 už není menší než %2, cyklus končí.").arg(i).arg(n);
+            .arg(positionSet(a, QString::number(i)));
+    case ComputeStepKind::LoopEnd: {
+        const int last = a.loopTo(n);
+        return loopGoesOn(before, n) ? QStringLiteral("Konec cyklu: i = %1 je menší než %2, pokračujeme s i = %3.")
+                                           .arg(i)
+                                           .arg(last)
+                                           .arg(i + 1)
+                                     : QStringLiteral("Konec cyklu: i = %1 už není menší než %2, cyklus končí.").arg(i).arg(last);
+    }
     case ComputeStepKind::WriteMax:
-        return QStringLiteral("Vypíšeme %1 = %2.").arg(w.result).arg(before.result());
+        return QStringLiteral("Vypíšeme %1 = %2.").arg(w.result).arg(before.result(n));
     default:
         return {};
     }
@@ -71,10 +94,11 @@ TraceRow traceRow(int step, const AnimatedComputation::State &before, const Anim
     row.i = after.CurrentIndex;
     const bool hasMax = after.ComputeStep >= int(ComputeStepKind::FirstMax) || before.ComputeStep >= int(ComputeStepKind::FirstMax);
     row.max = hasMax ? after.CurrentMax : -1;
-    row.k = hasMax && after.task == Task::MaxPosition ? after.Position : -1;
-    const TaskWords &w = taskWords(after.task);
+    const Algorithm &a = after.program;
+    row.k = hasMax && a.keepsPosition() ? after.Position : -1;
+    const ProgramWords &w = programWords(a);
     const int i = before.CurrentIndex;
-    const auto p = [&after](int k) { return after.Values.at(size_t(std::clamp(k, 1, 10))); };
+    const auto p = [&after](int k) { return element(after, k); };
     switch (after.lastStep) {
     case ComputeStepKind::None:
     case ComputeStepKind::Start:
@@ -84,11 +108,25 @@ TraceRow traceRow(int step, const AnimatedComputation::State &before, const Anim
         row.sentence = QStringLiteral("Načteme čísla do pole p: %1.").arg(numbersText(after, n));
         break;
     case ComputeStepKind::FirstMax:
-        row.pi = p(1);
-        row.sentence = QStringLiteral("Do %1 uložíme první číslo: %1 := p[1] = %2%3.")
-                           .arg(w.kept)
-                           .arg(p(1))
-                           .arg(positionSet(after.task, QStringLiteral("1")));
+        switch (a.choice(Point::First)) {
+        case 1:
+            row.sentence = QStringLiteral("Do %1 uložíme nulu: %1 := 0%2.").arg(w.kept, positionSet(a, QStringLiteral("1")));
+            break;
+        case 2:
+            row.pi = p(n);
+            row.sentence = QStringLiteral("Do %1 uložíme poslední číslo: %1 := p[%2] = %3%4.")
+                               .arg(w.kept)
+                               .arg(n)
+                               .arg(p(n))
+                               .arg(positionSet(a, QStringLiteral("1")));
+            break;
+        default:
+            row.pi = p(1);
+            row.sentence = QStringLiteral("Do %1 uložíme první číslo: %1 := p[1] = %2%3.")
+                               .arg(w.kept)
+                               .arg(p(1))
+                               .arg(positionSet(a, QStringLiteral("1")));
+        }
         break;
     case ComputeStepKind::ConnectorOut:
         row.sentence = QStringLiteral("Spojka 1: program pokračuje v druhém sloupci.");
@@ -98,10 +136,17 @@ TraceRow traceRow(int step, const AnimatedComputation::State &before, const Anim
         break;
     case ComputeStepKind::LoopStart:
         row.pi = p(row.i);
-        row.sentence = QStringLiteral("Cyklus: i = %1 (i jde od 2 do %2).").arg(row.i).arg(n);
+        if (after.nextStep() == ComputeStepKind::WriteMax) {
+            row.pi = -1;
+            row.sentence = QStringLiteral("Cyklus: i jde od %1 do %2, neproběhne ani jednou.").arg(a.loopFrom()).arg(a.loopTo(n));
+            break;
+        }
+        row.sentence = QStringLiteral("Cyklus: i = %1 (i jde od %2 do %3).").arg(row.i).arg(a.loopFrom()).arg(a.loopTo(n));
+        if (a.changed(Point::Reset))
+            row.sentence += QStringLiteral(" Znovu %1 := p[1] = %2.").arg(w.kept).arg(p(1));
         break;
     case ComputeStepKind::Compare: {
-        const AnimatedComputation::Comparison c = AnimatedComputation::comparisonIn(before);
+        const Comparison c = comparisonIn(before);
         row.pi = c.pi;
         row.comparison = c.takes ? QStringLiteral("ano") : QStringLiteral("ne");
         row.sentence = sentenceOfNextStep(before, n);
@@ -112,7 +157,7 @@ TraceRow traceRow(int step, const AnimatedComputation::State &before, const Anim
         row.sentence = sentenceOfNextStep(before, n);
         break;
     case ComputeStepKind::LoopEnd:
-        row.comparison = loopGoesOn(i, n) ? QStringLiteral("ano") : QStringLiteral("ne");
+        row.comparison = loopGoesOn(before, n) ? QStringLiteral("ano") : QStringLiteral("ne");
         row.sentence = sentenceOfNextStep(before, n);
         break;
     case ComputeStepKind::WriteMax:
@@ -122,9 +167,21 @@ TraceRow traceRow(int step, const AnimatedComputation::State &before, const Anim
         row.sentence = QStringLiteral("Konec programu.");
         break;
     case ComputeStepKind::Done:
-        row.sentence = after.task == Task::MaxPosition
-            ? QStringLiteral("Hotovo: největší z čísel je %1, poprvé na pozici %2.").arg(after.CurrentMax).arg(after.Position)
-            : QStringLiteral("Hotovo: %1 z čísel je %2.").arg(w.best).arg(after.CurrentMax);
+        if (a.changed()) {
+            // A changed program is measured against the right one.
+            const int right = runToEnd(a.right(), numbersOf(after, n));
+            const int written = after.result(n);
+            row.sentence = written == right
+                ? QStringLiteral("Hotovo: program vypsal %1, stejně jako správný program.").arg(written)
+                : QStringLiteral("Hotovo: program vypsal %1, správný program by vypsal %2.").arg(written).arg(right);
+        } else if (a.keepsPosition()) {
+            row.sentence = QStringLiteral("Hotovo: %1 z čísel je %2, poprvé na pozici %3.")
+                               .arg(taskWords(a.task).best)
+                               .arg(after.CurrentMax)
+                               .arg(after.Position);
+        } else {
+            row.sentence = QStringLiteral("Hotovo: %1 z čísel je %2.").arg(taskWords(a.task).best).arg(after.CurrentMax);
+        }
         break;
     case ComputeStepKind::Finished:
         row.sentence = QStringLiteral("Výpočet je u konce.");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algorithm/program_text.h"
 #include "modes/computation.h"
 
 #include <QString>

@@ -70,10 +70,10 @@ TraceWindow::TraceWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     resize(760, 420);
 }
 
-void TraceWindow::setRows(const std::vector<TraceRow> &rows, int current, const QString &numbers, Task task)
+void TraceWindow::setRows(const std::vector<TraceRow> &rows, int current, const QString &numbers, const Algorithm &program)
 {
-    table_->horizontalHeaderItem(kMaxColumn)->setText(taskWords(task).kept);
-    table_->setColumnHidden(kPositionColumn, task != Task::MaxPosition);
+    table_->horizontalHeaderItem(kMaxColumn)->setText(programWords(program).kept);
+    table_->setColumnHidden(kPositionColumn, !program.keepsPosition());
     numbers_->setText(numbers.isEmpty() ? QStringLiteral("Čísla výpočtu: zatím žádná")
                                         : QStringLiteral("Čísla výpočtu: %1").arg(numbers));
     table_->setRowCount(int(rows.size()));

@@ -20,7 +20,7 @@ public:
     explicit TraceWindow(QWidget *parent = nullptr);
 
     // The rows so far, the one shown now (-1: none), the run's numbers and task.
-    void setRows(const std::vector<TraceRow> &rows, int current, const QString &numbers, Task task = Task::Maximum);
+    void setRows(const std::vector<TraceRow> &rows, int current, const QString &numbers, const Algorithm &program = {});
 
     // A row double-clicked or entered: show that step.
     std::function<void(int row)> onJump;

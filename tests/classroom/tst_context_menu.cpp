@@ -133,7 +133,7 @@ private slots:
         const QPoint at = background(f);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, f.mapToGlobal(at));
         QApplication::sendEvent(&f, &event);
-        QCOMPARE(names, (QStringList{"Maximum", "Minimum", "Pozice maxima"}));
+        QCOMPARE(names, (QStringList{"Maximum", "Minimum", "Pozice maxima", "Pozice minima"}));
         QCOMPARE(checked, QStringList{taskName(Task(current))});
         QVERIFY(exclusive);
         QCOMPARE(int(f.task()), chosen);

@@ -1,5 +1,5 @@
 #include "cli/command_line.h"
-#include "cli/numbers.h"
+#include "input/numbers.h"
 #include "support/form_fixture.h"
 
 #include <QDir>
@@ -123,8 +123,8 @@ private slots:
         row("zoom not a number", {"--zoom", "velký"}, M::Error, "--zoom: „velký“ není celé číslo od 100 do 300 (procent).");
         row("task min", {"--task", "min"}, M::Window, "");
         row("task index for an export", {"--export", "a.png", "--task=index", "--values", "5,9,3"}, M::Export, "");
-        row("task in Czech", {"--task", "minimum"}, M::Error, "--task: „minimum“ není úloha; platí max, min nebo index.");
-        row("task in capitals", {"--task", "MAX"}, M::Error, "--task: „MAX“ není úloha; platí max, min nebo index.");
+        row("task in Czech", {"--task", "minimum"}, M::Error, "--task: „minimum“ není úloha; platí max, min, index nebo min-index.");
+        row("task in capitals", {"--task", "MAX"}, M::Error, "--task: „MAX“ není úloha; platí max, min, index nebo min-index.");
         row("task without a value", {"--task"}, M::Error, "Chybějící hodnota po '--task'.");
         row("a lesson", {"pondeli.lekce"}, M::Window, "");
         row("a lesson in capitals", {"/home/ucitel/PONDELI.LEKCE"}, M::Window, "");
@@ -151,6 +151,7 @@ private slots:
         QTest::newRow("max") << QStringList{"--task", "max"} << int(Task::Maximum);
         QTest::newRow("min") << QStringList{"--task", "min"} << int(Task::Minimum);
         QTest::newRow("index") << QStringList{"--task=index"} << int(Task::MaxPosition);
+        QTest::newRow("min-index") << QStringList{"--task", "min-index"} << int(Task::MinPosition);
         QTest::newRow("blanks around") << QStringList{"--task", " min "} << int(Task::Minimum);
     }
     void taskValue()

@@ -1,7 +1,7 @@
 // libFuzzer: the teacher's numbers, a seed and a count as typed or pasted
 // into the window or given on the command line. Built and run by
 // scripts/fuzz.sh, not by the normal build.
-#include "cli/numbers.h"
+#include "input/numbers.h"
 
 #include <QStringList>
 

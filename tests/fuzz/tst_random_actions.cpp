@@ -274,10 +274,12 @@ public:
             // the smallest, or the position of the first largest.
             const auto &p = f.computation.Values;
             const int last = std::clamp(f.state.CurrentIndex - 1, 1, 10);
-            const Task task = f.computation.state().task;
-            const auto best = task == Task::Minimum ? std::min_element(p.begin() + 1, p.begin() + 1 + last)
-                                                    : std::max_element(p.begin() + 1, p.begin() + 1 + last);
-            const int result = task == Task::MaxPosition ? int(best - p.begin()) : *best;
+            const Task task = f.computation.state().task();
+            const bool smallest = task == Task::Minimum || task == Task::MinPosition;
+            const auto best = smallest ? std::min_element(p.begin() + 1, p.begin() + 1 + last)
+                                       : std::max_element(p.begin() + 1, p.begin() + 1 + last);
+            const bool position = task == Task::MaxPosition || task == Task::MinPosition;
+            const int result = position ? int(best - p.begin()) : *best;
             if (f.Edit1->text() != QString::number(result) || f.computation.CurrentMax != *best)
                 return QStringLiteral("result %1, but for %2 over p[1..%3] it is %4")
                     .arg(f.Edit1->text(), taskKey(task))

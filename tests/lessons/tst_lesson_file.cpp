@@ -104,6 +104,7 @@ private slots:
         QTest::newRow("task max") << lesson(R"("task": "max")") << LessonSettings{.task = Task::Maximum};
         QTest::newRow("task min") << lesson(R"("task": "min")") << LessonSettings{.task = Task::Minimum};
         QTest::newRow("task index") << lesson(R"("task": "index")") << LessonSettings{.task = Task::MaxPosition};
+        QTest::newRow("task min-index") << lesson(R"("task": "min-index")") << LessonSettings{.task = Task::MinPosition};
         QTest::newRow("values") << lesson(R"("values": [5, 3, 9])") << LessonSettings{.values = Numbers{5, 3, 9}};
         QTest::newRow("values: two") << lesson(R"("values": [0, 99])") << LessonSettings{.values = Numbers{0, 99}};
         QTest::newRow("values: ten")
@@ -172,7 +173,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("error");
-        const QString task = mustBe("task", "\"max\", \"min\" nebo \"index\"");
+        const QString task = mustBe("task", "\"max\", \"min\", \"index\" nebo \"min-index\"");
         const QString values = mustBe("values", "seznam 2 až 10 celých čísel od 0 do 99");
         const QString seed = mustBe("seed", "celé číslo od 0 do 18446744073709551615 (velké číslo zapište v uvozovkách)");
         const QString n = mustBe("n", "celé číslo od 2 do 10");

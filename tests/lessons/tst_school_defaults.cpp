@@ -134,7 +134,7 @@ private slots:
                                          << "klíč \"predict\" musí být true nebo false.";
         QTest::newRow("a switch as 1") << QByteArray("[General]\nfast=1\n") << "klíč \"fast\" musí být true nebo false.";
         QTest::newRow("task") << QByteArray("[General]\ntask=maximum\n")
-                              << "klíč \"task\" musí být \"max\", \"min\" nebo \"index\".";
+                              << "klíč \"task\" musí být \"max\", \"min\", \"index\" nebo \"min-index\".";
         QTest::newRow("a word among the values")
             << QByteArray("[General]\nvalues=5 x 9\n")
             << "klíč \"values\" musí být seznam 2 až 10 celých čísel od 0 do 99 (2. je \"x\").";

@@ -62,7 +62,7 @@ private slots:
         QStringList taken;
         while (!c.finished()) {
             const ComputeStepKind next = c.nextStep();
-            const std::optional<AnimatedComputation::Comparison> comparison = c.nextComparison();
+            const std::optional<Comparison> comparison = c.nextComparison();
             QCOMPARE(comparison.has_value(), next == ComputeStepKind::Compare);
             const int maxBefore = c.CurrentMax;
             c.step();

@@ -20,7 +20,7 @@ class TestQuestion : public QObject
                                                   Task task = Task::Maximum, int k = 0)
     {
         AnimatedComputation::State s;
-        s.task = task;
+        s.program = Algorithm::of(task);
         s.Position = k;
         s.ComputeStep = int(step) - 1;
         s.CurrentIndex = i;

@@ -115,7 +115,7 @@ private slots:
         QFETCH(bool, built);
         // n = 9: the widest loop text that fits its hexagon; the designed
         // chart's "i := 2 to 10 do" touches the outline.
-        ChartTexts full = completeChartTexts(9, task);
+        ChartTexts full = ::chartTexts(task, 9);
         if (built)
             full.decision = taskWords(task).comparison;
         const Cell cell = blockCell(block);
@@ -150,7 +150,7 @@ private slots:
             }
             inkSoFar.insert(ink.begin(), ink.end());
         }
-        const bool twoLines = task == Task::MaxPosition && (block == 3 || block == 8);
+        const bool twoLines = (task == Task::MaxPosition || task == Task::MinPosition) && (block == 3 || block == 8);
         QCOMPARE(texts, twoLines ? 2 : 1);
     }
 
@@ -162,6 +162,8 @@ private slots:
         QTest::newRow("min") << Task::Minimum << QStringList{" min := p[1]", "", "p[i] <min ", " min := p[i]", "", "vypiš min."};
         QTest::newRow("index") << Task::MaxPosition
                                << QStringList{" max := p[1]", " k := 1", "p[i] >max ", " max := p[i]", " k := i", "vypiš k."};
+        QTest::newRow("min-index") << Task::MinPosition
+                                   << QStringList{" min := p[1]", " k := 1", "p[i] <min ", " min := p[i]", " k := i", "vypiš k."};
     }
     void chartTexts()
     {
@@ -195,6 +197,11 @@ private slots:
                                               "  max := p[1]; k := 1;", "      if p[i] > max then",
                                               "        begin max := p[i]; k := i end;",
                                               "  edit1.text := IntToStr(k);"};
+        QTest::newRow("min-index") << Task::MinPosition
+                                   << QStringList{"Procedure pozice_minima;", "var i, k, min : integer;",
+                                                  "  min := p[1]; k := 1;", "      if p[i] < min then",
+                                                  "        begin min := p[i]; k := i end;",
+                                                  "  edit1.text := IntToStr(k);"};
     }
     void listing()
     {
@@ -228,6 +235,9 @@ private slots:
         QTest::newRow("min of 7, 7, 7") << Task::Minimum << QList<int>{7, 7, 7} << "nn" << "7";
         QTest::newRow("index of 7, 7, 7: the first") << Task::MaxPosition << QList<int>{7, 7, 7} << "nn" << "1";
         QTest::newRow("index of 3, 9, 9: the first of two") << Task::MaxPosition << QList<int>{3, 9, 9} << "yn" << "2";
+        QTest::newRow("min-index of 5, 9, 3") << Task::MinPosition << QList<int>{5, 9, 3} << "ny" << "3";
+        QTest::newRow("min-index of 7, 3, 3: the first of two") << Task::MinPosition << QList<int>{7, 3, 3} << "yn" << "2";
+        QTest::newRow("min-index of 10 … 1") << Task::MinPosition << descending() << "yyyyyyyyy" << "10";
         QTest::newRow("max of 1 … 10") << Task::Maximum << ascending() << "yyyyyyyyy" << "10";
         QTest::newRow("min of 1 … 10") << Task::Minimum << ascending() << "nnnnnnnnn" << "1";
         QTest::newRow("index of 1 … 10") << Task::MaxPosition << ascending() << "yyyyyyyyy" << "10";
@@ -359,7 +369,7 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        const Task expected[] = {Task::Minimum, Task::MaxPosition, Task::Maximum};
+        const Task expected[] = {Task::Minimum, Task::MaxPosition, Task::MinPosition, Task::Maximum};
         for (Task t : expected) {
             QTest::keyClick(&f, Qt::Key_U);
             QCOMPARE(f.task(), t);
@@ -417,6 +427,10 @@ private slots:
                                << QStringList{"blok 3: přiřazení max := p[1], k := 1", "blok 7: rozhodování p[i] > max",
                                               "blok 8: přiřazení max := p[i], k := i", "blok 10: výpis k"}
                                << "řádek 10: begin max := p[i]; k := i end;" << "míček max";
+        QTest::newRow("min-index") << Task::MinPosition
+                                   << QStringList{"blok 3: přiřazení min := p[1], k := 1", "blok 7: rozhodování p[i] < min",
+                                                  "blok 8: přiřazení min := p[i], k := i", "blok 10: výpis k"}
+                                   << "řádek 10: begin min := p[i]; k := i end;" << "míček min";
     }
     void screenReaderNames()
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/limits.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -14,10 +16,6 @@ struct ParsedNumbers
     QString error; // in Czech, naming what is wrong; empty when all is well
 };
 ParsedNumbers parseNumbers(const QString &text);
-
-constexpr int kMinNumbers = 2;
-constexpr int kMaxNumbers = 10;
-constexpr int kMaxValue = 99;
 
 // A seed for the random generator: a whole number 0 … 2^64 − 1.
 std::optional<std::uint64_t> parseSeed(const QString &text);

@@ -71,8 +71,3 @@ static_assert([] {
             return false;
     return true;
 }());
-
-// The computation's decisions, one definition each: the step that takes
-// the branch and every text that tells of it read these (the comparison is
-// takesCandidate in tasks/task.h).
-constexpr bool loopGoesOn(int i, int n) { return i < n; }

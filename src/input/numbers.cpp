@@ -1,4 +1,4 @@
-#include "cli/numbers.h"
+#include "input/numbers.h"
 
 #include <QRegularExpression>
 

@@ -1,11 +1,11 @@
-#include "classroom/prepared_numbers.h"
+#include "algorithm/prepared_numbers.h"
 
 #include <algorithm>
 #include <array>
 
 QString preparedNumbersName(PreparedNumbers kind, Task task)
 {
-    const bool smallest = task == Task::Minimum;
+    const bool smallest = taskInfo(task).smallest;
     switch (kind) {
     case PreparedNumbers::LargestFirst: return smallest ? QStringLiteral("Nejmenší na začátku") : QStringLiteral("Největší na začátku");
     case PreparedNumbers::LargestLast: return smallest ? QStringLiteral("Nejmenší na konci") : QStringLiteral("Největší na konci");
@@ -25,7 +25,7 @@ std::vector<int> preparedNumbers(PreparedNumbers kind, int n, Task task)
     static constexpr std::array<int, 10> mixed{37, 12, 91, 4, 58, 25, 66, 9, 43, 18};
     std::vector<int> v(mixed.begin(), mixed.begin() + n);
     // "largest": the number the task looks for.
-    const auto largest = task == Task::Minimum ? std::min_element(v.begin(), v.end()) : std::max_element(v.begin(), v.end());
+    const auto largest = taskInfo(task).smallest ? std::min_element(v.begin(), v.end()) : std::max_element(v.begin(), v.end());
     switch (kind) {
     case PreparedNumbers::LargestFirst:
         std::rotate(v.begin(), largest, largest + 1);

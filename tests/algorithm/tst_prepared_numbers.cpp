@@ -1,5 +1,5 @@
 #include "classroom/own_numbers_dialog.h"
-#include "classroom/prepared_numbers.h"
+#include "algorithm/prepared_numbers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,7 +17,8 @@ class TestPreparedNumbers : public QObject
     // and descending stays.
     static bool holds(PreparedNumbers kind, const std::vector<int> &v, Task task)
     {
-        const int largest = task == Task::Minimum ? *std::min_element(v.begin(), v.end()) : *std::max_element(v.begin(), v.end());
+        const bool smallest = task == Task::Minimum || task == Task::MinPosition;
+        const int largest = smallest ? *std::min_element(v.begin(), v.end()) : *std::max_element(v.begin(), v.end());
         const auto times = std::count(v.begin(), v.end(), largest);
         switch (kind) {
         case PreparedNumbers::LargestFirst: return v.front() == largest && times == 1;
