@@ -13,6 +13,7 @@ QString preparedNumbersName(PreparedNumbers kind, Task task)
     case PreparedNumbers::TwoEqualLargest: return smallest ? QStringLiteral("Dvě stejná nejmenší") : QStringLiteral("Dvě stejná největší");
     case PreparedNumbers::Ascending: return QStringLiteral("Vzestupně");
     case PreparedNumbers::Descending: return QStringLiteral("Sestupně");
+    case PreparedNumbers::Mixed: return QStringLiteral("Zamíchaná");
     }
     return {};
 }
@@ -48,6 +49,14 @@ std::vector<int> preparedNumbers(PreparedNumbers kind, int n, Task task)
     case PreparedNumbers::Descending:
         std::sort(v.begin(), v.end(), std::greater<>());
         break;
+    case PreparedNumbers::Mixed: {
+        // Chosen so that a program which forgets what it found, or keeps
+        // positions for numbers, gives a wrong answer from five numbers
+        // on, in every task.
+        static constexpr std::array<int, 10> forgetful{36, 83, 68, 1, 3, 71, 18, 7, 22, 35};
+        v.assign(forgetful.begin(), forgetful.begin() + n);
+        break;
+    }
     }
     return v;
 }

@@ -10,7 +10,9 @@
 // that starts or ends a step off), all equal, two equal largest (a
 // comparison that is not strict), ascending (every number a new maximum)
 // and descending (none). For the minimum "largest" reads "smallest".
-enum class PreparedNumbers { LargestFirst, LargestLast, AllEqual, TwoEqualLargest, Ascending, Descending };
+// Mixed: different numbers in no order, which the "Vlastní čísla" dialog
+// does not offer; it catches a program that forgets what it found.
+enum class PreparedNumbers { LargestFirst, LargestLast, AllEqual, TwoEqualLargest, Ascending, Descending, Mixed };
 
 inline constexpr PreparedNumbers kAllPreparedNumbers[] = {
     PreparedNumbers::LargestFirst,    PreparedNumbers::LargestLast, PreparedNumbers::AllEqual,

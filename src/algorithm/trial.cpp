@@ -1,0 +1,82 @@
+#include "algorithm/trial.h"
+
+#include "algorithm/interpreter.h"
+#include "algorithm/program_text.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+std::vector<TrialRow> tryAgainstRight(const Algorithm &program, int n, const std::vector<int> &current)
+{
+    n = std::clamp(n, 2, 10);
+    const Algorithm right = program.right();
+    std::vector<TrialRow> rows;
+    const auto add = [&](const QString &name, const std::vector<int> &numbers) {
+        rows.push_back({name, numbers, runToEnd(right, numbers), runToEnd(program, numbers)});
+    };
+    for (PreparedNumbers kind : kTrialNumbers)
+        add(preparedNumbersName(kind, program.task), preparedNumbers(kind, n, program.task));
+    if (!current.empty())
+        add(QStringLiteral("Současná čísla"),
+            std::vector<int>(current.begin(), current.begin() + std::min<std::ptrdiff_t>(std::ssize(current), n)));
+    return rows;
+}
+
+namespace {
+constexpr auto kTwoEqual = PreparedNumbers::TwoEqualLargest;
+constexpr auto kFirst = PreparedNumbers::LargestFirst;
+constexpr auto kLast = PreparedNumbers::LargestLast;
+constexpr auto kMixed = PreparedNumbers::Mixed;
+} // namespace
+
+// Revealed for max, min, index, min-index.
+const std::vector<Fault> kFaults{
+    {"compare-ge", Point::Comparison, 1, {std::nullopt, std::nullopt, kTwoEqual, kTwoEqual},
+     "Neostré porovnání vezme i číslo rovné tomu, které už program má: ze stejných čísel pak najde pozici "
+     "posledního místo prvního. Hodnotu to nezmění, pozici ano."},
+    {"start-zero", Point::First, 1, {kFirst, kFirst, kFirst, kLast},
+     "Začít nulou místo prvního čísla: cyklus začíná až od p[2], takže p[1] program vůbec neporovná. Při "
+     "hledání minima je navíc nula menší nebo rovna každému číslu od 0 do 99 a žádné ji nenahradí."},
+    {"loop-short", Point::Loop, 2, {kLast, kLast, kLast, kLast},
+     "Cyklus do n - 1 skončí o krok dřív: poslední číslo p[n] program vůbec neporovná."},
+    {"keep-index", Point::Renewal, 1, {kMixed, kMixed, kMixed, kMixed},
+     "Příkaz %1 := i uloží do %1 pozici místo čísla; další čísla se pak porovnávají s pozicí."},
+    {"start-in-loop", Point::Reset, 1, {kMixed, kMixed, kMixed, kMixed},
+     "Příkaz %1 := p[1] na začátku cyklu v každém kroku zapomene, co program už našel: porovnává se pak jen "
+     "s prvním číslem."},
+};
+
+const Fault *faultFromKey(QStringView key)
+{
+    for (const Fault &f : kFaults)
+        if (key == QLatin1String(f.key))
+            return &f;
+    return nullptr;
+}
+
+QString faultKeysText()
+{
+    QStringList keys;
+    for (const Fault &f : kFaults)
+        keys << QString::fromLatin1(f.key);
+    return keys.join(QStringLiteral(", "));
+}
+
+Algorithm withFault(Task task, const Fault &fault) { return Algorithm::of(task).with(fault.point, fault.choice); }
+
+std::vector<const Fault *> faultsShownFor(Task task, int n)
+{
+    std::vector<const Fault *> shown;
+    for (const Fault &f : kFaults) {
+        const std::vector<TrialRow> rows = tryAgainstRight(withFault(task, f), n);
+        if (std::any_of(rows.begin(), rows.end(), [](const TrialRow &r) { return !r.same(); }))
+            shown.push_back(&f);
+    }
+    return shown;
+}
+
+QString faultWhy(const Fault &fault, Task task)
+{
+    return QString::fromUtf8(fault.why).arg(programWords(Algorithm::of(task)).kept);
+}
