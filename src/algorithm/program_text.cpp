@@ -135,6 +135,32 @@ std::optional<int> choiceFromText(Task task, Point p, QStringView text)
     return std::nullopt;
 }
 
+bool isChoiceText(Point p, QStringView text)
+{
+    for (Task t : kTasks)
+        if (choiceFromText(t, p, text))
+            return true;
+    return false;
+}
+
+Algorithm applyChanges(Task task, const ProgramChanges &changes)
+{
+    Algorithm a = Algorithm::of(task);
+    for (const auto &[point, text] : changes)
+        if (const std::optional<int> c = choiceFromText(task, point, text))
+            a = a.with(point, *c);
+    return a;
+}
+
+ProgramChanges changesOf(const Algorithm &a)
+{
+    ProgramChanges changes;
+    for (const PointInfo &p : kPoints)
+        if (a.changed(p.point))
+            changes[p.point] = choiceText(a.task, p.point, a.choice(p.point));
+    return changes;
+}
+
 const ProgramWords &programWords(const Algorithm &a) { return textsOf(a).words; }
 
 QString loopBounds(const Algorithm &a, int n)

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <map>
+
 // Everything the program says about itself is read from here: the listing's
 // lines, the chart's texts, and the words of the trace, the narration and
 // the questions.
@@ -24,6 +26,17 @@ const ProgramWords &programWords(const Algorithm &a);
 // "1 to n", "max := i" … It is also the choice's key in lesson files.
 QString choiceText(Task task, Point p, int choice);
 std::optional<int> choiceFromText(Task task, Point p, QStringView text);
+// Whether text is a choice at p for some task (lesson files are read before
+// their task is known).
+bool isChoiceText(Point p, QStringView text);
+
+// Changes by point, as lesson files write them: {"compare": ">=", "loop":
+// "1 to n"}. Applied to a task's right program; a choice the task does not
+// have leaves its point as it is.
+using ProgramChanges = std::map<Point, QString>;
+Algorithm applyChanges(Task task, const ProgramChanges &changes);
+// The changes that make the program from its task's right one.
+ProgramChanges changesOf(const Algorithm &a);
 
 constexpr int kListingLineCount = 13;
 
