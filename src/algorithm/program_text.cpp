@@ -68,7 +68,9 @@ Texts makeTexts(const Algorithm &a)
 
     ChartTexts &c = t.chart;
     c.first = QStringLiteral(" %1 := %2").arg(kept, first);
-    c.decision = QStringLiteral("p[i] %1%2 ").arg(sign, kept);
+    // A two-letter sign leaves out the blank after p[i] to stay inside the
+    // diamond.
+    c.decision = sign.size() == 1 ? QStringLiteral("p[i] %1%2 ").arg(sign, kept) : QStringLiteral("p[i]%1%2 ").arg(sign, kept);
     c.renew = QStringLiteral(" %1 := %2").arg(kept, w.renewal);
     c.output = QStringLiteral("vypiš %1.").arg(w.result);
     if (position) {

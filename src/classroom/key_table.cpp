@@ -69,6 +69,19 @@ std::vector<KeyBinding> makeBindings()
         b.help = QStringLiteral("úloha: %1 (dokola)").arg(names.join(QStringLiteral(", ")));
         b.lockedBy = {LessonField::Task};
     }
+    {
+        KeyBinding &b = add(KeyAction::ChangeProgram, {{Qt::Key_Z, kPlain}}, "Z",
+                            "změnit program: porovnání, první hodnotu, cyklus, co se uloží a co se vypíše",
+                            "Změnit program", 3, 4);
+        b.checked = [](const KeyContext &c) { return c.changing; };
+        b.lockedBy = {LessonField::Change};
+    }
+    {
+        KeyBinding &b = add(KeyAction::FindFault, {{Qt::Key_J, kPlain}}, "J",
+                            "najdi chybu: program s jednou schovanou chybou", "Najdi chybu", 3, 5);
+        b.checked = [](const KeyContext &c) { return c.hunting; };
+        b.lockedBy = {LessonField::Fault};
+    }
     add(KeyAction::AnswerA, {{Qt::Key_A, kPlain}}, "A, B, C, D", "odpověď na otázku předpovídání");
     add(KeyAction::AnswerB, {{Qt::Key_B, kPlain}}, "", "");
     add(KeyAction::AnswerC, {{Qt::Key_C, kPlain}}, "", "");

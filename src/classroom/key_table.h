@@ -21,6 +21,8 @@ struct KeyContext
     bool contrast = false;
     bool predicting = false;
     bool projector = false;
+    bool changing = false; // "Změnit program" is on
+    bool hunting = false;  // "Najdi chybu" is on
     int zoom = 100;
     int minZoom = 100;
     int maxZoom = 300;

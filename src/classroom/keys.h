@@ -33,6 +33,8 @@ enum class KeyAction {
     NextTask,          // U: maximum, minimum, position of the maximum, round
     OpenLesson,        // Ctrl+O
     SaveLesson,        // Ctrl+Shift+S
+    ChangeProgram,     // Z: pupils change the program's points
+    FindFault,         // J: pupils hunt a planted fault
 };
 
 // The kind of control that has the keyboard focus.

@@ -16,6 +16,9 @@ QString LessonLockDialog::fieldName(LessonField f)
     case LessonField::Zoom: return QStringLiteral("Zvětšení");
     case LessonField::Contrast: return QStringLiteral("Výrazné zvýraznění");
     case LessonField::Fast: return QStringLiteral("Rychlá animace");
+    case LessonField::Change: return QStringLiteral("Změnit program (zapnout, vypnout)");
+    case LessonField::Program: return QStringLiteral("Změny programu");
+    case LessonField::Fault: return QStringLiteral("Najdi chybu");
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "algorithm/trial.h"
 #include "input/numbers.h"
 #include "tasks/task.h"
 
@@ -28,7 +29,12 @@ namespace {
 
 struct Options
 {
-    QCommandLineOption help, version, values, seed, count, exportTo, step, zoom, predict, task;
+    QCommandLineOption help, version, values, seed, count, exportTo, step, zoom, predict, task, change, fault;
+
+    QList<QCommandLineOption> all() const
+    {
+        return {help, version, values, seed, count, exportTo, step, zoom, predict, task, change, fault};
+    }
 };
 
 Options addOptions(QCommandLineParser &parser)
@@ -75,8 +81,54 @@ Options addOptions(QCommandLineParser &parser)
                                   QStringLiteral("Úloha: max (největší číslo, výchozí), min (nejmenší číslo), "
                                                  "index (pozice největšího čísla), min-index (pozice nejmenšího čísla)."),
                                   QStringLiteral("úloha"));
-    parser.addOptions({values, seed, count, exportTo, step, zoom, predict, task});
-    return {helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict, task};
+    const QCommandLineOption change(QStringLiteral("change"),
+                                    QStringLiteral("Změnit program: žáci mění místa programu (porovnání, první "
+                                                   "hodnotu, cyklus …) a zkoušejí, co změna udělá."));
+    const QCommandLineOption fault(QStringLiteral("fault"),
+                                   QStringLiteral("Najdi chybu: program s jednou chybou z katalogu (%1), kterou třída "
+                                                  "hledá; random nebo bez jména vybere chybu program sám.")
+                                       .arg(faultKeysText()),
+                                   QStringLiteral("chyba"));
+    parser.addOptions({values, seed, count, exportTo, step, zoom, predict, task, change, fault});
+    return {helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict, task, change, fault};
+}
+
+// QCommandLineParser knows no option whose value may be left out, so a
+// --fault without a name gets "random" written in after it before the
+// parser reads the line. Without a name means the last argument, or one
+// followed by another option or by the lesson file, which no fault is
+// called. The word after an option that takes a value is that value, even
+// when it is "--fault", and after "--" nothing is an option.
+QStringList withBareFaultRandom(const QStringList &arguments, const Options &options)
+{
+    QStringList takingValues;
+    for (const QCommandLineOption &option : options.all())
+        if (!option.valueName().isEmpty())
+            for (const QString &name : option.names()) {
+                takingValues << QStringLiteral("--") + name;
+                if (name.size() == 1)
+                    takingValues << QStringLiteral("-") + name;
+            }
+    QStringList result = arguments.mid(0, 1);
+    for (qsizetype k = 1; k < arguments.size(); ++k) {
+        const QString &a = arguments.at(k);
+        result << a;
+        if (a == QLatin1String("--")) {
+            result << arguments.mid(k + 1);
+            break;
+        }
+        if (a == QLatin1String("--fault")) {
+            const bool last = k + 1 == arguments.size();
+            if (last || arguments.at(k + 1).startsWith(QLatin1Char('-'))
+                || arguments.at(k + 1).endsWith(QLatin1String(".lekce"), Qt::CaseInsensitive))
+                result << QString(kRandomFault);
+            else
+                result << arguments.at(++k);
+        } else if (takingValues.contains(a) && k + 1 < arguments.size()) {
+            result << arguments.at(++k);
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -92,22 +144,27 @@ LessonSettings settingsOf(const CommandLine &command)
     if (command.predict)
         s.predict = true;
     s.zoom = command.zoom;
+    // Like --predict: without --change a lesson's choice stays.
+    if (command.change)
+        s.change = true;
+    s.fault = command.fault;
     return s;
 }
 
 void showHelpAndExit(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    addOptions(parser);
-    parser.process(arguments); // shows the help and exits
+    const Options options = addOptions(parser);
+    parser.process(withBareFaultRandom(arguments, options)); // shows the help and exits
     parser.showHelp(0);
 }
 
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    const auto [helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict, task] =
-        addOptions(parser);
+    const Options options = addOptions(parser);
+    const auto &[helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict, task, change, fault] =
+        options;
 
     CommandLine result;
     const auto fail = [&result](const QString &line) {
@@ -115,7 +172,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         result.text = line;
         return result;
     };
-    if (!parser.parse(arguments))
+    if (!parser.parse(withBareFaultRandom(arguments, options)))
         return fail(parser.errorText());
     // One lesson file may be named (a double-click on it passes it so).
     for (const QString &argument : parser.positionalArguments()) {
@@ -178,6 +235,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
         result.task = taskFromKey(parser.value(task).trimmed());
         if (!result.task)
             return fail(QStringLiteral("--task: %1 není úloha; platí %2.").arg(quoted(parser.value(task)), taskKeysText()));
+    }
+    result.change = parser.isSet(change);
+    if (parser.isSet(fault)) {
+        const QString name = parser.value(fault).trimmed();
+        if (name != kRandomFault && !faultFromKey(name))
+            return fail(QStringLiteral("--fault: %1 není chyba z katalogu; platí %2 nebo %3.")
+                            .arg(quoted(parser.value(fault)), faultKeysText(), kRandomFault));
+        result.fault = name;
     }
     if (parser.isSet(exportTo)) {
         result.mode = CommandLine::Mode::Export;

@@ -31,6 +31,8 @@ struct CommandLine
     QString exportPath;                     // --export
     bool predict = false;                   // --predict
     std::optional<Task> task;               // --task
+    bool change = false;                    // --change
+    std::optional<QString> fault;           // --fault: a key of kFaults or kRandomFault
     QString lessonPath;                     // a .lekce file named on its own
 };
 

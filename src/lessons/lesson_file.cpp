@@ -1,5 +1,6 @@
 #include "lessons/lesson_file.h"
 
+#include "algorithm/trial.h"
 #include "input/numbers.h"
 #include "platform/files.h"
 
@@ -41,6 +42,29 @@ QString fieldList()
     for (LessonField f : kLessonFields)
         keys << fieldKey(f);
     return keys.join(QStringLiteral(", "));
+}
+
+// The points pupils may change, by key: "compare, first, loop, renew, output".
+QString offeredPointList()
+{
+    QStringList keys;
+    for (const PointInfo &p : kPoints)
+        if (p.offered)
+            keys << QString::fromLatin1(p.key);
+    return keys.join(QStringLiteral(", "));
+}
+
+// The choices a point has in some task, each once and quoted: ">", ">=", ….
+QString choiceList(Point p)
+{
+    QStringList texts;
+    for (Task t : kTasks)
+        for (int c = 0; c < pointInfo(p).choices; ++c) {
+            const QString text = QStringLiteral("\"%1\"").arg(choiceText(t, p, c));
+            if (!texts.contains(text))
+                texts << text;
+        }
+    return texts.join(QStringLiteral(", "));
 }
 
 // A value as it stands in the file, short enough for a message.
@@ -110,7 +134,7 @@ std::optional<std::uint64_t> seedOf(const QJsonValue &v)
 class Reader
 {
 public:
-    Reader(const QJsonObject &object, LessonSource source) : object_(object), nouns_(nounsOf(source)) {}
+    Reader(const QJsonObject &object, LessonSource source) : object_(object), source_(source), nouns_(nounsOf(source)) {}
 
     LessonParse read()
     {
@@ -184,6 +208,9 @@ private:
         case LessonField::Predict: return readSwitch(settings_.predict, key, v);
         case LessonField::Contrast: return readSwitch(settings_.contrast, key, v);
         case LessonField::Fast: return readSwitch(settings_.fast, key, v);
+        case LessonField::Change: return readSwitch(settings_.change, key, v);
+        case LessonField::Program: return readProgram(key, v);
+        case LessonField::Fault: return readFault(key, v);
         }
         return true;
     }
@@ -213,6 +240,42 @@ private:
             values.push_back(*value);
         }
         settings_.values = std::move(values);
+        return true;
+    }
+
+    bool readProgram(const QString &key, const QJsonValue &v)
+    {
+        if (!v.isObject())
+            return mustBe(key, source_ == LessonSource::SchoolDefaults
+                                   ? QStringLiteral("seznam dvojic bod: volba oddělených čárkou, "
+                                                    "např. compare: >=, loop: 1 to n")
+                                   : QStringLiteral("objekt s volbami podle bodů, "
+                                                    "např. {\"compare\": \">=\", \"loop\": \"1 to n\"}"));
+        ProgramChanges changes;
+        const QJsonObject points = v.toObject();
+        for (auto it = points.begin(); it != points.end(); ++it) {
+            const std::optional<Point> p = pointFromKey(it.key());
+            // Only a fault puts a statement at the top of the loop's body;
+            // pupils never choose it, so a lesson cannot either.
+            if (!p || !pointInfo(*p).offered)
+                return fail(QStringLiteral("%1 \"%2\" obsahuje bod %3, ale měnit lze jen %4")
+                                .arg(nouns_.one, key, shown(it.key()), offeredPointList()));
+            const QJsonValue choice = it.value();
+            if (!choice.isString() || !isChoiceText(*p, choice.toString()))
+                return fail(QStringLiteral("%1 \"%2\" musí mít u bodu \"%3\" jednu z voleb %4 (je %5)")
+                                .arg(nouns_.one, key, it.key(), choiceList(*p), shown(choice)));
+            changes[*p] = choice.toString();
+        }
+        settings_.program = std::move(changes);
+        return true;
+    }
+
+    bool readFault(const QString &key, const QJsonValue &v)
+    {
+        const QString name = v.toString();
+        if (!v.isString() || (name != kRandomFault && !faultFromKey(name)))
+            return mustBe(key, QStringLiteral("jméno chyby z katalogu (%1) nebo \"%2\"").arg(faultKeysText(), kRandomFault));
+        settings_.fault = name;
         return true;
     }
 
@@ -247,6 +310,7 @@ private:
     }
 
     const QJsonObject &object_;
+    LessonSource source_;
     Nouns nouns_;
     LessonSettings settings_;
     QString error_;
@@ -347,6 +411,13 @@ QByteArray lessonJson(const LessonSettings &s)
         lines << QStringLiteral("    \"%1\": %2").arg(key, value).toUtf8();
     };
     const auto quoted = [](const QString &text) { return QStringLiteral("\"%1\"").arg(text); };
+    // Texts from outside the program's own tables, escaped as JSON wants
+    // them: a stray quote would make the check below call the file broken
+    // instead of naming the field.
+    const auto string = [](const QString &text) {
+        const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(array.mid(1, array.size() - 2));
+    };
     const auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
 
     add(QStringLiteral("format"), QString::number(kLessonFormat));
@@ -388,6 +459,22 @@ QByteArray lessonJson(const LessonSettings &s)
         case LessonField::Fast:
             if (s.fast)
                 add(key, flag(*s.fast));
+            break;
+        case LessonField::Change:
+            if (s.change)
+                add(key, flag(*s.change));
+            break;
+        case LessonField::Program:
+            if (s.program) {
+                QStringList choices;
+                for (const auto &[point, text] : *s.program) // in kPoints' order
+                    choices << QStringLiteral("%1: %2").arg(quoted(QString::fromLatin1(pointInfo(point).key)), string(text));
+                add(key, QStringLiteral("{%1}").arg(choices.join(QStringLiteral(", "))));
+            }
+            break;
+        case LessonField::Fault:
+            if (s.fault)
+                add(key, string(*s.fault));
             break;
         }
     }

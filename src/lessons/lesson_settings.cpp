@@ -11,6 +11,9 @@ QString fieldKey(LessonField f)
     case LessonField::Zoom: return QStringLiteral("zoom");
     case LessonField::Contrast: return QStringLiteral("contrast");
     case LessonField::Fast: return QStringLiteral("fast");
+    case LessonField::Change: return QStringLiteral("change");
+    case LessonField::Program: return QStringLiteral("program");
+    case LessonField::Fault: return QStringLiteral("fault");
     }
     return {};
 }
@@ -55,6 +58,9 @@ LessonSettings layered(const LessonSettings &below, const LessonSettings &above)
     override(result.zoom, above.zoom);
     override(result.contrast, above.contrast);
     override(result.fast, above.fast);
+    override(result.change, above.change);
+    override(result.program, above.program);
+    override(result.fault, above.fault);
     result.locked = below.locked | above.locked;
     return result;
 }

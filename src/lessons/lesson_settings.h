@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algorithm/program_text.h"
 #include "tasks/task.h"
 
 #include <QString>
@@ -12,14 +13,18 @@
 #include <vector>
 
 // What a lesson can set, by the names it has in a lesson file, in the
-// school's defaults and in "locked".
-enum class LessonField : std::uint8_t { Task, Values, Seed, N, Predict, Zoom, Contrast, Fast };
+// school's defaults and in "locked". New fields go at the end, so that a
+// field keeps its number.
+enum class LessonField : std::uint8_t { Task, Values, Seed, N, Predict, Zoom, Contrast, Fast, Change, Program, Fault };
 
-inline constexpr std::array<LessonField, 8> kLessonFields{LessonField::Task,    LessonField::Values, LessonField::Seed,
-                                                          LessonField::N,       LessonField::Predict, LessonField::Zoom,
-                                                          LessonField::Contrast, LessonField::Fast};
+inline constexpr std::array<LessonField, 11> kLessonFields{
+    LessonField::Task,    LessonField::Values, LessonField::Seed,     LessonField::N,
+    LessonField::Predict, LessonField::Zoom,   LessonField::Contrast, LessonField::Fast,
+    LessonField::Change,  LessonField::Program, LessonField::Fault,
+};
 
-// "task", "values", "seed", "n", "predict", "zoom", "contrast", "fast".
+// "task", "values", "seed", "n", "predict", "zoom", "contrast", "fast",
+// "change", "program", "fault".
 QString fieldKey(LessonField f);
 std::optional<LessonField> fieldFromKey(QStringView key);
 
@@ -59,6 +64,10 @@ private:
     Bits bits_ = 0;
 };
 
+// The fault a lesson leaves to chance: the program picks one of the
+// catalogue itself, so the class cannot learn it from the lesson file.
+inline constexpr QLatin1String kRandomFault("random");
+
 // What a lesson file, the school's defaults or the command line set; an
 // empty optional leaves the program's default (or a lower layer's value).
 // values and seed never are both set; n, when values are, is their count.
@@ -72,6 +81,9 @@ struct LessonSettings
     std::optional<int> zoom; // kMinZoom … kMaxZoom percent
     std::optional<bool> contrast;
     std::optional<bool> fast;
+    std::optional<bool> change;            // "Změnit program"
+    std::optional<ProgramChanges> program; // choices at offered points only, each isChoiceText
+    std::optional<QString> fault;          // a key of kFaults, or kRandomFault
     // What a pupil cannot change while the lesson is open.
     LessonFields locked;
 

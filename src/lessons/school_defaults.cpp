@@ -48,6 +48,32 @@ QStringList listItems(const QVariant &v)
     return items;
 }
 
+// The program's changes as "compare: >=, loop: 1 to n" (or compare=>=),
+// pairs separated by commas as the values are. The INI's comma list
+// arrives as a QStringList; a semicolon, which QSettings takes for a
+// comment outside quotes, separates pairs only in a quoted text or a
+// registry string. An item without its colon leaves the text a string, for
+// the checks to name.
+QJsonValue programObject(const QVariant &v)
+{
+    if (v.typeId() != QMetaType::QString && v.typeId() != QMetaType::QStringList)
+        return scalar(v);
+    const QStringList parts = v.typeId() == QMetaType::QStringList ? v.toStringList() : QStringList{v.toString()};
+    // A key is one word: in "compare >=" the sign of the choice is no colon.
+    static const QRegularExpression pair(QStringLiteral("^\\s*([^\\s:=]+)\\s*[:=]\\s*(.*?)\\s*$"));
+    QJsonObject changes;
+    for (const QString &part : parts)
+        for (const QString &item : part.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts)) {
+            if (item.trimmed().isEmpty())
+                continue;
+            const QRegularExpressionMatch match = pair.match(item);
+            if (!match.hasMatch())
+                return parts.join(QStringLiteral(", "));
+            changes.insert(match.captured(1), match.captured(2));
+        }
+    return changes;
+}
+
 QJsonObject asJson(const QSettings &settings)
 {
     QJsonObject object;
@@ -58,6 +84,8 @@ QJsonObject asJson(const QSettings &settings)
             for (const QString &item : listItems(v))
                 values.append(scalar(item));
             object.insert(key, values);
+        } else if (key == fieldKey(LessonField::Program)) {
+            object.insert(key, programObject(v));
         } else if (key == QLatin1String("locked")) {
             object.insert(key, QJsonArray::fromStringList(listItems(v)));
         } else {

@@ -11,11 +11,15 @@ class QSettings;
 //     task=min
 //     values=5 3 9
 //     zoom=150
+//     program=compare: >=, loop: 1 to n
+//     fault=random
 //     locked=task values
 //
-// Lists take blanks or commas; "format" may be left out (1). The checks are
-// the lesson file's, the errors name the defaults file. Nothing is ever
-// written there: the settings are only read.
+// Lists take blanks or commas; the program's changes are pairs "point:
+// choice" (or point=choice) separated by commas, as choices hold blanks.
+// "format" may be left out (1). The checks are the lesson file's, the
+// errors name the defaults file. Nothing is ever written there: the
+// settings are only read.
 LessonParse readSchoolDefaults(QSettings &settings);
 
 // The defaults in the system's configuration folder: on Linux

@@ -73,6 +73,26 @@ void loadCzechTranslations(QApplication &app)
     QCoreApplication::installTranslator(new CommandLineTexts(&app));
 }
 
+// The program a handout runs: the task's, with the lesson's changes, or
+// with its fault (a random one drawn with the handout's seed, so that the
+// same seed gives the same worksheet).
+Algorithm exportedProgram(const LessonSettings &settings)
+{
+    const Task task = settings.task.value_or(Task::Maximum);
+    Algorithm program = settings.program ? applyChanges(task, *settings.program) : Algorithm::of(task);
+    if (!settings.fault)
+        return program;
+    const Fault *fault = faultFromKey(*settings.fault);
+    if (*settings.fault == kRandomFault) {
+        Random random;
+        if (settings.seed)
+            random.seed(*settings.seed);
+        const int n = settings.values ? int(settings.values->size()) : settings.n.value_or(7);
+        fault = pickFault(task, n, random);
+    }
+    return fault ? withFault(task, *fault) : program;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -132,8 +152,7 @@ int main(int argc, char *argv[])
         app.setFont(platformFont(kUiFontFamily, kUiFontPoints));
         const HandoutResult result =
             writeHandout({command.exportPath, settings.values, settings.seed, settings.n, command.step,
-                          settings.zoom.value_or(100), settings.predict.value_or(false),
-                          settings.task.value_or(Task::Maximum)},
+                          settings.zoom.value_or(100), settings.predict.value_or(false), exportedProgram(settings)},
                          makeFormHandoutWindow);
         if (result.exitCode != 0)
             printLine(stderr, QStringLiteral("hledani-maxima: %1").arg(result.error));

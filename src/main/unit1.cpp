@@ -54,7 +54,7 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
         const std::optional<PresentationId> shown = lesson.history().presentation();
         const Presentation *p = shown ? &lesson.presentation(*shown) : nullptr;
         return narration::chartParts(state.grid(), TrackBar1->value(), p ? p->litBlock() : 0, p ? p->litLine() : 0,
-                                     state.program);
+                                     state.program, changing_);
     };
     nameForScreenReaders();
     startView_ = viewWithoutStrip();
@@ -242,8 +242,19 @@ void TForm1::writeOnBall(int ball, int value)
 
 void TForm1::setTask(Task task)
 {
-    if (task != state.task())
+    if (task == state.task())
+        return;
+    if (hunt_) {
+        // A fault of the old task may do no harm in the new one.
+        hunt_.reset();
         setProgram(Algorithm::of(task));
+        startRandomFaultHunt();
+        return;
+    }
+    // A changed program keeps its changes in the other task.
+    Algorithm program = state.program;
+    program.task = task;
+    setProgram(program);
 }
 
 void TForm1::setProgram(const Algorithm &program)
@@ -259,6 +270,7 @@ void TForm1::setProgram(const Algorithm &program)
     Label4->setCaption(QStringLiteral("Prozatimní  %1").arg(w.kept));
     nameBlankBalls();
     notes.taskChanged();
+    updateProgramPanels();
 }
 
 void TForm1::showStart()
@@ -358,7 +370,12 @@ void TForm1::Timer7Timer()
     ticker.DrawCreditTick(canvas_, scaled_ ? scaled_->outerSize() : frameGeometry().size(), random_);
 }
 
-void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y) { notes.Image1MouseDown(button, x, y); }
+void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y)
+{
+    if (button == Qt::LeftButton && programClick(x, y))
+        return;
+    notes.Image1MouseDown(button, x, y);
+}
 void TForm1::Image1MouseMove(int x, int y) { notes.Image1MouseMove(x, y); }
 
 StageView TForm1::view() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "change/change_panel.h"
+#include "change/trial_window.h"
 #include "classroom/key_table.h"
 #include "classroom/keys.h"
 #include "lessons/lesson_settings.h"
@@ -8,6 +10,8 @@
 #include "modes/construction.h"
 #include "modes/pointer_arrow.h"
 #include "modes/walkthrough.h"
+#include "faults/fault_hunt.h"
+#include "faults/fault_panel.h"
 #include "notes/block_notes.h"
 #include "predict/prediction.h"
 #include "predict/question_panel.h"
@@ -95,6 +99,28 @@ public:
     // Another program stops the presentations like another task.
     void setProgram(const Algorithm &program);
     const Algorithm &program() const { return state.program; }
+
+    // "Změnit program" (unit1_program.cpp): the points pupils may change,
+    // in a panel over the notes and by clicks in the listing and the chart.
+    // Off, the task's right program is back.
+    void setChanging(bool on);
+    bool changing() const { return changing_; }
+    // The program with that choice at the point; stops the presentations.
+    void changePoint(Point point, int choice);
+    // "Porovnat se správným": the program against the right one.
+    void showTrial();
+    TrialWindow *trialWindow() const { return trialWindow_; }
+    ChangePanel *changePanel() const { return changePanel_; }
+
+    // "Najdi chybu": the task's program with the named fault, or with one
+    // that numbers of the current n show, drawn at random; null stops.
+    void startFaultHunt(const Fault *fault);
+    void startRandomFaultHunt();
+    const FaultHunt *faultHunt() const { return hunt_ ? &*hunt_ : nullptr; }
+    // A guess that the line (1 … 13) holds the fault, and showing it uncounted.
+    void guessFault(int line);
+    void revealFault();
+    FaultPanel *faultPanel() const { return faultPanel_; }
 
     // Lessons (unit1_lessons.cpp). The school's defaults lie under every
     // lesson opened.
@@ -205,6 +231,13 @@ private:
     void showKeys();
     // The question panel as the prediction and the lesson have it now.
     void updateQuestionPanel();
+    // The change and fault panels as the program has it now.
+    void updateProgramPanels();
+    // The program's chart and listing, nothing lit.
+    void drawProgram();
+    // What a left click at (x, y) on the image does in the change and fault
+    // modes; false where it is the block notes' click.
+    bool programClick(int x, int y);
     // Where dialogs go: beside the window, never inside its scaled view.
     QWidget *dialogParent();
     void keepBeside(QWidget *window);
@@ -244,6 +277,12 @@ private:
     Random &random_;
     std::unique_ptr<Prediction> prediction_;
     QuestionPanel *questionPanel_ = nullptr; // made when first needed
+    bool changing_ = false;
+    ChangePanel *changePanel_ = nullptr;     // made when first needed
+    QPointer<TrialWindow> trialWindow_;
+    std::optional<FaultHunt> hunt_;
+    FaultPanel *faultPanel_ = nullptr;       // made when first needed
+    QString huntFeedback_;
     bool highContrast_ = false;
     std::unique_ptr<ScaledWindow> scaled_;
     Announcer *announcer_ = nullptr;

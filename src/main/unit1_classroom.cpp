@@ -12,6 +12,8 @@
 #include <QMessageBox>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -26,6 +28,9 @@ FocusKind TForm1::focusKind(QObject *watched) const
     if (watched == Memo1 || watched == Edit1)
         return FocusKind::TextBox;
     if (watched == TrackBar1)
+        return FocusKind::TrackBar;
+    // Lists and choice boxes keep their arrows and Home/End, as the track bar does.
+    if (qobject_cast<QAbstractItemView *>(watched) || qobject_cast<QComboBox *>(watched))
         return FocusKind::TrackBar;
     if (qobject_cast<QAbstractButton *>(watched))
         return FocusKind::Button;
@@ -96,6 +101,15 @@ void TForm1::perform(KeyAction action)
     case KeyAction::AnswerC:
     case KeyAction::AnswerD:
         prediction_->answer(int(action) - int(KeyAction::AnswerA));
+        break;
+    case KeyAction::ChangeProgram:
+        setChanging(!changing_);
+        break;
+    case KeyAction::FindFault:
+        if (hunt_)
+            startFaultHunt(nullptr);
+        else
+            startRandomFaultHunt();
         break;
     case KeyAction::NextTask:
         setTask(nextTask(state.task()));
@@ -209,7 +223,10 @@ void TForm1::updateTrace()
     std::vector<TraceRow> rows = lesson.trace();
     for (size_t k = 0; k < rows.size(); ++k)
         rows[k].answer = prediction_->answerAt(int(k));
-    traceWindow_->setRows(rows, computing ? lesson.history().position() : -1, lesson.traceNumbers(), state.program);
+    QString numbers = lesson.traceNumbers();
+    if (hunt_)
+        numbers += QStringLiteral(" · Najdi chybu: ") + hunt_->outcome();
+    traceWindow_->setRows(rows, computing ? lesson.history().position() : -1, numbers, state.program);
 }
 
 void TForm1::updateQuestionPanel()
@@ -341,6 +358,8 @@ KeyContext TForm1::keyContext() const
     context.contrast = highContrast_;
     context.predicting = prediction_->on();
     context.projector = scaled_ && scaled_->projectorView();
+    context.changing = changing_;
+    context.hunting = hunt_.has_value();
     context.zoom = scaled_ ? scaled_->zoom() : 100;
     context.minZoom = ScaledWindow::kMinZoom;
     context.maxZoom = ScaledWindow::kMaxZoom;

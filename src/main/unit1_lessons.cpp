@@ -6,6 +6,7 @@
 #include "lessons/lesson_file.h"
 #include "main/unit1.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -17,7 +18,12 @@ void TForm1::applyLesson(const LessonSettings &s)
     // A lesson opened while something is shown starts from the beginning.
     if (lesson.current() || Image1->hasPicture())
         showStart();
+    // The program starts from its task's right one; the lesson's changes
+    // and its fault come after the numbers, which a random fault needs.
+    startFaultHunt(nullptr);
+    setChanging(false);
     setTask(s.task.value_or(Task::Maximum));
+    setProgram(Algorithm::of(state.task()));
     seed_ = s.seed;
     if (s.seed)
         random_.seed(*s.seed);
@@ -36,6 +42,14 @@ void TForm1::applyLesson(const LessonSettings &s)
     const int zoom = s.zoom.value_or(100);
     if (scaled_ || zoom != 100)
         scaledWindow().setZoom(zoom);
+    if (s.program)
+        setProgram(applyChanges(state.task(), *s.program));
+    if (s.change.value_or(false))
+        setChanging(true);
+    if (s.fault && *s.fault == kRandomFault)
+        startRandomFaultHunt();
+    else if (s.fault)
+        startFaultHunt(faultFromKey(*s.fault));
     locked_ = s.locked;
     updateLockedControls();
 }
@@ -54,6 +68,11 @@ LessonSettings TForm1::lessonSettings(LessonFields locked) const
     s.zoom = scaled_ ? scaled_->zoom() : 100;
     s.contrast = highContrast_;
     s.fast = CheckBox1->isChecked();
+    s.change = changing_;
+    if (changing_ && state.program.changed())
+        s.program = changesOf(state.program);
+    if (hunt_)
+        s.fault = QString::fromLatin1(hunt_->fault().key);
     s.locked = locked;
     return s;
 }
@@ -104,6 +123,10 @@ void TForm1::updateLockedControls()
     lock(CheckBox1, locked_.contains(LessonField::Fast));
     // The track bar chooses how many of the lesson's numbers are used.
     lock(TrackBar1, locked_.contains(LessonField::N) || locked_.contains(LessonField::Values));
+    if (changePanel_)
+        for (const PointInfo &p : kPoints)
+            if (QComboBox *box = changePanel_->choiceBox(p.point))
+                lock(box, locked_.contains(LessonField::Program));
 }
 
 void TForm1::askToOpenLesson()

@@ -13,7 +13,8 @@ QString ballName(int ball, const QString &number, Task task)
     return number.isEmpty() ? name : name + QStringLiteral(": ") + number;
 }
 
-std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, int litLine, const Algorithm &program)
+std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, int litLine, const Algorithm &program,
+                                       bool markChanges)
 {
     // The blocks' texts as the chart writes them, the blanks that place
     // them dropped.
@@ -34,14 +35,22 @@ std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, in
                              QStringLiteral("konec cyklu"),
                              QStringLiteral("výpis %1").arg(words.result),
                              QStringLiteral("konec")};
+    const auto changed = [&](int PointInfo::*place, int at) {
+        if (markChanges)
+            for (const PointInfo &p : kPoints)
+                if (p.*place == at && program.changed(p.point))
+                    return QStringLiteral(", změněno");
+        return QString();
+    };
     std::vector<AccessiblePart> parts;
     for (int b = 1; b <= kBlockCount; ++b) {
         const Cell c = blockCell(b);
-        parts.push_back({QStringLiteral("blok %1: %2").arg(b).arg(kinds[b - 1]), grid.box(c.col, c.row), b == litBlock});
+        parts.push_back({QStringLiteral("blok %1: %2%3").arg(b).arg(kinds[b - 1], changed(&PointInfo::block, b)),
+                         grid.box(c.col, c.row), b == litBlock});
     }
     for (int k = 1; k <= kListingLineCount; ++k) {
         const QString line = ListingLine(k, n, program);
-        parts.push_back({QStringLiteral("řádek %1: %2").arg(k).arg(line.trimmed()),
+        parts.push_back({QStringLiteral("řádek %1: %2%3").arg(k).arg(line.trimmed(), changed(&PointInfo::line, k)),
                          QRect(kListingLeft, listingLineTop(k), 190, 12), k == litLine});
     }
     return parts;

@@ -18,8 +18,10 @@ namespace narration {
 QString ballName(int ball, const QString &number = {}, Task task = Task::Maximum);
 
 // The chart's eleven blocks and the listing's thirteen lines as the image
-// shows them for n numbers, the lit ones selected.
-std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, int litLine, const Algorithm &program = {});
+// shows them for n numbers, the lit ones selected; with markChanges the
+// program's changed points say so.
+std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, int litLine, const Algorithm &program = {},
+                                       bool markChanges = false);
 
 // What the image shows now: the presentation, its step and, in a
 // computation, the step's sentence with the actual numbers.

@@ -1,5 +1,7 @@
 #include "trace/trace_window.h"
 
+#include "platform/row_table.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,24 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-// Enter on a row jumps like a double-click.
-class TraceTable : public QTableWidget
-{
-public:
-    using QTableWidget::QTableWidget;
-    std::function<void(int)> onEnter;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && onEnter && currentRow() >= 0) {
-            onEnter(currentRow());
-            return;
-        }
-        QTableWidget::keyPressEvent(event);
-    }
-};
 
 constexpr int kMaxColumn = 5;
 constexpr int kAnswerColumn = 8;
@@ -41,7 +25,7 @@ TraceWindow::TraceWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("Průběh výpočtu"));
     numbers_ = new QLabel(this);
     numbers_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *table = new TraceTable(0, 10, this);
+    auto *table = new RowTable(0, 10, this);
     table_ = table;
     table_->setHorizontalHeaderLabels({QStringLiteral("Krok"), QStringLiteral("Blok"), QStringLiteral("Řádek"),
                                        QStringLiteral("i"), QStringLiteral("p[i]"), QStringLiteral("max"),
@@ -58,12 +42,10 @@ TraceWindow::TraceWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setAccessibleName(QStringLiteral("Průběh výpočtu"));
-    const auto jump = [this](int row) {
+    table->onRow = [this](int row) {
         if (onJump)
             onJump(row);
     };
-    table->onEnter = jump;
-    connect(table_, &QTableWidget::cellDoubleClicked, this, [jump](int row, int) { jump(row); });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(numbers_);
     layout->addWidget(table_);

@@ -144,7 +144,7 @@ private slots:
         QTest::addColumn<QString>("lineText");
         QTest::addColumn<QString>("chartText");
         QTest::newRow(">=") << Task::Maximum << int(Point::Comparison) << 1 << 9 << "      if p[i] >= max then"
-                            << "p[i] >=max ";
+                            << "p[i]>=max ";
         QTest::newRow("< for max") << Task::Maximum << int(Point::Comparison) << 2 << 9 << "      if p[i] < max then"
                                    << "p[i] <max ";
         QTest::newRow("> for min") << Task::Minimum << int(Point::Comparison) << 2 << 9 << "      if p[i] > min then"

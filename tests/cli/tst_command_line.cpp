@@ -130,6 +130,24 @@ private slots:
         row("a lesson in capitals", {"/home/ucitel/PONDELI.LEKCE"}, M::Window, "");
         row("a lesson's handout", {"pondeli.lekce", "--export", "a.pdf"}, M::Export, "");
         row("two lessons", {"a.lekce", "b.lekce"}, M::Error, "Nečekaný argument „b.lekce“.");
+        row("change for the window", {"--change"}, M::Window, "");
+        row("change takes no value", {"--change=1"}, M::Error, "Neočekávaná hodnota po '--change'.");
+        row("a fault for the window", {"--fault", "compare-ge"}, M::Window, "");
+        row("a bare fault", {"--fault"}, M::Window, "");
+        row("a bare fault before an export", {"--fault", "--export", "a.png"}, M::Export, "");
+        row("a bare fault before help", {"--fault", "--help"}, M::Help, "");
+        const char *notAFault = "není chyba z katalogu; platí compare-ge, start-zero, loop-short, keep-index, "
+                                "start-in-loop nebo random.";
+        const auto faultError = [notAFault](const char *name) {
+            return QStringLiteral("--fault: „%1“ %2").arg(QString::fromUtf8(name), QString::fromUtf8(notAFault)).toUtf8();
+        };
+        row("a fault not in the catalogue", {"--fault", "xyz"}, M::Error, faultError("xyz").constData());
+        row("a fault in capitals", {"--fault", "Compare-GE"}, M::Error, faultError("Compare-GE").constData());
+        row("a fault by its point", {"--fault=compare"}, M::Error, faultError("compare").constData());
+        row("a fault given empty", {"--fault="}, M::Error, faultError("").constData());
+        row("a fault after --", {"--", "--fault"}, M::Error, "Nečekaný argument „--fault“.");
+        row("a fault word as another option's value", {"--task", "--fault"}, M::Error,
+            "--task: „--fault“ není úloha; platí max, min, index nebo min-index.");
         row("a lesson and another file", {"a.lekce", "b.txt"}, M::Error, "Nečekaný argument „b.txt“.");
     }
     void options()
@@ -163,6 +181,50 @@ private slots:
         QCOMPARE(c.task ? int(*c.task) : -1, task);
     }
 
+    // --change and --fault as the command line carries them, and as the
+    // top layer of the lesson's settings.
+    void changeAndFault_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<QString>("fault"); // empty: none asked for
+        QTest::addColumn<QString>("lesson");
+        QTest::newRow("neither") << QStringList{} << false << "" << "";
+        QTest::newRow("change") << QStringList{"--change"} << true << "" << "";
+        QTest::newRow("a fault from the catalogue") << QStringList{"--fault", "compare-ge"} << false << "compare-ge" << "";
+        QTest::newRow("a fault with an equals sign") << QStringList{"--fault=loop-short"} << false << "loop-short" << "";
+        QTest::newRow("a random fault") << QStringList{"--fault", "random"} << false << "random" << "";
+        QTest::newRow("blanks around") << QStringList{"--fault", " keep-index "} << false << "keep-index" << "";
+        QTest::newRow("a bare fault, the last argument") << QStringList{"--change", "--fault"} << true << "random" << "";
+        QTest::newRow("a bare fault before another option")
+            << QStringList{"--fault", "--change"} << true << "random" << "";
+        QTest::newRow("a bare fault before a short option") << QStringList{"--fault", "-n", "5"} << false << "random" << "";
+        QTest::newRow("a bare fault before the lesson")
+            << QStringList{"--fault", "hodina.lekce"} << false << "random" << "hodina.lekce";
+        QTest::newRow("a fault and the lesson")
+            << QStringList{"--fault", "start-zero", "hodina.lekce"} << false << "start-zero" << "hodina.lekce";
+        QTest::newRow("two faults, the last wins")
+            << QStringList{"--fault", "start-zero", "--fault"} << false << "random" << "";
+        QTest::newRow("the value of --n is no option") << QStringList{"--n", "5", "--fault"} << false << "random" << "";
+    }
+    void changeAndFault()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, change);
+        QFETCH(QString, fault);
+        QFETCH(QString, lesson);
+        const CommandLine c = parseCommandLine(QStringList{"hledani-maxima"} + arguments);
+        QCOMPARE(c.text, QString());
+        QCOMPARE(int(c.mode), int(CommandLine::Mode::Window));
+        QCOMPARE(c.change, change);
+        QCOMPARE(c.fault.value_or(QString()), fault);
+        QCOMPARE(c.lessonPath, lesson);
+        const LessonSettings s = settingsOf(c);
+        // Without --change a lesson's choice stays: the option only switches it on.
+        QCOMPARE(s.change, change ? std::optional<bool>(true) : std::nullopt);
+        QCOMPARE(s.fault, fault.isEmpty() ? std::nullopt : std::optional<QString>(fault));
+    }
+
     void programWithoutDisplay_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -170,6 +232,14 @@ private slots:
         QTest::addColumn<QString>("expected"); // in the output for 0, the one error line otherwise
         QTest::newRow("help") << QStringList{"--help"} << 0 << "--export <soubor>";
         QTest::newRow("version") << QStringList{"--version"} << 0 << "hledani-maxima 1.0.0";
+        QTest::newRow("help names --change") << QStringList{"--help"} << 0 << "--change";
+        QTest::newRow("help names the faults") << QStringList{"--help"} << 0 << "(compare-ge, start-zero";
+        QTest::newRow("help after a bare fault") << QStringList{"--fault", "--help"} << 0 << "--fault <chyba>";
+        QTest::newRow("help before a bare fault") << QStringList{"--help", "--fault"} << 0 << "--fault <chyba>";
+        QTest::newRow("a fault not in the catalogue")
+            << QStringList{"--export", "x.png", "--fault", "xyz"} << 2
+            << "hledani-maxima: --fault: „xyz“ není chyba z katalogu; platí compare-ge, start-zero, loop-short, "
+               "keep-index, start-in-loop nebo random.";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "hledani-maxima: Neznámá volba 'bogus'.";
         QTest::newRow("bad values") << QStringList{"--export", "x.png", "--values", "1"} << 2
                                     << "hledani-maxima: --values: Zadejte aspoň 2 čísla, zadáno je 1.";

@@ -1,3 +1,4 @@
+#include "algorithm/trial.h"
 #include "lessons/lesson_file.h"
 #include "settings_printing.h"
 #include "support/file_size_limit.h"
@@ -16,6 +17,7 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 using Numbers = std::vector<int>;
+using Changes = ProgramChanges;
 
 // Lesson files: what each field may hold and the one sentence anything else
 // gets, files too big, missing or unreadable, saving and opening again, and
@@ -48,6 +50,16 @@ class TestLessonFile : public QObject
         return QStringLiteral("pole \"%1\" musí být %2").arg(field, what);
     }
 
+    // The field names as the messages list them; fieldsHaveTheirJsonNames
+    // holds the list itself.
+    static QString fieldNames()
+    {
+        QStringList keys;
+        for (LessonField f : kLessonFields)
+            keys << fieldKey(f);
+        return keys.join(", ");
+    }
+
     static void roundTripRows()
     {
         QTest::addColumn<LessonSettings>("settings");
@@ -64,12 +76,27 @@ class TestLessonFile : public QObject
         QTest::newRow("options off")
             << LessonSettings{.predict = false, .zoom = 100, .contrast = false, .fast = false};
         QTest::newRow("options on") << LessonSettings{.predict = true, .zoom = 300, .contrast = true, .fast = true};
+        QTest::newRow("changing the program, a fault from the catalogue")
+            << LessonSettings{.change = true, .fault = "compare-ge"};
+        QTest::newRow("not changing the program, a random fault") << LessonSettings{.change = false, .fault = "random"};
+        QTest::newRow("a program") << LessonSettings{.program = Changes{{Point::Comparison, ">="}, {Point::Loop, "1 to n"}}};
+        QTest::newRow("a program changed at every point it offers")
+            << LessonSettings{.task = Task::MinPosition,
+                              .program = Changes{{Point::Comparison, "<="},
+                                                 {Point::First, "p[n]"},
+                                                 {Point::Loop, "2 to n - 1"},
+                                                 {Point::Renewal, "i"},
+                                                 {Point::Output, "k"}}};
+        QTest::newRow("the right program") << LessonSettings{.program = Changes{}};
+        QTest::newRow("a program, a fault and changing")
+            << LessonSettings{.change = true, .program = Changes{{Point::Output, "p[n]"}}, .fault = "start-in-loop"};
         QTest::newRow("everything locked")
             << LessonSettings{.task = Task::Maximum,
                               .values = Numbers{1, 2},
                               .locked = {LessonField::Task, LessonField::Values, LessonField::Seed, LessonField::N,
                                          LessonField::Predict, LessonField::Zoom, LessonField::Contrast,
-                                         LessonField::Fast}};
+                                         LessonField::Fast, LessonField::Change, LessonField::Program,
+                                         LessonField::Fault}};
         QTest::newRow("a lock on a field left to the defaults") << LessonSettings{.locked = {LessonField::Zoom}};
     }
 
@@ -89,7 +116,8 @@ private slots:
             keys << fieldKey(f);
             QVERIFY(fieldFromKey(fieldKey(f)) == f);
         }
-        QCOMPARE(keys, QStringList({"task", "values", "seed", "n", "predict", "zoom", "contrast", "fast"}));
+        QCOMPARE(keys, QStringList({"task", "values", "seed", "n", "predict", "zoom", "contrast", "fast", "change",
+                                    "program", "fault"}));
         QVERIFY(!fieldFromKey(u"Task"));
         QVERIFY(!fieldFromKey(u"format"));
         QVERIFY(!fieldFromKey(u"locked"));
@@ -133,6 +161,32 @@ private slots:
         QTest::newRow("contrast false") << lesson(R"("contrast": false)") << LessonSettings{.contrast = false};
         QTest::newRow("fast true") << lesson(R"("fast": true)") << LessonSettings{.fast = true};
         QTest::newRow("fast false") << lesson(R"("fast": false)") << LessonSettings{.fast = false};
+        QTest::newRow("change true") << lesson(R"("change": true)") << LessonSettings{.change = true};
+        QTest::newRow("change false") << lesson(R"("change": false)") << LessonSettings{.change = false};
+        QTest::newRow("program: two points")
+            << lesson(R"("program": {"loop": "1 to n", "compare": ">="})")
+            << LessonSettings{.program = Changes{{Point::Comparison, ">="}, {Point::Loop, "1 to n"}}};
+        QTest::newRow("program: every point it offers")
+            << lesson(R"("program": {"compare": "<", "first": "0", "loop": "2 to n - 1", "renew": "i", "output": "min"})")
+            << LessonSettings{.program = Changes{{Point::Comparison, "<"},
+                                                 {Point::First, "0"},
+                                                 {Point::Loop, "2 to n - 1"},
+                                                 {Point::Renewal, "i"},
+                                                 {Point::Output, "min"}}};
+        QTest::newRow("program: the right one's choices")
+            << lesson(R"("program": {"first": "p[1]", "renew": "p[i]", "output": "max"})")
+            << LessonSettings{.program = Changes{{Point::First, "p[1]"}, {Point::Renewal, "p[i]"}, {Point::Output, "max"}}};
+        QTest::newRow("program: a choice of another task")
+            << lesson(R"("task": "max", "program": {"output": "k"})")
+            << LessonSettings{.task = Task::Maximum, .program = Changes{{Point::Output, "k"}}};
+        QTest::newRow("program: nothing changed") << lesson(R"("program": {})") << LessonSettings{.program = Changes{}};
+        for (const Fault &fault : kFaults)
+            QTest::addRow("fault %s", fault.key) << lesson(QStringLiteral("\"fault\": \"%1\"").arg(fault.key).toUtf8())
+                                                 << LessonSettings{.fault = QString(fault.key)};
+        QTest::newRow("fault random") << lesson(R"("fault": "random")") << LessonSettings{.fault = "random"};
+        QTest::newRow("fault with a program and changing")
+            << lesson(R"("change": true, "fault": "loop-short", "program": {"compare": ">="})")
+            << LessonSettings{.change = true, .program = Changes{{Point::Comparison, ">="}}, .fault = "loop-short"};
         for (LessonField f : kLessonFields)
             QTest::addRow("locked: %s", qPrintable(fieldKey(f)))
                 << lesson(QStringLiteral("\"locked\": [\"%1\"]").arg(fieldKey(f)).toUtf8())
@@ -150,7 +204,8 @@ private slots:
             << lesson(R"("název": "Hledání minima", "n": 5)") << LessonSettings{.n = 5};
         QTest::newRow("every field")
             << lesson(R"("task": "index", "values": [5, 3, 9], "n": 3, "predict": true, "zoom": 150,
-                         "contrast": false, "fast": true, "locked": ["values", "task", "predict"])")
+                         "contrast": false, "fast": true, "change": true, "program": {"renew": "i"},
+                         "fault": "keep-index", "locked": ["values", "task", "predict", "program", "fault"])")
             << LessonSettings{.task = Task::MaxPosition,
                               .values = Numbers{5, 3, 9},
                               .n = 3,
@@ -158,7 +213,11 @@ private slots:
                               .zoom = 150,
                               .contrast = false,
                               .fast = true,
-                              .locked = {LessonField::Values, LessonField::Task, LessonField::Predict}};
+                              .change = true,
+                              .program = Changes{{Point::Renewal, "i"}},
+                              .fault = "keep-index",
+                              .locked = {LessonField::Values, LessonField::Task, LessonField::Predict,
+                                         LessonField::Program, LessonField::Fault}};
     }
     void readsEachField()
     {
@@ -179,9 +238,14 @@ private slots:
         const QString n = mustBe("n", "celé číslo od 2 do 10");
         const QString zoom = mustBe("zoom", "celé číslo od 100 do 300");
         const QString format = mustBe("format", "kladné celé číslo");
-        const QString lockedList =
-            mustBe("locked", "seznam jmen z: task, values, seed, n, predict, zoom, contrast, fast");
-        const QString lockable = "ale zamknout lze jen task, values, seed, n, predict, zoom, contrast, fast";
+        const QString lockedList = mustBe("locked", "seznam jmen z: " + fieldNames());
+        const QString lockable = "ale zamknout lze jen " + fieldNames();
+        const QString program =
+            mustBe("program", R"(objekt s volbami podle bodů, např. {"compare": ">=", "loop": "1 to n"})");
+        const QString point = "ale měnit lze jen compare, first, loop, renew, output";
+        const QString comparison = R"(pole "program" musí mít u bodu "compare" jednu z voleb ">", ">=", "<", "<=")";
+        const QString fault = mustBe(
+            "fault", "jméno chyby z katalogu (compare-ge, start-zero, loop-short, keep-index, start-in-loop) nebo \"random\"");
 
         QTest::newRow("empty") << QByteArray() << "soubor je prázdný";
         QTest::newRow("only blanks") << QByteArray(" \r\n\t") << "soubor je prázdný";
@@ -258,12 +322,45 @@ private slots:
         QTest::newRow("zoom as a string") << lesson(R"("zoom": "150")") << zoom;
         QTest::newRow("zoom with a percent sign") << lesson(R"("zoom": "150 %")") << zoom;
 
-        for (const char *option : {"predict", "contrast", "fast"}) {
+        for (const char *option : {"predict", "contrast", "fast", "change"}) {
             const QString error = mustBe(option, "true nebo false");
             QTest::addRow("%s as a string", option) << lesson(QStringLiteral("\"%1\": \"true\"").arg(option).toUtf8()) << error;
             QTest::addRow("%s 1", option) << lesson(QStringLiteral("\"%1\": 1").arg(option).toUtf8()) << error;
             QTest::addRow("%s null", option) << lesson(QStringLiteral("\"%1\": null").arg(option).toUtf8()) << error;
         }
+
+        QTest::newRow("program as a string") << lesson(R"("program": "compare: >=")") << program;
+        QTest::newRow("program as a list") << lesson(R"("program": [">=", "1 to n"])") << program;
+        QTest::newRow("program null") << lesson(R"("program": null)") << program;
+        QTest::newRow("program: an unknown point")
+            << lesson(R"("program": {"comparison": ">="})") << R"(pole "program" obsahuje bod "comparison", )" + point;
+        QTest::newRow("program: a point in capitals")
+            << lesson(R"("program": {"Loop": "1 to n"})") << R"(pole "program" obsahuje bod "Loop", )" + point;
+        QTest::newRow("program: reset, which only a fault sets")
+            << lesson(R"("program": {"compare": ">=", "reset": "max := p[1]"})")
+            << R"(pole "program" obsahuje bod "reset", )" + point;
+        QTest::newRow("program: a choice no task has") << lesson(R"("program": {"compare": "=>"})")
+                                                       << comparison + R"( (je "=>"))";
+        QTest::newRow("program: another point's choice") << lesson(R"("program": {"compare": "1 to n"})")
+                                                         << comparison + R"( (je "1 to n"))";
+        QTest::newRow("program: a blank after the choice") << lesson(R"("program": {"compare": ">= "})")
+                                                           << comparison + R"( (je ">= "))";
+        QTest::newRow("program: a number") << lesson(R"("program": {"compare": 1})") << comparison + " (je 1)";
+        QTest::newRow("program: null") << lesson(R"("program": {"compare": null})") << comparison + " (je null)";
+        QTest::newRow("program: the choices of the output")
+            << lesson(R"("program": {"output": "max := p[1]"})")
+            << R"(pole "program" musí mít u bodu "output" jednu z voleb "max", "p[n]", "i", "min", "k" (je "max := p[1]"))";
+        QTest::newRow("program: the choices of the loop")
+            << lesson(R"("program": {"loop": "1 to n - 1"})")
+            << R"(pole "program" musí mít u bodu "loop" jednu z voleb "2 to n", "1 to n", "2 to n - 1" (je "1 to n - 1"))";
+
+        QTest::newRow("fault: not in the catalogue") << lesson(R"("fault": "xyz")") << fault;
+        QTest::newRow("fault in capitals") << lesson(R"("fault": "Compare-GE")") << fault;
+        QTest::newRow("fault: random in Czech") << lesson(R"("fault": "náhodně")") << fault;
+        QTest::newRow("fault: empty") << lesson(R"("fault": "")") << fault;
+        QTest::newRow("fault as a number") << lesson(R"("fault": 1)") << fault;
+        QTest::newRow("fault true") << lesson(R"("fault": true)") << fault;
+        QTest::newRow("fault as a list") << lesson(R"("fault": ["compare-ge"])") << fault;
 
         QTest::newRow("locked as a string") << lesson(R"("locked": "values")") << lockedList;
         QTest::newRow("locked: a number") << lesson(R"("locked": ["task", 1])") << lockedList;
@@ -371,7 +468,11 @@ private slots:
                                .zoom = 150,
                                .contrast = false,
                                .fast = false,
-                               .locked = {LessonField::Predict, LessonField::Values, LessonField::Task}};
+                               .change = true,
+                               .program = Changes{{Point::Loop, "1 to n"}, {Point::Comparison, ">="}},
+                               .fault = "random",
+                               .locked = {LessonField::Predict, LessonField::Values, LessonField::Fault,
+                                          LessonField::Task}};
         QCOMPARE(lessonJson(s), QByteArray("{\n"
                                            "    \"format\": 1,\n"
                                            "    \"task\": \"min\",\n"
@@ -381,7 +482,10 @@ private slots:
                                            "    \"zoom\": 150,\n"
                                            "    \"contrast\": false,\n"
                                            "    \"fast\": false,\n"
-                                           "    \"locked\": [\"task\", \"values\", \"predict\"]\n"
+                                           "    \"change\": true,\n"
+                                           "    \"program\": {\"compare\": \">=\", \"loop\": \"1 to n\"},\n"
+                                           "    \"fault\": \"random\",\n"
+                                           "    \"locked\": [\"task\", \"values\", \"predict\", \"fault\"]\n"
                                            "}\n"));
         QCOMPARE(lessonJson(LessonSettings{}), QByteArray("{\n    \"format\": 1\n}\n"));
     }
@@ -431,6 +535,18 @@ private slots:
         QTest::newRow("a number out of range")
             << LessonSettings{.values = Numbers{5, 300}} << qint64(0)
             << "Lekci nelze uložit do souboru „%1“: pole \"values\" musí být seznam 2 až 10 celých čísel od 0 do 99 (2. je 300).";
+        QTest::newRow("a point pupils do not change")
+            << LessonSettings{.program = Changes{{Point::Comparison, ">="}, {Point::Reset, "max := p[1]"}}} << qint64(0)
+            << "Lekci nelze uložit do souboru „%1“: pole \"program\" obsahuje bod \"reset\", ale měnit lze jen "
+               "compare, first, loop, renew, output.";
+        QTest::newRow("a fault with a quote in its name")
+            << LessonSettings{.fault = "a\"b"} << qint64(0)
+            << "Lekci nelze uložit do souboru „%1“: pole \"fault\" musí být jméno chyby z katalogu (compare-ge, "
+               "start-zero, loop-short, keep-index, start-in-loop) nebo \"random\".";
+        QTest::newRow("a choice with a quote")
+            << LessonSettings{.program = Changes{{Point::Output, "\"max\""}}} << qint64(0)
+            << "Lekci nelze uložit do souboru „%1“: pole \"program\" musí mít u bodu \"output\" jednu z voleb "
+               "\"max\", \"p[n]\", \"i\", \"min\", \"k\" (je \"\"max\"\").";
     }
     void aFailedWriteChangesNothing()
     {
@@ -498,6 +614,25 @@ private slots:
         QTest::newRow("numbers keep an n of their count below")
             << LessonSettings{.n = 3} << LessonSettings{.values = Numbers{5, 3, 9}} << LessonSettings{}
             << LessonSettings{.values = Numbers{5, 3, 9}, .n = 3};
+        QTest::newRow("the lesson's program replaces the defaults' one")
+            << LessonSettings{.program = Changes{{Point::Comparison, ">="}, {Point::First, "0"}}}
+            << LessonSettings{.program = Changes{{Point::Loop, "1 to n"}}} << LessonSettings{}
+            << LessonSettings{.program = Changes{{Point::Loop, "1 to n"}}};
+        QTest::newRow("the right program over a changed one")
+            << LessonSettings{.program = Changes{{Point::Comparison, ">="}}} << LessonSettings{.program = Changes{}}
+            << LessonSettings{} << LessonSettings{.program = Changes{}};
+        QTest::newRow("the command line's fault over the lesson's")
+            << LessonSettings{.fault = "start-zero"} << LessonSettings{.fault = "loop-short"}
+            << LessonSettings{.fault = "random"} << LessonSettings{.fault = "random"};
+        QTest::newRow("a fault and a program from different layers")
+            << LessonSettings{.program = Changes{{Point::Renewal, "i"}}} << LessonSettings{.fault = "compare-ge"}
+            << LessonSettings{} << LessonSettings{.program = Changes{{Point::Renewal, "i"}}, .fault = "compare-ge"};
+        QTest::newRow("changing switched off by the lesson, on by the command line")
+            << LessonSettings{.change = true} << LessonSettings{.change = false} << LessonSettings{.change = true}
+            << LessonSettings{.change = true};
+        QTest::newRow("changing left to the defaults")
+            << LessonSettings{.change = false} << LessonSettings{.fault = "random"} << LessonSettings{}
+            << LessonSettings{.change = false, .fault = "random"};
         QTest::newRow("locks add up")
             << LessonSettings{.locked = {LessonField::Zoom}} << LessonSettings{.locked = {LessonField::Values}}
             << LessonSettings{} << LessonSettings{.locked = {LessonField::Values, LessonField::Zoom}};

@@ -13,6 +13,7 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 using Numbers = std::vector<int>;
+using Changes = ProgramChanges;
 
 // The school's defaults: the lesson file's fields as INI keys, judged by the
 // lesson file's checks, read from the system's configuration folder and
@@ -105,7 +106,30 @@ private slots:
         QTest::newRow("locked with commas")
             << QByteArray("[General]\nlocked=zoom, contrast\n")
             << LessonSettings{.locked = {LessonField::Zoom, LessonField::Contrast}};
+        QTest::newRow("locked: the program's fields")
+            << QByteArray("[General]\nlocked=change program fault\n")
+            << LessonSettings{.locked = {LessonField::Change, LessonField::Program, LessonField::Fault}};
         QTest::newRow("locked empty") << QByteArray("[General]\nlocked=\n") << LessonSettings{};
+        QTest::newRow("change") << QByteArray("[General]\nchange=true\n") << LessonSettings{.change = true};
+        QTest::newRow("program with colons")
+            << QByteArray("[General]\nprogram=compare: >=, loop: 1 to n\n")
+            << LessonSettings{.program = Changes{{Point::Comparison, ">="}, {Point::Loop, "1 to n"}}};
+        QTest::newRow("program with equals signs")
+            << QByteArray("[General]\nprogram=compare=>=,loop=2 to n - 1\n")
+            << LessonSettings{.program = Changes{{Point::Comparison, ">="}, {Point::Loop, "2 to n - 1"}}};
+        QTest::newRow("program: one point")
+            << QByteArray("[General]\nprogram=output: p[n]\n") << LessonSettings{.program = Changes{{Point::Output, "p[n]"}}};
+        QTest::newRow("program in quotes with semicolons")
+            << QByteArray("[General]\nprogram=\"first: 0; renew: i\"\n")
+            << LessonSettings{.program = Changes{{Point::First, "0"}, {Point::Renewal, "i"}}};
+        QTest::newRow("program: a comma at the end")
+            << QByteArray("[General]\nprogram=\"compare: <, \"\n") << LessonSettings{.program = Changes{{Point::Comparison, "<"}}};
+        QTest::newRow("program empty") << QByteArray("[General]\nprogram=\n") << LessonSettings{.program = Changes{}};
+        QTest::newRow("fault") << QByteArray("[General]\nfault=start-zero\n") << LessonSettings{.fault = "start-zero"};
+        QTest::newRow("fault random") << QByteArray("[General]\nfault=random\n") << LessonSettings{.fault = "random"};
+        QTest::newRow("changing, a program and a fault")
+            << QByteArray("[General]\nchange=false\nprogram=renew: i\nfault=keep-index\n")
+            << LessonSettings{.change = false, .program = Changes{{Point::Renewal, "i"}}, .fault = "keep-index"};
         QTest::newRow("format 1") << QByteArray("[General]\nformat=1\nn=3\n") << LessonSettings{.n = 3};
         QTest::newRow("unknown keys and groups are ignored")
             << QByteArray("[General]\ntheme=dark\nn=5\n[Okno]\nzoom=9999\n") << LessonSettings{.n = 5};
@@ -153,7 +177,25 @@ private slots:
         QTest::newRow("a misspelt lock")
             << QByteArray("[General]\nlocked=task valeus\n")
             << "klíč \"locked\" obsahuje \"valeus\", ale zamknout lze jen task, values, seed, n, predict, zoom, "
-               "contrast, fast.";
+               "contrast, fast, change, program, fault.";
+        QTest::newRow("change as on") << QByteArray("[General]\nchange=on\n") << "klíč \"change\" musí být true nebo false.";
+        const QString shape = "klíč \"program\" musí být seznam dvojic bod: volba oddělených čárkou, "
+                              "např. compare: >=, loop: 1 to n.";
+        QTest::newRow("program without a colon") << QByteArray("[General]\nprogram=compare >=\n") << shape;
+        QTest::newRow("program: one pair of two without a colon")
+            << QByteArray("[General]\nprogram=compare: >=, loop 1 to n\n") << shape;
+        QTest::newRow("program: reset")
+            << QByteArray("[General]\nprogram=reset: max := p[1]\n")
+            << "klíč \"program\" obsahuje bod \"reset\", ale měnit lze jen compare, first, loop, renew, output.";
+        QTest::newRow("program: an unknown point")
+            << QByteArray("[General]\nprogram=cyklus: 1 to n\n")
+            << "klíč \"program\" obsahuje bod \"cyklus\", ale měnit lze jen compare, first, loop, renew, output.";
+        QTest::newRow("program: a bad choice")
+            << QByteArray("[General]\nprogram=first: p[0]\n")
+            << "klíč \"program\" musí mít u bodu \"first\" jednu z voleb \"p[1]\", \"0\", \"p[n]\" (je \"p[0]\").";
+        QTest::newRow("fault") << QByteArray("[General]\nfault=compare\n")
+                               << "klíč \"fault\" musí být jméno chyby z katalogu (compare-ge, start-zero, loop-short, "
+                                  "keep-index, start-in-loop) nebo \"random\".";
         QTest::newRow("a newer format") << QByteArray("[General]\nformat=2\n")
                                         << "je pro novější verzi programu (formát 2).";
         QTest::newRow("format 0") << QByteArray("[General]\nformat=0\n") << "klíč \"format\" musí být kladné celé číslo.";

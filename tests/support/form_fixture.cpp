@@ -3,6 +3,7 @@
 #include "flowchart/flowchart.h"
 #include "listing/listing.h"
 #include "modes/pointer_arrow.h"
+#include "platform/announcer.h"
 #include "support/pixels.h"
 
 QPoint blockProbe(int block)
@@ -82,4 +83,13 @@ void FormFixture::startAndStep(int presentation, int steps)
     start[presentation]->click();
     for (int k = 0; k < steps; ++k)
         step[presentation]->click();
+}
+
+QString FormFixture::announced() const
+{
+    // Announcer has no meta-object of its own, so findChild cannot tell it.
+    for (QObject *child : form->children())
+        if (const auto *a = dynamic_cast<const Announcer *>(child))
+            return a->text();
+    return {};
 }

@@ -35,4 +35,6 @@ struct FormFixture
     int arrowOnRow(int row) const;
     bool pointerStripIsEmpty() const;
     QString ballText(int ball) const;
+    // What the window last gave screen readers to say.
+    QString announced() const;
 };

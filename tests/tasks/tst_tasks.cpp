@@ -15,6 +15,7 @@
 #include <set>
 
 Q_DECLARE_METATYPE(Task)
+Q_DECLARE_METATYPE(Algorithm)
 
 namespace {
 
@@ -95,27 +96,35 @@ public:
     TestTasks() : CanvasTest(QSize(490, 572), clWhite) {}
 
 private slots:
-    // Each text the task changes lies inside its symbol, clear of the
-    // outline, and the two lines of a block do not touch.
+    // Each text the task or a change writes lies inside its symbol, clear
+    // of the outline, and the two lines of a block do not touch.
     void chartTextsInsideTheirSymbols_data()
     {
-        QTest::addColumn<Task>("task");
+        QTest::addColumn<Algorithm>("program");
         QTest::addColumn<int>("block");
         QTest::addColumn<bool>("built"); // the chart being built writes the decision differently
         for (Task t : kTasks) {
             for (int block : {3, 6, 7, 8, 10})
-                QTest::newRow(qPrintable(QStringLiteral("%1, block %2").arg(taskKey(t)).arg(block))) << t << block << false;
-            QTest::newRow(qPrintable(QStringLiteral("%1, block 7 being built").arg(taskKey(t)))) << t << 7 << true;
+                QTest::newRow(qPrintable(QStringLiteral("%1, block %2").arg(taskKey(t)).arg(block)))
+                    << Algorithm::of(t) << block << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, block 7 being built").arg(taskKey(t))))
+                << Algorithm::of(t) << 7 << true;
+            // Every choice at every point, in the block it stands in.
+            for (const PointInfo &p : kPoints)
+                for (int c = 1; c < p.choices; ++c)
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2 %3").arg(taskKey(t), p.key).arg(c)))
+                        << Algorithm::of(t).with(p.point, c) << p.block << false;
         }
     }
     void chartTextsInsideTheirSymbols()
     {
-        QFETCH(Task, task);
+        QFETCH(Algorithm, program);
         QFETCH(int, block);
         QFETCH(bool, built);
+        const Task task = program.task;
         // n = 9: the widest loop text that fits its hexagon; the designed
         // chart's "i := 2 to 10 do" touches the outline.
-        ChartTexts full = ::chartTexts(task, 9);
+        ChartTexts full = ::chartTexts(program, 9);
         if (built)
             full.decision = taskWords(task).comparison;
         const Cell cell = blockCell(block);
@@ -128,8 +137,8 @@ private slots:
 
         // One text at a time, so that each one's ink is known.
         QString ChartTexts::*fields[] = {&ChartTexts::first,    &ChartTexts::firstMore, &ChartTexts::loopStart,
-                                         &ChartTexts::decision, &ChartTexts::renew,     &ChartTexts::renewMore,
-                                         &ChartTexts::output};
+                                         &ChartTexts::loopMore, &ChartTexts::decision,  &ChartTexts::renew,
+                                         &ChartTexts::renewMore, &ChartTexts::output};
         std::set<std::pair<int, int>> inkSoFar;
         int texts = 0;
         for (QString ChartTexts::*field : fields) {
@@ -150,7 +159,8 @@ private slots:
             }
             inkSoFar.insert(ink.begin(), ink.end());
         }
-        const bool twoLines = (task == Task::MaxPosition || task == Task::MinPosition) && (block == 3 || block == 8);
+        const bool twoLines = ((task == Task::MaxPosition || task == Task::MinPosition) && (block == 3 || block == 8))
+            || (block == 6 && program.changed(Point::Reset));
         QCOMPARE(texts, twoLines ? 2 : 1);
     }
 
@@ -218,6 +228,18 @@ private slots:
             QVERIFY2(kListingLeft + canvas->TextWidth(ListingLine(k, 10, task)) <= 488, qPrintable(ListingLine(k, 10, task)));
             QVERIFY_IMAGE(textAt(image(), kListingLeft, listingLineTop(k), ListingLine(k, 10, task)), image());
         }
+    }
+
+    // A changed line stays inside the listing's frame too.
+    void changedListingFits()
+    {
+        for (Task t : kTasks)
+            for (const PointInfo &p : kPoints)
+                for (int c = 1; c < p.choices; ++c) {
+                    const Algorithm a = Algorithm::of(t).with(p.point, c);
+                    QVERIFY2(kListingLeft + canvas->TextWidth(ListingLine(p.line, 10, a)) <= 488,
+                             qPrintable(ListingLine(p.line, 10, a)));
+                }
     }
 
     // The animated computation, step by step: the block and the line lit

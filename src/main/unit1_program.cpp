@@ -1,0 +1,207 @@
+// The program pupils change ("Změnit program") or hunt a fault in ("Najdi
+// chybu"): both off until a key, the menu, the command line or a lesson
+// asks for them.
+
+#include "algorithm/program_text.h"
+#include "flowchart/flowchart.h"
+#include "listing/listing.h"
+#include "main/unit1.h"
+#include "modes/contrast.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+void TForm1::setChanging(bool on)
+{
+    if (on == changing_)
+        return;
+    if (on && hunt_) {
+        hunt_.reset();
+        setProgram(Algorithm::of(state.task()));
+    }
+    changing_ = on;
+    if (!on)
+        setProgram(Algorithm::of(state.task()));
+    else
+        drawProgram();
+    updateProgramPanels();
+    if (on && changePanel_)
+        changePanel_->choiceBox(Point::Comparison)->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::changePoint(Point point, int choice)
+{
+    const Algorithm changed = state.program.with(point, choice);
+    if (changed == state.program)
+        return;
+    setProgram(changed);
+    drawProgram();
+    announcer_->announce(QStringLiteral("%1 změněno na %2")
+                             .arg(QString::fromUtf8(pointInfo(point).name),
+                                  choiceText(changed.task, point, changed.choice(point))));
+}
+
+void TForm1::drawProgram()
+{
+    // The pupils see their change at once, nothing lit, as the walkthrough
+    // first shows the program.
+    const int n = TrackBar1->value();
+    contrast::beforeChart(*this);
+    DrawFlowchart(Image1->canvas(), state.grid(), 0, n, state.program);
+    contrast::beforeListing(*this);
+    DrawListing(Image1->canvas(), 0, n, state.program);
+}
+
+void TForm1::showTrial()
+{
+    if (!trialWindow_) {
+        trialWindow_ = new TrialWindow(dialogParent());
+        trialWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        trialWindow_->onRun = [this](const std::vector<int> &numbers) {
+            // The lesson's fixed numbers stay.
+            if (isLocked(KeyAction::OwnNumbers))
+                return;
+            useOwnNumbers(numbers);
+            Button3Click();
+        };
+        keepBeside(trialWindow_);
+    }
+    trialWindow_->setTrial(state.program, tryAgainstRight(state.program, TrackBar1->value(), currentNumbers()));
+    trialWindow_->show();
+    trialWindow_->raise();
+}
+
+void TForm1::startFaultHunt(const Fault *fault)
+{
+    if (!fault) {
+        if (!hunt_)
+            return;
+        hunt_.reset();
+        huntFeedback_.clear();
+        setProgram(Algorithm::of(state.task()));
+        updateProgramPanels();
+        updateTrace();
+        return;
+    }
+    changing_ = false;
+    hunt_.emplace(state.task(), *fault);
+    huntFeedback_.clear();
+    setProgram(hunt_->program());
+    updateProgramPanels();
+    updateTrace();
+    if (faultPanel_)
+        faultPanel_->lineList()->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::startRandomFaultHunt()
+{
+    // Only a fault the class can catch with some numbers of this n.
+    if (const Fault *fault = pickFault(state.task(), TrackBar1->value(), random_))
+        startFaultHunt(fault);
+}
+
+void TForm1::guessFault(int line)
+{
+    if (!hunt_)
+        return;
+    switch (hunt_->guess(line)) {
+    case FaultHunt::Verdict::Over:
+        return;
+    case FaultHunt::Verdict::Wrong:
+        huntFeedback_ = QStringLiteral("Řádek %1 je v pořádku. (%2)").arg(line).arg(hunt_->outcome());
+        break;
+    case FaultHunt::Verdict::Found:
+        huntFeedback_ = QStringLiteral("Správně! %1.\n").arg(hunt_->outcome()) + hunt_->explanation(TrackBar1->value());
+        break;
+    }
+    updateProgramPanels();
+    updateTrace();
+    announcer_->announce(huntFeedback_);
+}
+
+void TForm1::revealFault()
+{
+    if (!hunt_ || hunt_->over())
+        return;
+    hunt_->reveal();
+    huntFeedback_ = hunt_->explanation(TrackBar1->value());
+    updateProgramPanels();
+    updateTrace();
+    announcer_->announce(huntFeedback_);
+}
+
+void TForm1::updateProgramPanels()
+{
+    if (changing_ && !changePanel_) {
+        changePanel_ = new ChangePanel(this);
+        changePanel_->setGeometry(Memo1->geometry());
+        changePanel_->onChoose = [this](Point p, int c) { changePoint(p, c); };
+        changePanel_->onCompare = [this] { showTrial(); };
+        changePanel_->onReset = [this] {
+            setProgram(Algorithm::of(state.task()));
+            drawProgram();
+        };
+        for (QWidget *w : changePanel_->findChildren<QWidget *>())
+            if (w->focusPolicy() != Qt::NoFocus)
+                w->installEventFilter(this);
+        updateLockedControls();
+    }
+    if (changePanel_) {
+        changePanel_->showProgram(state.program);
+        changePanel_->setVisible(changing_);
+    }
+    if (hunt_ && !faultPanel_) {
+        faultPanel_ = new FaultPanel(this);
+        faultPanel_->setGeometry(Memo1->geometry());
+        faultPanel_->onGuess = [this](int line) { guessFault(line); };
+        faultPanel_->onReveal = [this] { revealFault(); };
+        for (QWidget *w : faultPanel_->findChildren<QWidget *>())
+            if (w->focusPolicy() != Qt::NoFocus)
+                w->installEventFilter(this);
+    }
+    if (faultPanel_) {
+        if (hunt_) {
+            QStringList lines;
+            for (int k = 1; k <= kListingLineCount; ++k)
+                lines << ListingLine(k, TrackBar1->value(), state.program);
+            faultPanel_->showHunt(*hunt_, lines, huntFeedback_);
+        }
+        faultPanel_->setVisible(hunt_.has_value());
+    }
+    // A question asked during a run stays on top.
+    if (questionPanel_ && questionPanel_->isVisible())
+        questionPanel_->raise();
+}
+
+bool TForm1::programClick(int x, int y)
+{
+    if (!changing_ && !hunt_)
+        return false;
+    const int n = TrackBar1->value();
+    int line = 0;
+    if (x >= kListingLeft)
+        for (int k = 1; k <= kListingLineCount; ++k)
+            if (y >= listingLineTop(k) && y < listingLineTop(k) + 15 && !ListingLine(k, n, state.program).isEmpty())
+                line = k;
+    if (hunt_) {
+        if (line == 0)
+            return false;
+        faultPanel_->selectLine(line);
+        faultPanel_->lineList()->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    if (locked_.contains(LessonField::Program))
+        return false;
+    const Grid grid = state.grid();
+    for (const PointInfo &p : kPoints) {
+        if (!p.offered)
+            continue;
+        const Cell cell = blockCell(p.block);
+        const bool inBlock = x < kListingLeft && grid.box(cell.col, cell.row).contains(x, y) && Image1->hasPicture();
+        if (line == p.line || inBlock) {
+            changePoint(p.point, state.program.choice(p.point) + 1);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,193 @@
+#include "algorithm/program_text.h"
+#include "narration/narration.h"
+#include "support/form_fixture.h"
+#include "support/pixels.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+// "Změnit program": pupils change the program's points and watch the
+// changed program run, then compare it with the right one.
+class TestChange : public QObject
+{
+    Q_OBJECT
+
+    // Runs the computation to its end; returns the result box's text.
+    static QString runToTheEnd(FormFixture &fx)
+    {
+        TForm1 &f = *fx.form;
+        f.Button3Click();
+        for (int k = 0; k < 100 && f.Button4->isEnabled(); ++k)
+            f.Button4Click();
+        return f.Edit1->text();
+    }
+
+private slots:
+    void offUntilAsked()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QVERIFY(!f.changePanel());
+        QVERIFY(!f.changing());
+        QCOMPARE(f.program(), Algorithm::of(Task::Maximum));
+    }
+
+    void zSwitchesThePanelAndOffPutsTheRightProgramBack()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QTest::keyClick(&f, Qt::Key_Z);
+        QVERIFY(f.changing());
+        QVERIFY(f.changePanel() && f.changePanel()->isVisible());
+        QComboBox *compare = f.changePanel()->choiceBox(Point::Comparison);
+        QCOMPARE(compare->count(), 4);
+        QCOMPARE(compare->currentText(), QStringLiteral(">"));
+        compare->setCurrentIndex(1);
+        QCOMPARE(f.program(), Algorithm::of(Task::Maximum).with(Point::Comparison, 1));
+        QTest::keyClick(&f, Qt::Key_Z);
+        QVERIFY(!f.changing());
+        QVERIFY(!f.changePanel()->isVisible());
+        QCOMPARE(f.program(), Algorithm::of(Task::Maximum));
+    }
+
+    // Every point's choice runs through to the result box: the window
+    // shows what the interpreter computes for the changed program.
+    void theChangedProgramRuns_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<int>("point");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<QString>("result");
+        QTest::newRow(">= finds the last of two equal largest") << int(Task::MaxPosition) << int(Point::Comparison) << 1
+                                                                << QList<int>{4, 9, 2, 9} << "4";
+        QTest::newRow("< for max finds the minimum") << int(Task::Maximum) << int(Point::Comparison) << 2
+                                                     << QList<int>{4, 9, 2, 9} << "2";
+        QTest::newRow("max := 0 misses a largest first") << int(Task::Maximum) << int(Point::First) << 1
+                                                         << QList<int>{9, 4, 2} << "4";
+        QTest::newRow("loop to n - 1 misses the last") << int(Task::Maximum) << int(Point::Loop) << 2
+                                                       << QList<int>{4, 2, 9} << "4";
+        QTest::newRow("loop to n - 1 on two numbers runs no pass") << int(Task::Maximum) << int(Point::Loop) << 2
+                                                                   << QList<int>{4, 9} << "4";
+        QTest::newRow("max := i") << int(Task::Maximum) << int(Point::Renewal) << 1 << QList<int>{4, 9, 2} << "2";
+        QTest::newRow("writes p[n]") << int(Task::Minimum) << int(Point::Output) << 1 << QList<int>{4, 9, 2, 7} << "7";
+        QTest::newRow("writes i") << int(Task::Maximum) << int(Point::Output) << 2 << QList<int>{4, 9, 2} << "4";
+    }
+    void theChangedProgramRuns()
+    {
+        QFETCH(int, task);
+        QFETCH(int, point);
+        QFETCH(int, choice);
+        QFETCH(QList<int>, numbers);
+        QFETCH(QString, result);
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.setTask(Task(task));
+        f.setChanging(true);
+        f.changePanel()->choiceBox(Point(point))->setCurrentIndex(choice);
+        f.useOwnNumbers({numbers.begin(), numbers.end()});
+        QCOMPARE(runToTheEnd(fx), result);
+        const Algorithm program = Algorithm::of(Task(task)).with(Point(point), choice);
+        QCOMPARE(result, QString::number(runToEnd(program, {numbers.begin(), numbers.end()})));
+        // The listing the run drew is the changed one.
+        const int line = pointInfo(Point(point)).line;
+        const int n = int(numbers.size());
+        QVERIFY_IMAGE(textAt(f.Image1->picture(), kListingLeft, listingLineTop(line), ListingLine(line, n, program)),
+                      f.Image1->picture());
+    }
+
+    // A click on a point's listing line or chart block takes its next choice.
+    void clicksCycleThePoints_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("point");
+        QTest::newRow("listing line 9") << QPoint(kListingLeft + 40, listingLineTop(9) + 5) << int(Point::Comparison);
+        QTest::newRow("listing line 7") << QPoint(kListingLeft + 40, listingLineTop(7) + 5) << int(Point::Loop);
+        QTest::newRow("block 10") << blockProbe(10) << int(Point::Output);
+        QTest::newRow("block 3") << blockProbe(3) << int(Point::First);
+    }
+    void clicksCycleThePoints()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(int, point);
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.setChanging(true);
+        fx.startAndStep(1, 1); // the walkthrough puts the chart on the image
+        const int count = pointInfo(Point(point)).choices;
+        for (int k = 1; k <= count; ++k) {
+            f.Image1MouseDown(Qt::LeftButton, at.x(), at.y());
+            QCOMPARE(f.program().choice(Point(point)), k % count);
+            QCOMPARE(f.changePanel()->choiceBox(Point(point))->currentIndex(), k % count);
+        }
+        // Without "Změnit program" the same click is the note's.
+        f.setChanging(false);
+        f.Image1MouseDown(Qt::LeftButton, at.x(), at.y());
+        QCOMPARE(f.program(), Algorithm::of(Task::Maximum));
+    }
+
+    // A screen reader hears the change and reads it on the point.
+    void changesAreSaid()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.setChanging(true);
+        f.changePoint(Point::Comparison, 1);
+        QCOMPARE(fx.announced(), QStringLiteral("Porovnání změněno na >="));
+        QCOMPARE(f.changePanel()->choiceBox(Point::Comparison)->accessibleDescription(), QStringLiteral("změněno"));
+        QCOMPARE(f.changePanel()->choiceBox(Point::Loop)->accessibleDescription(), QString());
+        const std::vector<AccessiblePart> parts = narration::chartParts(f.state.grid(), 7, 0, 0, f.program(), true);
+        QCOMPARE(parts[6].name, QStringLiteral("blok 7: rozhodování p[i] >= max, změněno"));
+        QCOMPARE(parts[kBlockCount + 8].name, QStringLiteral("řádek 9: if p[i] >= max then, změněno"));
+        QCOMPARE(parts[kBlockCount + 6].name, QStringLiteral("řádek 7: for i := 2 to 7 do"));
+    }
+
+    // Another task keeps the changes; the right program is one button away.
+    void changesOutliveTheTask()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.setChanging(true);
+        f.changePoint(Point::Loop, 1);
+        f.setTask(Task::Minimum);
+        QCOMPARE(f.program(), Algorithm::of(Task::Minimum).with(Point::Loop, 1));
+        QCOMPARE(f.changePanel()->choiceBox(Point::Comparison)->currentText(), QStringLiteral("<"));
+        QCOMPARE(f.changePanel()->choiceBox(Point::Output)->currentText(), QStringLiteral("min"));
+        for (QPushButton *b : f.changePanel()->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Správný program"))
+                b->click();
+        QCOMPARE(f.program(), Algorithm::of(Task::Minimum));
+    }
+
+    // "Porovnat se správným": the sets that show the change are crossed,
+    // and a row runs the changed program on its numbers.
+    void trialWindow()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.setTask(Task::MaxPosition);
+        f.setChanging(true);
+        f.changePoint(Point::Comparison, 1);
+        f.useOwnNumbers({5, 8, 8});
+        f.changePanel()->compareButton()->click();
+        QTableWidget *table = f.trialWindow()->table();
+        QStringList crossed;
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, 4)->text() == QStringLiteral("✗"))
+                crossed << table->item(r, 0)->text();
+        QCOMPARE(crossed, (QStringList{"Všechna stejná", "Dvě stejná největší", "Současná čísla"}));
+        const int twoEqual = 3;
+        QCOMPARE(table->item(twoEqual, 0)->text(), QStringLiteral("Dvě stejná největší"));
+        table->setCurrentCell(twoEqual, 0);
+        QTest::keyClick(table, Qt::Key_Return);
+        const std::vector<int> numbers = preparedNumbers(PreparedNumbers::TwoEqualLargest, 3, Task::MaxPosition);
+        QCOMPARE(f.computation.OwnNumbers, numbers);
+        QCOMPARE(runToTheEnd(fx), QString::number(runToEnd(f.program(), numbers)));
+        QCOMPARE(f.Edit1->text(), QStringLiteral("3"));
+    }
+};
+
+QTEST_MAIN(TestChange)
+#include "tst_change.moc"

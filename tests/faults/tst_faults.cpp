@@ -1,0 +1,164 @@
+#include "algorithm/program_text.h"
+#include "support/form_fixture.h"
+#include "trace/trace_window.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+// "Najdi chybu": a planted fault, hunted by guessing its line.
+class TestFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The hunt's own count: wrong lines count, the right one ends it, and
+    // showing the fault ends it uncounted.
+    void huntCounts()
+    {
+        FaultHunt hunt(Task::Maximum, *faultFromKey(u"loop-short"));
+        QCOMPARE(hunt.line(), 7);
+        QCOMPARE(hunt.guess(9), FaultHunt::Verdict::Wrong);
+        QCOMPARE(hunt.outcome(), QStringLiteral("Hledá se, pokusů: 1"));
+        QCOMPARE(hunt.guess(7), FaultHunt::Verdict::Found);
+        QCOMPARE(hunt.outcome(), QStringLiteral("Nalezeno na 2. pokus"));
+        QCOMPARE(hunt.guess(7), FaultHunt::Verdict::Over);
+        QCOMPARE(hunt.attempts(), 2);
+        hunt.reveal();
+        QVERIFY(!hunt.revealed());
+
+        FaultHunt shown(Task::Minimum, *faultFromKey(u"start-zero"));
+        shown.reveal();
+        QVERIFY(shown.over());
+        QCOMPARE(shown.outcome(), QStringLiteral("Ukázáno bez hádání"));
+        QCOMPARE(shown.guess(6), FaultHunt::Verdict::Over);
+        QCOMPARE(shown.attempts(), 0);
+    }
+
+    // The explanation sets the wrong line beside the right one and names
+    // numbers that show the fault.
+    void explanation_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("compare-ge, index")
+            << "compare-ge" << int(Task::MaxPosition)
+            << QStringList{"Chyba je na řádku 9: if p[i] >= max then", "Správně: if p[i] > max then",
+                           "Prozradí ji čísla „Dvě stejná největší“ (37, 91, 4, 58, 25, 66, 91): správný program "
+                           "vypíše 2, tento 7."};
+        QTest::newRow("start-in-loop, min")
+            << "start-in-loop" << int(Task::Minimum)
+            << QStringList{"Chyba je na řádku 8: begin min := p[1];", "Správně: begin",
+                           "Prozradí ji čísla „Zamíchaná“ (36, 83, 68, 1, 3, 71, 18): správný program vypíše 1, tento 18."};
+    }
+    void explanation()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, task);
+        QFETCH(QStringList, lines);
+        const FaultHunt hunt(Task(task), *faultFromKey(fault));
+        const QStringList text = hunt.explanation(7).split(QLatin1Char('\n'));
+        QCOMPARE(text.mid(0, 3), lines);
+        QCOMPARE(text.size(), 4); // and why
+    }
+
+    // J plants a fault the numbers of the current n can show; the listing
+    // looks like any other, and J again takes it away.
+    void jPlantsAFault()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QVERIFY(!f.faultPanel());
+        QTest::keyClick(&f, Qt::Key_J);
+        const FaultHunt *hunt = f.faultHunt();
+        QVERIFY(hunt);
+        QVERIFY(f.faultPanel()->isVisible());
+        QCOMPARE(f.program(), hunt->program());
+        QVERIFY(f.program().changed());
+        const std::vector<const Fault *> shown = faultsShownFor(Task::Maximum, f.TrackBar1->value());
+        QVERIFY(std::find(shown.begin(), shown.end(), &hunt->fault()) != shown.end());
+        // The list offers the faulty program's lines, nothing marked.
+        QListWidget *lines = f.faultPanel()->lineList();
+        QCOMPARE(lines->count(), kListingLineCount);
+        QCOMPARE(lines->item(hunt->line() - 1)->text(),
+                 QStringLiteral("%1: %2").arg(hunt->line()).arg(ListingLine(hunt->line(), 7, f.program()).trimmed()));
+        QTest::keyClick(&f, Qt::Key_J);
+        QVERIFY(!f.faultHunt());
+        QVERIFY(!f.faultPanel()->isVisible());
+        QCOMPARE(f.program(), Algorithm::of(Task::Maximum));
+    }
+
+    // The same seed plants the same fault.
+    void theSeedRepeatsTheFault()
+    {
+        QStringList planted;
+        for (int run = 0; run < 2; ++run) {
+            FormFixture fx;
+            fx.random.seed(42);
+            fx.form->startRandomFaultHunt();
+            planted << fx.form->faultHunt()->fault().key;
+        }
+        QCOMPARE(planted[0], planted[1]);
+    }
+
+    // Guessing with the list and Enter, then with a click in the listing
+    // and "Tady je chyba": the count, the feedback, the trace window.
+    void guessing()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.startFaultHunt(faultFromKey(u"keep-index"));
+        QListWidget *lines = f.faultPanel()->lineList();
+        lines->setCurrentRow(8); // line 9
+        QTest::keyClick(lines, Qt::Key_Return);
+        QCOMPARE(f.faultHunt()->attempts(), 1);
+        QCOMPARE(f.faultPanel()->feedback(), QStringLiteral("Řádek 9 je v pořádku. (Hledá se, pokusů: 1)"));
+        QCOMPARE(fx.announced(), f.faultPanel()->feedback());
+        // A click on line 10 in the listing chooses it.
+        f.Image1MouseDown(Qt::LeftButton, kListingLeft + 30, listingLineTop(10) + 4);
+        QCOMPARE(f.faultPanel()->selectedLine(), 10);
+        f.faultPanel()->guessButton()->click();
+        QVERIFY(f.faultHunt()->found());
+        QVERIFY(f.faultPanel()->feedback().startsWith(QStringLiteral("Správně! Nalezeno na 2. pokus.\nChyba je na řádku 10")));
+        QVERIFY(!f.faultPanel()->guessButton()->isEnabled());
+        QTest::keyClick(&f, Qt::Key_T);
+        auto *trace = f.findChild<TraceWindow *>();
+        QVERIFY(trace);
+        bool said = false;
+        for (QLabel *l : trace->findChildren<QLabel *>())
+            said = said || l->text().contains(QStringLiteral("Najdi chybu: Nalezeno na 2. pokus"));
+        QVERIFY(said);
+    }
+
+    void revealing()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.startFaultHunt(faultFromKey(u"loop-short"));
+        f.faultPanel()->revealButton()->click();
+        QVERIFY(f.faultHunt()->revealed());
+        QCOMPARE(f.faultHunt()->attempts(), 0);
+        QVERIFY(f.faultPanel()->feedback().startsWith(QStringLiteral("Chyba je na řádku 7: for i := 2 to 6 do")));
+    }
+
+    // Another task plants a fault of its own; "Změnit program" ends the hunt.
+    void otherModes()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.startFaultHunt(faultFromKey(u"compare-ge"));
+        f.setTask(Task::Minimum);
+        QVERIFY(f.faultHunt());
+        QCOMPARE(f.faultHunt()->task(), Task::Minimum);
+        QCOMPARE(f.program(), f.faultHunt()->program());
+        QVERIFY(f.faultHunt()->fault().key != QStringLiteral("compare-ge")); // harmless for the minimum
+        f.setChanging(true);
+        QVERIFY(!f.faultHunt());
+        QCOMPARE(f.program(), Algorithm::of(Task::Minimum));
+    }
+};
+
+QTEST_MAIN(TestFaults)
+#include "tst_faults.moc"
