@@ -2,6 +2,7 @@
 #include "support/pixels.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 #include <tuple>
@@ -167,6 +168,36 @@ public:
             f.scaledWindow().shownWindow()->grab();
             return QStringLiteral("key %1 with %2, then a repaint").arg(int(key)).arg(int(mods));
         }
+        if (kind < 81) {
+            // "Změnit program" and "Najdi chybu" on and off.
+            const Qt::Key key = pick(0, 1) == 0 ? Qt::Key_Z : Qt::Key_J;
+            f.setFocus();
+            QTest::keyClick(&f, key);
+            return QStringLiteral("key %1").arg(key == Qt::Key_Z ? "Z" : "J");
+        }
+        if (kind < 82 && f.changePanel() && f.changePanel()->isVisible()) {
+            // A pupil changes a point, in the panel or with a click.
+            const PointInfo &p = kPoints[size_t(pick(0, kPointCount - 2))];
+            const int choice = pick(0, p.choices - 1);
+            if (pick(0, 1) == 0) {
+                f.changePanel()->choiceBox(p.point)->setCurrentIndex(choice);
+                return QStringLiteral("choose %1 %2").arg(p.key).arg(choice);
+            }
+            const QPoint at(kListingLeft + 20, listingLineTop(p.line) + 4);
+            QTest::mouseClick(f.Image1, Qt::LeftButton, Qt::NoModifier, at);
+            return QStringLiteral("click line %1").arg(p.line);
+        }
+        if (kind < 83 && f.faultPanel() && f.faultPanel()->isVisible()) {
+            // A guess at a line, or the fault shown.
+            if (pick(0, 5) == 0) {
+                QTest::mouseClick(f.faultPanel()->revealButton(), Qt::LeftButton);
+                return QStringLiteral("show the fault");
+            }
+            const int line = pick(1, kListingLineCount);
+            f.faultPanel()->selectLine(line);
+            QTest::mouseClick(f.faultPanel()->guessButton(), Qt::LeftButton);
+            return QStringLiteral("guess line %1").arg(line);
+        }
         // Time passes: mostly a little, sometimes a long while.
         const int ms = pick(0, 9) == 0 ? pick(10000, 120000) : pick(0, 4000);
         fx_.time.advanceBy(ms);
@@ -269,7 +300,15 @@ public:
         }
         if (onlyComputationMoved && step == 12 && (fx_.litBlock(Lit::ByFill) != 0 || fx_.litLine(Lit::ByFill) != 0))
             return QStringLiteral("step 12 left something lit");
-        if (onlyComputationMoved && (step == 10 || step == 11)) {
+        if (f.Button4->isEnabled() && f.computation.program() != f.program())
+            return QStringLiteral("the computation can step another program than the window shows");
+        if (onlyComputationMoved && (step == 10 || step == 11) && f.program().changed()) {
+            // The interpreter's result for the program shown.
+            const int result = resultOf(f.computation.state(), f.state.ElementCount);
+            if (f.Edit1->text() != QString::number(result))
+                return QStringLiteral("result %1, but the changed program writes %2").arg(f.Edit1->text()).arg(result);
+        }
+        if (onlyComputationMoved && (step == 10 || step == 11) && !f.program().changed()) {
             // The result over the numbers the loop went through: the largest,
             // the smallest, or the position of the first largest.
             const auto &p = f.computation.Values;

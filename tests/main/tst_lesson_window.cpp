@@ -3,6 +3,7 @@
 #include "lessons/lesson_file.h"
 #include "support/form_fixture.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -171,6 +172,9 @@ private slots:
                               << actions({KeyAction::ZoomIn, KeyAction::ZoomOut, KeyAction::ZoomReset}) << false << false;
         QTest::newRow("contrast") << LessonField::Contrast << actions({KeyAction::Contrast}) << false << false;
         QTest::newRow("fast") << LessonField::Fast << actions({KeyAction::ToggleFast}) << false << true;
+        QTest::newRow("change") << LessonField::Change << actions({KeyAction::ChangeProgram}) << false << false;
+        QTest::newRow("program") << LessonField::Program << actions({}) << false << false;
+        QTest::newRow("fault") << LessonField::Fault << actions({KeyAction::FindFault}) << false << false;
     }
     void lockedItems()
     {
@@ -217,6 +221,64 @@ private slots:
             QVERIFY(after.zoom != before.zoom);
     }
 
+    // A lesson's changed program, shown in "Změnit program", with the
+    // choices locked: neither the panel nor a click changes them.
+    void aChangedProgramLocked()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "zmena.lekce",
+                                       R"({"format": 1, "task": "index", "change": true,
+                                           "program": {"compare": ">=", "loop": "1 to n"},
+                                           "locked": ["program", "change"]})");
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QCOMPARE(f.openLesson(path), QString());
+        const Algorithm expected = Algorithm::of(Task::MaxPosition).with(Point::Comparison, 1).with(Point::Loop, 1);
+        QCOMPARE(f.program(), expected);
+        QVERIFY(f.changing());
+        QVERIFY(!f.changePanel()->choiceBox(Point::Comparison)->isEnabled());
+        QCOMPARE(f.changePanel()->choiceBox(Point::Loop)->currentText(), QStringLiteral("1 to n"));
+        f.Image1MouseDown(Qt::LeftButton, kListingLeft + 30, listingLineTop(9) + 4);
+        f.setFocus();
+        QTest::keyClick(&f, Qt::Key_Z);
+        QCOMPARE(f.program(), expected);
+        QVERIFY(f.changing());
+        // Saved again, the changes and the locks stay.
+        const LessonSettings saved = f.lessonSettings(f.locked());
+        QCOMPARE(saved.program, (ProgramChanges{{Point::Comparison, ">="}, {Point::Loop, "1 to n"}}));
+        QCOMPARE(saved.change, true);
+    }
+
+    // A lesson's fault is planted; "random" draws one the numbers can show.
+    void aLessonPlantsAFault_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("named") << "start-in-loop";
+        QTest::newRow("random") << "random";
+    }
+    void aLessonPlantsAFault()
+    {
+        QFETCH(QString, fault);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "chyba.lekce",
+                                       QStringLiteral(R"({"format": 1, "task": "min", "n": 6, "fault": "%1"})")
+                                           .arg(fault)
+                                           .toUtf8());
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QCOMPARE(f.openLesson(path), QString());
+        QVERIFY(f.faultHunt());
+        if (fault != QStringLiteral("random"))
+            QCOMPARE(QString(f.faultHunt()->fault().key), fault);
+        const std::vector<const Fault *> shown = faultsShownFor(Task::Minimum, 6);
+        QVERIFY(std::find(shown.begin(), shown.end(), &f.faultHunt()->fault()) != shown.end());
+        QCOMPARE(f.program(), f.faultHunt()->program());
+        // A lesson without a fault ends the hunt.
+        f.applyLesson({});
+        QVERIFY(!f.faultHunt());
+        QCOMPARE(f.program(), Algorithm::of(Task::Maximum));
+    }
+
     // Another lesson ends the locks of the one before.
     void anotherLessonEndsTheLocks()
     {
@@ -248,7 +310,7 @@ private slots:
             << int(Task::Minimum) << QList<int>{4, 8, 1, 9} << 4 << true
             << QList<int>{int(LessonField::Values), int(LessonField::Task)};
         QTest::newRow("the position on 3 random numbers, all locked")
-            << int(Task::MaxPosition) << QList<int>{} << 3 << false << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+            << int(Task::MaxPosition) << QList<int>{} << 3 << false << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     }
     void roundTrip()
     {
