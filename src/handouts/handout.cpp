@@ -1,5 +1,6 @@
 #include "handouts/handout.h"
 
+#include "faults/fault_hunt.h"
 #include "handouts/handout_kind.h"
 #include "modes/pointer_arrow.h"
 #include "predict/question.h"
@@ -150,6 +151,38 @@ void paintQuestionPage(QPainter &p, const HandoutScene &scene, int number, const
               text, 150);
 }
 
+// "Najdi chybu" on paper: the faulty program run on the request's numbers
+// and on numbers that show the fault, the question, and the solution on a
+// page of its own.
+template <typename Page>
+void paintFaultWorksheet(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, QPainter &p,
+                         const Page &page)
+{
+    Run first(request, makeWindow);
+    const int n = first.n();
+    const FaultHunt hunt(request.program.task, *request.fault);
+    HandoutRequest second = request;
+    const std::optional<PreparedNumbers> shows = request.fault->reveals[size_t(request.program.task)];
+    second.values = preparedNumbers(shows.value_or(PreparedNumbers::Mixed), n, request.program.task);
+    Run other(second, makeWindow);
+    int number = 0;
+    for (Run *run : {&first, &other}) {
+        while (run->step()) {
+        }
+        const AnimatedComputation::State s = run->form->computationState();
+        ++number;
+        const QString text = QStringLiteral("V programu je jedna chyba. Běh %1 na číslech %2: program vypsal %3.%4")
+                                 .arg(number)
+                                 .arg(numbersText(s, n), run->form->scene().result,
+                                      number == 2 ? QStringLiteral("\n\nNa kterém řádku je chyba? ______") : QString());
+        page([&] { paintText(p, run->form->scene(), QStringLiteral("Najdi chybu · běh %1").arg(number), text, 150);
+                   paintScene(p, run->form->scene()); });
+    }
+    page([&] { paintText(p, other.form->scene(), QStringLiteral("Najdi chybu · řešení"),
+                         hunt.explanation(n), 150);
+               paintScene(p, other.form->scene()); });
+}
+
 HandoutResult writePdf(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, QByteArray &bytes)
 {
     Run run(request, makeWindow);
@@ -169,7 +202,7 @@ HandoutResult writePdf(const HandoutRequest &request, const HandoutWindowFactory
     QPainter painter;
     // The window's left part down to the text, in pixels; a worksheet's
     // questions need more room under the image.
-    const QSizeF content(640, request.predict ? 780 : 690);
+    const QSizeF content(640, request.predict || request.fault ? 780 : 690);
     int pages = 0;
     const auto page = [&](const std::function<void()> &paint) {
         if (pages == 0) {
@@ -187,7 +220,9 @@ HandoutResult writePdf(const HandoutRequest &request, const HandoutWindowFactory
         paint();
         painter.restore();
     };
-    if (request.predict) {
+    if (request.fault) {
+        paintFaultWorksheet(request, makeWindow, painter, page);
+    } else if (request.predict) {
         // A page before each question's step, and one with the answer after it.
         int number = 0;
         for (;;) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algorithm/trial.h"
 #include "handouts/handout_window.h"
 
 #include <QString>
@@ -22,6 +23,9 @@ struct HandoutRequest
     int zoom = 100;           // .png, .gif: the window drawn at this percentage
     bool predict = false;     // .pdf: a pupil's worksheet of questions and answers
     Algorithm program;        // the program the computation runs
+    // .pdf: "Najdi chybu", a worksheet on the program with this fault
+    // planted: two runs, the question, then the solution.
+    const Fault *fault = nullptr;
 };
 
 struct HandoutResult

@@ -76,12 +76,17 @@ void loadCzechTranslations(QApplication &app)
 // The program a handout runs: the task's, with the lesson's changes, or
 // with its fault (a random one drawn with the handout's seed, so that the
 // same seed gives the same worksheet).
-Algorithm exportedProgram(const LessonSettings &settings)
+struct Exported
+{
+    Algorithm program;
+    const Fault *fault = nullptr;
+};
+Exported exportedProgram(const LessonSettings &settings)
 {
     const Task task = settings.task.value_or(Task::Maximum);
-    Algorithm program = settings.program ? applyChanges(task, *settings.program) : Algorithm::of(task);
+    const Algorithm program = settings.program ? applyChanges(task, *settings.program) : Algorithm::of(task);
     if (!settings.fault)
-        return program;
+        return {program};
     const Fault *fault = faultFromKey(*settings.fault);
     if (*settings.fault == kRandomFault) {
         Random random;
@@ -90,7 +95,7 @@ Algorithm exportedProgram(const LessonSettings &settings)
         const int n = settings.values ? int(settings.values->size()) : settings.n.value_or(7);
         fault = pickFault(task, n, random);
     }
-    return fault ? withFault(task, *fault) : program;
+    return fault ? Exported{withFault(task, *fault), fault} : Exported{program};
 }
 
 } // namespace
@@ -150,9 +155,10 @@ int main(int argc, char *argv[])
 
     if (command.mode == CommandLine::Mode::Export) {
         app.setFont(platformFont(kUiFontFamily, kUiFontPoints));
+        const Exported exported = exportedProgram(settings);
         const HandoutResult result =
             writeHandout({command.exportPath, settings.values, settings.seed, settings.n, command.step,
-                          settings.zoom.value_or(100), settings.predict.value_or(false), exportedProgram(settings)},
+                          settings.zoom.value_or(100), settings.predict.value_or(false), exported.program, exported.fault},
                          makeFormHandoutWindow);
         if (result.exitCode != 0)
             printLine(stderr, QStringLiteral("hledani-maxima: %1").arg(result.error));

@@ -362,6 +362,29 @@ private slots:
         }
     }
 
+    // --fault: a PDF is the fault hunt's worksheet (two runs, the question,
+    // the solution); a picture draws the faulty program, which the same
+    // run of the right program does not.
+    void faultHandouts()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(runProgram({"--export", dir.filePath("a.pdf"), "--fault", "compare-ge", "--task", "index", "--values",
+                             "5,9,3,9,1"})
+                     .exitCode,
+                 0);
+        QFile pdf(dir.filePath("a.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY2(pdf.readAll().contains("/Count 3\n"), "page count");
+        const QStringList run{"--values", "4,2,9", "--seed", "1", "--step", "13"};
+        QCOMPARE(runProgram(QStringList{"--export", dir.filePath("right.png")} + run).exitCode, 0);
+        QCOMPARE(runProgram(QStringList{"--export", dir.filePath("faulty.png"), "--fault", "loop-short"} + run).exitCode, 0);
+        QCOMPARE(runProgram(QStringList{"--export", dir.filePath("again.png"), "--fault", "loop-short"} + run).exitCode, 0);
+        const QImage right(dir.filePath("right.png")), faulty(dir.filePath("faulty.png")), again(dir.filePath("again.png"));
+        QVERIFY(!right.isNull() && !faulty.isNull());
+        QVERIFY(right != faulty);
+        QVERIFY(faulty == again);
+    }
+
     void gifFrameIsTheWindowAtItsStep()
     {
         QTemporaryDir dir;
