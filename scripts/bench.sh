@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 if [ -z "${HM_BENCH_INNER:-}" ]; then
     need_packages $BUILD_PACKAGES $X_PACKAGES
     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build/release -j"$(nproc)" --target bench_startup bench_idle bench_steps hledani-maxima >/dev/null
+    cmake --build build/release -j"$(nproc)" --target bench_startup bench_idle bench_steps bench_trial hledani-maxima >/dev/null
     if [ -z "${DISPLAY:-}" ]; then
         HM_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0"
     fi
@@ -34,6 +34,8 @@ for _ in 1 2 3 4 5; do QT_QPA_PLATFORM=offscreen "$bin/bench_steps" 2>/dev/null 
 step=$(grep step_median /tmp/hm-steps | cut -d' ' -f2 | median)
 fill=$(grep fill_median /tmp/hm-steps | cut -d' ' -f2 | median)
 run=$(grep run_n10 /tmp/hm-steps | cut -d' ' -f2 | median)
+: >/tmp/hm-trial
+for _ in 1 2 3; do QT_QPA_PLATFORM=offscreen "$bin/bench_trial" 2>/dev/null >>/tmp/hm-trial; done
 
 # Handouts of a full n = 10 computation as whole processes without a
 # display, against the same process that only prints its version.
@@ -81,4 +83,5 @@ cat <<TABLE
 | \`--export\` PNG of an n = 10 run, whole process (median of 10) | $png_ms ms | \`--version\`: $version_ms ms | | ≤ 20 ms more |
 | \`--export\` PDF, 44 pages | $pdf_ms ms | | | ≤ 300 ms |
 | \`--export\` GIF, 44 frames | $gif_ms ms | | | ≤ 500 ms |
+| "Porovnat se správným": all sets, positions of ten numbers, every point changed (median) | $(grep trial_model /tmp/hm-trial | cut -d' ' -f2 | median) ms | the table filled and painted: $(grep trial_window /tmp/hm-trial | cut -d' ' -f2 | median) ms | | ≤ 5 ms |
 TABLE

@@ -16,7 +16,8 @@ ChangePanel::ChangePanel(QWidget *parent) : QFrame(parent)
     setPalette(p);
     setAccessibleName(QStringLiteral("Změnit program"));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    // The notes box's width is narrow for "Porovnat se správným": thin margins.
+    layout->setContentsMargins(4, 6, 4, 6);
     layout->setSpacing(3);
     auto *title = new QLabel(QStringLiteral("Změnit program"), this);
     QFont bold = title->font();
@@ -45,6 +46,7 @@ ChangePanel::ChangePanel(QWidget *parent) : QFrame(parent)
     layout->addSpacing(6);
     compare_ = new QPushButton(QStringLiteral("Porovnat se správným"), this);
     compare_->setAutoDefault(false);
+    compare_->setStyleSheet(QStringLiteral("padding: 3px 2px;"));
     connect(compare_, &QPushButton::clicked, this, [this] {
         if (onCompare)
             onCompare();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 FaultPanel::FaultPanel(QWidget *parent) : QFrame(parent)
@@ -49,10 +50,21 @@ FaultPanel::FaultPanel(QWidget *parent) : QFrame(parent)
             onReveal();
     });
     layout->addWidget(reveal_);
-    feedback_ = new QLabel(this);
+    // A long explanation scrolls rather than being cut off at the panel's foot.
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    feedback_ = new QLabel(scroll);
     feedback_->setWordWrap(true);
+    feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     feedback_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(feedback_, 1);
+    scroll->setWidget(feedback_);
+    QPalette white = scroll->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    scroll->setPalette(white);
+    feedback_->setPalette(white);
+    layout->addWidget(scroll, 1);
     hide();
 }
 

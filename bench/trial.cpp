@@ -1,0 +1,60 @@
+// "Porovnat se správným": trying a changed program against the right one
+// on every trial set, as the model computes it and as the window shows it
+// in its table (offscreen).
+
+#include "main/unit1.h"
+#include "platform/fonts.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+template <typename Work> double medianMs(int count, Work work)
+{
+    std::vector<double> times;
+    for (int k = 0; k < count; ++k) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setFont(platformFont(kUiFontFamily, kUiFontPoints));
+    const std::vector<int> current{37, 12, 91, 4, 58, 25, 66, 9, 43, 18};
+    // The slowest: positions, ten numbers, every point changed.
+    Algorithm program = Algorithm::of(Task::MaxPosition);
+    for (const PointInfo &p : kPoints)
+        program = program.with(p.point, 1);
+    volatile int sink = 0;
+    const double model = medianMs(200, [&] { sink = sink + tryAgainstRight(program, 10, current).back().tried; });
+    std::printf("trial_model_median_ms %.4f\n", model);
+
+    VirtualTime time;
+    Random random;
+    TForm1 form(time.scheduler(), random);
+    form.show();
+    form.useOwnNumbers(current);
+    form.setChanging(true);
+    form.changePoint(Point::Comparison, 1);
+    form.showTrial(); // the window made once, as the first press makes it
+    QCoreApplication::processEvents();
+    const double window = medianMs(50, [&] {
+        form.showTrial();
+        form.trialWindow()->grab(); // laid out and painted
+    });
+    std::printf("trial_window_median_ms %.4f\n", window);
+    return 0;
+}
