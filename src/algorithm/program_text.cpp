@@ -1,8 +1,7 @@
 #include "algorithm/program_text.h"
 
-#include <QHash>
-
 #include <array>
+#include <unordered_map>
 
 namespace {
 
@@ -84,15 +83,22 @@ Texts makeTexts(const Algorithm &a)
 }
 
 // Made once per program: every step of the computation draws the chart and
-// the listing. The programs are a fixed, small set, so the cache is bounded.
+// the listing. The programs are a fixed, small set, so the cache is bounded;
+// its nodes stay where they are, so the references handed out stay good.
 const Texts &textsOf(const Algorithm &a)
 {
-    static QHash<int, Texts> cache;
+    static std::unordered_map<int, Texts> cache;
+    static const Texts *last = nullptr;
+    static Algorithm lastProgram;
+    if (last && a == lastProgram)
+        return *last;
     const int code = a.code();
-    auto it = cache.constFind(code);
-    if (it == cache.constEnd())
-        it = cache.insert(code, makeTexts(a));
-    return *it;
+    auto it = cache.find(code);
+    if (it == cache.end())
+        it = cache.emplace(code, makeTexts(a)).first;
+    last = &it->second;
+    lastProgram = a;
+    return *last;
 }
 
 } // namespace
@@ -170,10 +176,24 @@ QString loopBounds(const Algorithm &a, int n)
     return QString::number(a.loopFrom()) + QStringLiteral(" to ") + QString::number(a.loopTo(n));
 }
 
+namespace {
+
+// "2 to 7" in a text: what every step's drawing writes, built in one go.
+QString withBounds(QLatin1StringView before, const Algorithm &a, int n, QLatin1StringView after)
+{
+    QString s;
+    s.reserve(before.size() + after.size() + 10);
+    s.append(before).append(QChar(u'0' + a.loopFrom())).append(QLatin1StringView(" to "));
+    s.append(QString::number(a.loopTo(n))).append(after);
+    return s;
+}
+
+} // namespace
+
 QString programLine(const Algorithm &a, int k, int n)
 {
     if (k == 7)
-        return QStringLiteral("  for i := ") + loopBounds(a, n) + QStringLiteral(" do");
+        return withBounds(QLatin1StringView("  for i := "), a, n, QLatin1StringView(" do"));
     if (k < 1 || k > kListingLineCount)
         return {};
     return textsOf(a).lines[size_t(k)];
@@ -182,6 +202,6 @@ QString programLine(const Algorithm &a, int k, int n)
 ChartTexts chartTexts(const Algorithm &a, int n)
 {
     ChartTexts t = textsOf(a).chart;
-    t.loopStart = QStringLiteral("i := ") + loopBounds(a, n) + QStringLiteral(" do");
+    t.loopStart = withBounds(QLatin1StringView("i := "), a, n, QLatin1StringView(" do"));
     return t;
 }

@@ -161,12 +161,13 @@ void AnimatedComputation::show(int block, int line)
     // The same as DrawFlowchart and DrawListing, in parts: a step lights
     // one block and one line instead of others, and only what that changes
     // is drawn again.
+    const int program = program_.code();
     std::vector<PartRedraw::Key> keys;
     keys.reserve(kBlockCount + kListingParts);
     for (int b = 1; b <= kBlockCount; ++b)
-        keys.push_back({b, b == block, n, program_.code(), grid.left, grid.top, grid.unit});
+        keys.push_back({b, b == block, n, program, grid.left, grid.top, grid.unit});
     for (int part = 1; part <= kListingParts; ++part)
-        keys.push_back({kBlockCount + part, part == kListingParts ? line : 0, n, program_.code(), 0, 0, 0});
+        keys.push_back({kBlockCount + part, part == kListingParts ? line : 0, n, program, 0, 0, 0});
     const ChartTexts texts = chartTexts(program_, n);
     picture_.draw(canvas, keys, [&](std::size_t k) {
         const int part = int(k) + 1;
