@@ -1,6 +1,7 @@
 #include "change/change_panel.h"
 
 #include "algorithm/program_text.h"
+#include "platform/side_panel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -9,21 +10,10 @@
 
 ChangePanel::ChangePanel(QWidget *parent) : QFrame(parent)
 {
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    setAccessibleName(QStringLiteral("Změnit program"));
-    auto *layout = new QVBoxLayout(this);
+    QVBoxLayout *layout = setUpSidePanel(this, QStringLiteral("Změnit program"));
     // The notes box's width is narrow for "Porovnat se správným": thin margins.
     layout->setContentsMargins(4, 6, 4, 6);
     layout->setSpacing(3);
-    auto *title = new QLabel(QStringLiteral("Změnit program"), this);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    layout->addWidget(title);
     auto *hint = new QLabel(QStringLiteral("Vyberte jinou možnost, nebo klepněte na řádek programu."), this);
     hint->setWordWrap(true);
     layout->addWidget(hint);

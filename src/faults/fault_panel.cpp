@@ -1,5 +1,7 @@
 #include "faults/fault_panel.h"
 
+#include "platform/side_panel.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -8,20 +10,8 @@
 
 FaultPanel::FaultPanel(QWidget *parent) : QFrame(parent)
 {
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    setAccessibleName(QStringLiteral("Najdi chybu"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    QVBoxLayout *layout = setUpSidePanel(this, QStringLiteral("Najdi chybu"));
     layout->setSpacing(3);
-    auto *title = new QLabel(QStringLiteral("Najdi chybu"), this);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    layout->addWidget(title);
     auto *hint = new QLabel(QStringLiteral("V programu je jedna chyba. Spusťte ho na různých číslech, pak vyberte "
                                            "řádek s chybou."),
                             this);

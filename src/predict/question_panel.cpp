@@ -1,25 +1,15 @@
 #include "predict/question_panel.h"
 
+#include "platform/side_panel.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 QuestionPanel::QuestionPanel(QWidget *parent) : QFrame(parent)
 {
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
     setGeometry(kPlace);
-    setAccessibleName(QStringLiteral("Předpověď"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    title_ = new QLabel(QStringLiteral("Předpověď"), this);
-    QFont bold = title_->font();
-    bold.setBold(true);
-    title_->setFont(bold);
-    layout->addWidget(title_);
+    QVBoxLayout *layout = setUpSidePanel(this, QStringLiteral("Předpověď"), &title_);
     question_ = new QLabel(this);
     question_->setWordWrap(true);
     layout->addWidget(question_);

@@ -46,6 +46,15 @@ int oracle(const Algorithm &a, const std::vector<int> &numbers)
     }
 }
 
+// 2 … 10 random numbers of 0 … 99.
+std::vector<int> randomNumbers(std::mt19937 &random)
+{
+    std::vector<int> numbers(size_t(2 + int(random() % 9)));
+    for (int &x : numbers)
+        x = int(random() % 100);
+    return numbers;
+}
+
 // Every program the points can make for a task.
 std::vector<Algorithm> everyProgram(Task task)
 {
@@ -99,9 +108,7 @@ private slots:
         for (Task task : kTasks)
             for (const Algorithm &a : everyProgram(task))
                 for (int trial = 0; trial < 20; ++trial) {
-                    std::vector<int> numbers(size_t(2 + int(random() % 9)));
-                    for (int &x : numbers)
-                        x = int(random() % 100);
+                    const std::vector<int> numbers = randomNumbers(random);
                     QCOMPARE(runToEnd(a, numbers), oracle(a, numbers));
                 }
     }
@@ -218,9 +225,7 @@ private slots:
         if (!reveals) {
             std::mt19937 random(7);
             for (int trial = 0; trial < 2000; ++trial) {
-                std::vector<int> numbers(size_t(2 + int(random() % 9)));
-                for (int &x : numbers)
-                    x = int(random() % 100);
+                const std::vector<int> numbers = randomNumbers(random);
                 QCOMPARE(runToEnd(faulty, numbers), runToEnd(task, numbers));
             }
         }
