@@ -477,6 +477,7 @@ private slots:
         QTest::newRow("max") << Task::Maximum;
         QTest::newRow("min") << Task::Minimum;
         QTest::newRow("index") << Task::MaxPosition;
+        QTest::newRow("min-index") << Task::MinPosition;
     }
     void traceWindowColumns()
     {
@@ -494,9 +495,9 @@ private slots:
                 shown << table->horizontalHeaderItem(column)->text();
         }
         const QString kept = taskWords(task).kept;
-        QCOMPARE(shown, task == Task::MaxPosition
-                            ? (QStringList{"Krok", "Blok", "Řádek", "i", "p[i]", "max", "k", "Podmínka", "Co se děje"})
-                            : (QStringList{"Krok", "Blok", "Řádek", "i", "p[i]", kept, "Podmínka", "Co se děje"}));
+        const bool position = task == Task::MaxPosition || task == Task::MinPosition;
+        QCOMPARE(shown, position ? (QStringList{"Krok", "Blok", "Řádek", "i", "p[i]", kept, "k", "Podmínka", "Co se děje"})
+                                 : (QStringList{"Krok", "Blok", "Řádek", "i", "p[i]", kept, "Podmínka", "Co se děje"}));
         if (task == Task::MaxPosition) {
             const int k = table->horizontalHeader()->logicalIndex(6);
             QCOMPARE(table->item(7, k)->text(), QStringLiteral("2")); // after the new maximum at i = 2
@@ -516,6 +517,10 @@ private slots:
         QTest::newRow("index") << Task::MaxPosition
                                << "příkaz větvení: porovnání zůstává ostré (p[i] > max), takže číslo rovné "
                                   "dosavadnímu maximu k nezmění; ze stejných největších čísel program najde pozici prvního";
+        QTest::newRow("min-index") << Task::MinPosition
+                                   << "příkaz větvení: porovnání je obrácené (p[i] < min), protože hledáme nejmenší "
+                                      "číslo, a zůstává ostré, takže číslo rovné dosavadnímu minimu k nezmění; ze "
+                                      "stejných nejmenších čísel program najde pozici prvního";
     }
     void notesFollowTheTask()
     {
