@@ -178,8 +178,9 @@ void paintFaultWorksheet(const HandoutRequest &request, const HandoutWindowFacto
         page([&] { paintText(p, run->form->scene(), QStringLiteral("Najdi chybu · běh %1").arg(number), text, 150);
                    paintScene(p, run->form->scene()); });
     }
-    page([&] { paintText(p, other.form->scene(), QStringLiteral("Najdi chybu · řešení"),
-                         hunt.explanation(n), 150);
+    const QString heading = request.outcome.isEmpty() ? QStringLiteral("Najdi chybu · řešení")
+                                                      : QStringLiteral("Najdi chybu · řešení · %1").arg(request.outcome);
+    page([&] { paintText(p, other.form->scene(), heading, hunt.explanation(n), 150);
                paintScene(p, other.form->scene()); });
 }
 

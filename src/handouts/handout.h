@@ -26,6 +26,7 @@ struct HandoutRequest
     // .pdf: "Najdi chybu", a worksheet on the program with this fault
     // planted: two runs, the question, then the solution.
     const Fault *fault = nullptr;
+    QString outcome; // the class's hunt so far, "Nalezeno na 2. pokus", on the solution
 };
 
 struct HandoutResult

@@ -179,6 +179,11 @@ int main(int argc, char *argv[])
     form.setSchoolDefaults(schoolDefaults);
     form.writeRunHandout = [&form](const QString &path, const std::vector<int> &numbers, bool predict) {
         HandoutRequest request{path, {}, {}, {}, {}, 100, predict, form.program()};
+        // During a hunt the PDF is the hunt's worksheet, with how the class did.
+        if (const FaultHunt *hunt = form.faultHunt()) {
+            request.fault = &hunt->fault();
+            request.outcome = hunt->outcome();
+        }
         if (numbers.size() >= 2)
             request.values = numbers;
         const HandoutResult result = writeHandout(request, makeFormHandoutWindow);

@@ -22,8 +22,9 @@ void TForm1::setChanging(bool on)
     changing_ = on;
     if (!on)
         setProgram(Algorithm::of(state.task()));
-    else
-        drawProgram();
+    else if (!lesson.current())
+        drawProgram(); // a running presentation keeps its picture
+
     updateProgramPanels();
     if (on && changePanel_)
         changePanel_->choiceBox(Point::Comparison)->setFocus(Qt::OtherFocusReason);
