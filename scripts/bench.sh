@@ -8,9 +8,9 @@ cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
 if [ -z "${HM_BENCH_INNER:-}" ]; then
-    need_packages $BUILD_PACKAGES $X_PACKAGES
+    need_packages $BUILD_PACKAGES $X_PACKAGES $BROWSER_PACKAGES
     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build/release -j"$(nproc)" --target bench_startup bench_idle bench_steps bench_trial hledani-maxima >/dev/null
+    cmake --build build/release -j"$(nproc)" --target bench_startup bench_idle bench_steps bench_trial bench_web hledani-maxima >/dev/null
     if [ -z "${DISPLAY:-}" ]; then
         HM_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0"
     fi
@@ -55,6 +55,17 @@ version_ms=$(process_ms --version)
 png_ms=$(process_ms --export /tmp/hm-bench.png --values $ten)
 pdf_ms=$(process_ms --export /tmp/hm-bench.pdf --values $ten)
 gif_ms=$(process_ms --export /tmp/hm-bench.gif --values $ten)
+html_ms=$(process_ms --export /tmp/hm-bench.html --values $ten --predict)
+html_kb=$(( $(stat -c %s /tmp/hm-bench.html) / 1024 ))
+: >/tmp/hm-web
+for _ in 1 2 3; do QT_QPA_PLATFORM=offscreen "$bin/bench_web" 2>/dev/null >>/tmp/hm-web; done
+# A step of the page in headless Chromium, where it is installed
+# (BROWSER_PACKAGES); Debian's Selenium is for Debian's own Python.
+env -u DISPLAY QT_QPA_PLATFORM=offscreen build/release/hledani-maxima --export /tmp/hm-bench-steps.html --values $ten
+: >/tmp/hm-web-step
+for _ in 1 2 3; do /usr/bin/python3 bench/web_browser.py /tmp/hm-bench-steps.html 2>/dev/null >>/tmp/hm-web-step || true; done
+web_step=$(grep web_step_median /tmp/hm-web-step | cut -d' ' -f2 | median || true)
+web_step_max=$(grep web_step_max /tmp/hm-web-step | cut -d' ' -f2 | median || true)
 
 # Idle CPU is a fraction of a percent of the time, so the machine's own
 # noise is as large: three turns each, alternating, and the medians.
@@ -83,5 +94,7 @@ cat <<TABLE
 | \`--export\` PNG of an n = 10 run, whole process (median of 10) | $png_ms ms | \`--version\`: $version_ms ms | | ≤ 20 ms more |
 | \`--export\` PDF, 44 pages | $pdf_ms ms | | | ≤ 300 ms |
 | \`--export\` GIF, 44 frames | $gif_ms ms | | | ≤ 500 ms |
+| \`--export\` web page (.html), 44 steps with \`--predict\` | $html_ms ms, $html_kb kB | in the process: $(grep web_export_n10_median /tmp/hm-web | cut -d' ' -f2 | median) ms | | ≤ 300 ms, ≤ 1536 kB |
+| a step of the web page in headless Chromium, script with style and layout (median; slowest) | ${web_step:-–} ms; ${web_step_max:-–} ms | | | ≤ 16 ms |
 | "Porovnat se správným": all sets, positions of ten numbers, every point changed (median) | $(grep trial_model /tmp/hm-trial | cut -d' ' -f2 | median) ms | the table filled and painted: $(grep trial_window /tmp/hm-trial | cut -d' ' -f2 | median) ms | | ≤ 5 ms |
 TABLE

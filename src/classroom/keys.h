@@ -35,6 +35,7 @@ enum class KeyAction {
     SaveLesson,        // Ctrl+Shift+S
     ChangeProgram,     // Z: pupils change the program's points
     FindFault,         // J: pupils hunt a planted fault
+    ConstructProgram,  // S: pupils put the listing's lines in order
 };
 
 // The kind of control that has the keyboard focus.

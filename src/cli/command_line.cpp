@@ -62,7 +62,8 @@ Options addOptions(QCommandLineParser &parser)
     const QCommandLineOption exportTo(
         QStringLiteral("export"),
         QStringLiteral("Bez okna uloží soubor a skončí; přípona určí druh: .png obrázek okna, "
-                       ".pdf podklady (stránka na každý krok výpočtu), .gif animace výpočtu."),
+                       ".pdf podklady (stránka na každý krok výpočtu), .gif animace výpočtu, "
+                       ".html webová stránka ke krokování výpočtu."),
         QStringLiteral("soubor"));
     const QCommandLineOption step(QStringLiteral("step"),
                                   QStringLiteral("Krok výpočtu, po kterém export do .png zachytí okno "

@@ -8,7 +8,8 @@
 Puzzle::Puzzle(Task task, int n, int distractors, Random &random)
     : task_(task), n_(n), right_(constructionLines(task, n))
 {
-    lines_ = right_ + distractorLines(task, n, std::clamp(distractors, 0, 3));
+    given_ = right_ + distractorLines(task, n, std::clamp(distractors, 0, 3));
+    lines_ = given_;
     // Shuffled until no line stands where it belongs first: a puzzle that
     // starts half solved teaches less.
     for (int tries = 0; tries < 100; ++tries) {

@@ -20,6 +20,7 @@ public:
 
     const QStringList &lines() const { return lines_; } // in the program, in their order
     const QStringList &aside() const { return aside_; } // put aside
+    const QStringList &given() const { return given_; } // all of them, as they were given
     // The lines as the listing would indent them: two blanks a level,
     // following begin … end, for … do and if … then.
     QStringList indentedLines() const;
@@ -50,6 +51,7 @@ private:
     Task task_;
     int n_;
     QStringList right_;
+    QStringList given_;
     QStringList lines_;
     QStringList aside_;
     int attempts_ = 0;

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 FaultPanel::FaultPanel(QWidget *parent) : QFrame(parent)
@@ -40,21 +39,7 @@ FaultPanel::FaultPanel(QWidget *parent) : QFrame(parent)
             onReveal();
     });
     layout->addWidget(reveal_);
-    // A long explanation scrolls rather than being cut off at the panel's foot.
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    feedback_ = new QLabel(scroll);
-    feedback_->setWordWrap(true);
-    feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    feedback_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    scroll->setWidget(feedback_);
-    QPalette white = scroll->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    scroll->setPalette(white);
-    feedback_->setPalette(white);
-    layout->addWidget(scroll, 1);
+    feedback_ = addSidePanelFeedback(this, layout);
     hide();
 }
 

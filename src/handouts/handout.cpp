@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "trace/trace.h"
+#include "web/web_page.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -115,9 +116,9 @@ void paintText(QPainter &p, const HandoutScene &scene, const QString &small, con
     p.drawText(QRectF(image.x(), top + 20, 640, largeHeight), Qt::TextWordWrap, large);
 }
 
-void paintPage(QPainter &p, const HandoutScene &scene, const TraceRow &row)
+// The step's trace row in a line, under a printed page or a web page's picture.
+QString traceFacts(const TraceRow &row, Task task)
 {
-    paintScene(p, scene);
     QStringList facts{QStringLiteral("Krok %1").arg(row.step)};
     facts << (row.block ? QStringLiteral("blok %1").arg(row.block) : QStringLiteral("žádný blok"));
     facts << (row.line ? QStringLiteral("řádek %1").arg(row.line) : QStringLiteral("žádný řádek"));
@@ -125,12 +126,18 @@ void paintPage(QPainter &p, const HandoutScene &scene, const TraceRow &row)
     if (row.pi >= 0)
         facts << QStringLiteral("p[i] = %1").arg(row.pi);
     if (row.max >= 0)
-        facts << QStringLiteral("%1 = %2").arg(taskWords(scene.task).kept).arg(row.max);
+        facts << QStringLiteral("%1 = %2").arg(taskWords(task).kept).arg(row.max);
     if (row.k >= 0)
         facts << QStringLiteral("k = %1").arg(row.k);
     if (!row.comparison.isEmpty())
         facts << QStringLiteral("podmínka: %1").arg(row.comparison);
-    paintText(p, scene, facts.join(QStringLiteral(" · ")), row.sentence);
+    return facts.join(QStringLiteral(" · "));
+}
+
+void paintPage(QPainter &p, const HandoutScene &scene, const TraceRow &row)
+{
+    paintScene(p, scene);
+    paintText(p, scene, traceFacts(row, scene.task), row.sentence);
 }
 
 // A worksheet's page: the question with its answers before the step, or
@@ -300,6 +307,47 @@ HandoutResult writeGif(const HandoutRequest &request, const HandoutWindowFactory
     return {};
 }
 
+// The page steps through the run as "Krok dál" does; with predict, the
+// questions are drawn as the worksheet draws them, so that a seed gives
+// the same questions in both.
+HandoutResult writeHtml(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, QByteArray &bytes)
+{
+    Run run(request, makeWindow);
+    WebHandout page;
+    page.predict = request.predict;
+    AnimatedComputation::State before = run.form->computationState();
+    for (int step = 1;; ++step) {
+        std::optional<Question> q;
+        if (request.predict)
+            q = questionBefore(before, run.n(), run.random);
+        if (!run.step())
+            break;
+        const AnimatedComputation::State after = run.form->computationState();
+        if (after.lastStep == ComputeStepKind::Finished)
+            break;
+        const HandoutScene scene = run.form->scene();
+        const TraceRow row = traceRow(step, before, after, run.n());
+        page.steps.push_back({row, traceFacts(row, scene.task), WebPicture::of(scene), std::move(q)});
+        before = after;
+    }
+    const Task task = request.program.task;
+    page.numbers = numbersText(run.form->computationState(), run.n());
+    page.heading = task == Task::Maximum ? QStringLiteral("Algoritmus hledání maxima")
+                                         : QStringLiteral("Algoritmus hledání maxima · %1").arg(taskName(task));
+    page.title = QStringLiteral("%1 · čísla %2").arg(page.heading, page.numbers);
+    const ProgramWords &words = programWords(request.program);
+    page.kept = words.kept;
+    page.keepsPosition = request.program.keepsPosition();
+    if (request.fault) {
+        const FaultHunt hunt(task, *request.fault);
+        page.faultHeading = request.outcome.isEmpty() ? QStringLiteral("Najdi chybu · řešení")
+                                                      : QStringLiteral("Najdi chybu · řešení · %1").arg(request.outcome);
+        page.faultSolution = hunt.explanation(run.n());
+    }
+    bytes = webPage(page);
+    return {};
+}
+
 HandoutResult save(const QString &path, const QByteArray &bytes)
 {
     const QString error = writeFileAtomically(path, bytes);
@@ -326,17 +374,19 @@ HandoutResult writeHandout(const HandoutRequest &request, const HandoutWindowFac
     case HandoutKind::Png:
         return writePng(request, makeWindow);
     case HandoutKind::Pdf:
-    case HandoutKind::Gif: {
+    case HandoutKind::Gif:
+    case HandoutKind::Html: {
         QByteArray bytes;
-        const HandoutResult made = handoutKind(request.path) == HandoutKind::Pdf
-            ? writePdf(request, makeWindow, bytes)
-            : writeGif(request, makeWindow, bytes);
+        const HandoutKind kind = handoutKind(request.path);
+        const HandoutResult made = kind == HandoutKind::Pdf ? writePdf(request, makeWindow, bytes)
+            : kind == HandoutKind::Gif                      ? writeGif(request, makeWindow, bytes)
+                                                            : writeHtml(request, makeWindow, bytes);
         return made.exitCode != 0 ? made : save(request.path, bytes);
     }
     case HandoutKind::Unknown:
         break;
     }
     const QString suffix = QFileInfo(request.path).suffix().toLower();
-    return failure(2, QStringLiteral("--export: neznámá přípona %1; umím .png, .pdf a .gif.")
+    return failure(2, QStringLiteral("--export: neznámá přípona %1; umím .png, .pdf, .gif a .html.")
                           .arg(suffix.isEmpty() ? QStringLiteral("(žádná)") : QStringLiteral("„.%1“").arg(suffix)));
 }

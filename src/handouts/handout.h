@@ -12,7 +12,8 @@
 // A handout made without a window, on the program's virtual clock: the
 // animated computation run on the given numbers (or on random ones from a
 // seed), written as a picture of the window (.png), one page per step
-// (.pdf) or a looping animation (.gif).
+// (.pdf), a looping animation (.gif) or a web page that steps through it
+// (.html).
 struct HandoutRequest
 {
     QString path;
@@ -21,10 +22,11 @@ struct HandoutRequest
     std::optional<int> count; // n for random numbers; 7 when not given
     std::optional<int> step;  // .png: the step after which to picture the window
     int zoom = 100;           // .png, .gif: the window drawn at this percentage
-    bool predict = false;     // .pdf: a pupil's worksheet of questions and answers
+    bool predict = false;     // .pdf: a pupil's worksheet of questions and answers; .html: the questions asked
     Algorithm program;        // the program the computation runs
     // .pdf: "Najdi chybu", a worksheet on the program with this fault
-    // planted: two runs, the question, then the solution.
+    // planted: two runs, the question, then the solution. .html: the
+    // faulty program's run, the question, the solution folded away.
     const Fault *fault = nullptr;
     QString outcome; // the class's hunt so far, "Nalezeno na 2. pokus", on the solution
 };

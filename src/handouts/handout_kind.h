@@ -4,7 +4,7 @@
 #include <QString>
 
 // What kind of handout a path asks for, by its extension in any case.
-enum class HandoutKind { Png, Pdf, Gif, Unknown };
+enum class HandoutKind { Png, Pdf, Gif, Html, Unknown };
 
 inline HandoutKind handoutKind(const QString &path)
 {
@@ -15,5 +15,8 @@ inline HandoutKind handoutKind(const QString &path)
         return HandoutKind::Pdf;
     if (suffix == QLatin1String("gif"))
         return HandoutKind::Gif;
+    // An interactive page that steps through the computation in a browser.
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
+        return HandoutKind::Html;
     return HandoutKind::Unknown;
 }

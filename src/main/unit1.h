@@ -3,6 +3,7 @@
 #include "change/change_panel.h"
 #include "change/trial_window.h"
 #include "classroom/key_table.h"
+#include "construct/puzzle_view.h"
 #include "classroom/keys.h"
 #include "lessons/lesson_settings.h"
 #include "classroom/lesson.h"
@@ -121,6 +122,18 @@ public:
     void guessFault(int line);
     void revealFault();
     FaultPanel *faultPanel() const { return faultPanel_; }
+
+    // "Slož program": the listing's lines shuffled where the listing
+    // stands, distractors among them, for pupils to order and check.
+    void setConstructing(bool on);
+    const Puzzle *puzzle() const { return puzzle_ ? &*puzzle_ : nullptr; }
+    void moveLine(int from, int to);
+    void putLineAside(int line);
+    void takeLineBack(int asideIndex);
+    void checkPuzzle();
+    void hintPuzzle();
+    PuzzleLines *puzzleLines() const { return puzzleLines_; }
+    PuzzlePanel *puzzlePanel() const { return puzzlePanel_; }
 
     // Lessons (unit1_lessons.cpp). The school's defaults lie under every
     // lesson opened.
@@ -283,6 +296,11 @@ private:
     std::optional<FaultHunt> hunt_;
     FaultPanel *faultPanel_ = nullptr;       // made when first needed
     QString huntFeedback_;
+    std::optional<Puzzle> puzzle_;
+    PuzzleLines *puzzleLines_ = nullptr; // made when first needed
+    PuzzlePanel *puzzlePanel_ = nullptr;
+    // The puzzle's lines shown afresh, that line selected.
+    void showPuzzle(int selected);
     bool highContrast_ = false;
     std::unique_ptr<ScaledWindow> scaled_;
     Announcer *announcer_ = nullptr;

@@ -111,6 +111,9 @@ void TForm1::perform(KeyAction action)
         else
             startRandomFaultHunt();
         break;
+    case KeyAction::ConstructProgram:
+        setConstructing(!puzzle_);
+        break;
     case KeyAction::NextTask:
         setTask(nextTask(state.task()));
         break;
@@ -258,9 +261,10 @@ QString TForm1::saveHandout(const QString &path)
     case HandoutKind::Png:
         return writePngAtomically(path, windowPicture(scaled_ ? scaled_->zoom() / 100.0 : 1.0));
     case HandoutKind::Unknown:
-        return QStringLiteral("Neznámá přípona; umím .png, .pdf a .gif.");
+        return QStringLiteral("Neznámá přípona; umím .png, .pdf, .gif a .html.");
     case HandoutKind::Pdf:
     case HandoutKind::Gif:
+    case HandoutKind::Html:
         break;
     }
     if (!writeRunHandout)
@@ -274,7 +278,7 @@ void TForm1::askWhereToSave()
     QString chosen;
     const QString path = QFileDialog::getSaveFileName(
         dialogParent(), QStringLiteral("Uložit podklady"), QStringLiteral("hledani-maxima.pdf"),
-        QStringLiteral("Stránky pro tisk (*.pdf);;Animace (*.gif);;Obrázek okna (*.png)"), &chosen);
+        QStringLiteral("Stránky pro tisk (*.pdf);;Animace (*.gif);;Obrázek okna (*.png);;Webová stránka (*.html)"), &chosen);
     if (path.isEmpty())
         return;
     const QString error = saveHandout(path);
@@ -360,6 +364,7 @@ KeyContext TForm1::keyContext() const
     context.projector = scaled_ && scaled_->projectorView();
     context.changing = changing_;
     context.hunting = hunt_.has_value();
+    context.constructing = puzzle_.has_value();
     context.zoom = scaled_ ? scaled_->zoom() : 100;
     context.minZoom = ScaledWindow::kMinZoom;
     context.maxZoom = ScaledWindow::kMaxZoom;

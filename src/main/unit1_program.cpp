@@ -15,6 +15,8 @@ void TForm1::setChanging(bool on)
 {
     if (on == changing_)
         return;
+    if (on)
+        setConstructing(false);
     if (on && hunt_) {
         hunt_.reset();
         setProgram(Algorithm::of(state.task()));
@@ -85,6 +87,7 @@ void TForm1::startFaultHunt(const Fault *fault)
         return;
     }
     changing_ = false;
+    setConstructing(false);
     hunt_.emplace(state.task(), *fault);
     huntFeedback_.clear();
     setProgram(hunt_->program());
@@ -205,4 +208,109 @@ bool TForm1::programClick(int x, int y)
         }
     }
     return false;
+}
+
+void TForm1::setConstructing(bool on)
+{
+    if (on == puzzle_.has_value())
+        return;
+    if (!on) {
+        puzzle_.reset();
+        puzzleLines_->hide();
+        puzzlePanel_->hide();
+        showStart();
+        return;
+    }
+    startFaultHunt(nullptr);
+    setChanging(false);
+    showStart();
+    puzzle_.emplace(state.task(), TrackBar1->value(), 2, random_);
+    if (!puzzleLines_) {
+        puzzleLines_ = new PuzzleLines(this);
+        puzzleLines_->onMove = [this](int from, int to) { moveLine(from, to); };
+        puzzleLines_->onPutAside = [this](int line) { putLineAside(line); };
+        puzzleLines_->onTakeBack = [this](int k) { takeLineBack(k); };
+        puzzlePanel_ = new PuzzlePanel(this);
+        puzzlePanel_->setGeometry(Memo1->geometry());
+        puzzlePanel_->onCheck = [this] { checkPuzzle(); };
+        puzzlePanel_->onHint = [this] { hintPuzzle(); };
+        puzzlePanel_->onPutAside = [this] { putLineAside(puzzleLines_->program()->currentRow()); };
+        puzzlePanel_->onTakeBack = [this] { takeLineBack(puzzleLines_->aside()->currentRow()); };
+        for (QWidget *w : puzzleLines_->findChildren<QWidget *>() + puzzlePanel_->findChildren<QWidget *>())
+            if (w->focusPolicy() != Qt::NoFocus)
+                w->installEventFilter(this);
+    }
+    // Where the listing's lines 4 … 13 stand; the declarations above stay.
+    const QPoint listing = Image1->geometry().topLeft() + QPoint(kListingLeft - 3, listingLineTop(4) - 3);
+    puzzleLines_->setGeometry(QRect(listing, QSize(Image1->width() - kListingLeft, 300)));
+    for (int k = 1; k <= 3; ++k)
+        Image1->canvas().TextOut(kListingLeft, listingLineTop(k), ListingLine(k, TrackBar1->value(), state.program));
+    puzzlePanel_->showFeedback({});
+    showPuzzle(0);
+    puzzleLines_->show();
+    puzzleLines_->raise();
+    puzzlePanel_->show();
+    puzzlePanel_->raise();
+    puzzleLines_->program()->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::showPuzzle(int selected)
+{
+    puzzleLines_->showPuzzle(*puzzle_, selected);
+}
+
+void TForm1::moveLine(int from, int to)
+{
+    if (!puzzle_ || !puzzle_->move(from, to))
+        return;
+    showPuzzle(to);
+    announcer_->announce(QStringLiteral("přesunuto na %1. místo").arg(to + 1));
+}
+
+void TForm1::putLineAside(int line)
+{
+    if (!puzzle_ || !puzzle_->putAside(line))
+        return;
+    showPuzzle(std::min(line, int(puzzle_->lines().size()) - 1));
+    announcer_->announce(QStringLiteral("odloženo: %1").arg(puzzle_->aside().back()));
+}
+
+void TForm1::takeLineBack(int asideIndex)
+{
+    if (!puzzle_)
+        return;
+    // Back under the line chosen in the program, or at its end.
+    const int row = puzzleLines_->program()->currentRow();
+    const int at = row >= 0 ? row + 1 : int(puzzle_->lines().size());
+    if (!puzzle_->takeBack(asideIndex, at))
+        return;
+    showPuzzle(at);
+    announcer_->announce(QStringLiteral("vráceno na %1. místo").arg(at + 1));
+}
+
+void TForm1::checkPuzzle()
+{
+    if (!puzzle_)
+        return;
+    const Puzzle::Check c = puzzle_->check();
+    const QString text = c.sets.isEmpty() ? c.verdict : c.verdict + QLatin1Char('\n') + c.sets.join(QLatin1Char('\n'));
+    puzzlePanel_->showFeedback(text);
+    announcer_->announce(text);
+    if (!c.right)
+        return;
+    // Right: the pupils' program is the right one, and the computation runs it.
+    puzzleLines_->hide();
+    Button3Click();
+}
+
+void TForm1::hintPuzzle()
+{
+    if (!puzzle_)
+        return;
+    const std::optional<int> line = puzzle_->hint();
+    puzzleLines_->markLine(line.value_or(-1));
+    const QString text = line ? QStringLiteral("Nápověda: %1. řádek není na svém místě.").arg(*line + 1)
+                              : QStringLiteral("Nápověda: všechny řádky jsou na svém místě.");
+    puzzlePanel_->showFeedback(text);
+    announcer_->announce(text);
 }

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 // A panel over the notes box (the question, the changes, the fault hunt):
@@ -24,4 +25,25 @@ inline QVBoxLayout *setUpSidePanel(QFrame *panel, const QString &title, QLabel *
     if (titleLabel)
         *titleLabel = label;
     return layout;
+}
+
+// A panel's feedback at its foot: a long text scrolls rather than being cut
+// off at the panel's edge.
+inline QLabel *addSidePanelFeedback(QFrame *panel, QVBoxLayout *layout)
+{
+    auto *scroll = new QScrollArea(panel);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *feedback = new QLabel(scroll);
+    feedback->setWordWrap(true);
+    feedback->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    feedback->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette white = scroll->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    scroll->setPalette(white);
+    feedback->setPalette(white);
+    scroll->setWidget(feedback);
+    layout->addWidget(scroll, 1);
+    return feedback;
 }

@@ -116,6 +116,7 @@ private slots:
         row("zoom for the window", {"--zoom", "150"}, M::Window, "");
         row("predict for the window", {"--predict"}, M::Window, "");
         row("a worksheet", {"--export", "a.pdf", "--predict", "--values", "5,3,9"}, M::Export, "");
+        row("a web page with questions", {"--export", "a.html", "--predict", "--values", "5,3,9"}, M::Export, "");
         row("predict takes no value", {"--predict=1"}, M::Error, "Neočekávaná hodnota po '--predict'.");
         row("zoom with a percent sign", {"--export", "a.png", "--zoom", "200%"}, M::Export, "");
         row("zoom below 100", {"--zoom", "99"}, M::Error, "--zoom: „99“ není celé číslo od 100 do 300 (procent).");
@@ -241,6 +242,8 @@ private slots:
             << "hledani-maxima: --fault: „xyz“ není chyba z katalogu; platí compare-ge, start-zero, loop-short, "
                "keep-index, start-in-loop nebo random.";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "hledani-maxima: Neznámá volba 'bogus'.";
+        QTest::newRow("an unknown extension names .html") << QStringList{"--export", "x.xyz"} << 2
+            << "hledani-maxima: --export: neznámá přípona „.xyz“; umím .png, .pdf, .gif a .html.";
         QTest::newRow("bad values") << QStringList{"--export", "x.png", "--values", "1"} << 2
                                     << "hledani-maxima: --values: Zadejte aspoň 2 čísla, zadáno je 1.";
         QTest::newRow("the window without a display") << QStringList{} << 1
@@ -272,6 +275,8 @@ private slots:
         QTest::newRow("a folder in the way") << "folder.png" << QStringList{} << 1;
         QTest::newRow("pdf into a missing folder") << "no/such/folder/new.pdf" << QStringList{} << 1;
         QTest::newRow("gif, bad seed") << "old.gif" << QStringList{"--seed", "x"} << 2;
+        QTest::newRow("html, bad numbers") << "old.html" << QStringList{"--values", "5,x"} << 2;
+        QTest::newRow("html into a missing folder") << "no/such/folder/new.html" << QStringList{} << 1;
     }
     void failedExportLeavesNoFileAndKeepsAnOldOne()
     {

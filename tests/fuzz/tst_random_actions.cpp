@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QTest>
 
 #include <tuple>
@@ -170,10 +171,11 @@ public:
         }
         if (kind < 81) {
             // "Změnit program" and "Najdi chybu" on and off.
-            const Qt::Key key = pick(0, 1) == 0 ? Qt::Key_Z : Qt::Key_J;
+            const Qt::Key keys[] = {Qt::Key_Z, Qt::Key_J, Qt::Key_S};
+            const Qt::Key key = keys[pick(0, 2)];
             f.setFocus();
             QTest::keyClick(&f, key);
-            return QStringLiteral("key %1").arg(key == Qt::Key_Z ? "Z" : "J");
+            return QStringLiteral("key %1").arg(QChar(key));
         }
         if (kind < 82 && f.changePanel() && f.changePanel()->isVisible()) {
             // A pupil changes a point, in the panel or with a click.
@@ -197,6 +199,33 @@ public:
             f.faultPanel()->selectLine(line);
             QTest::mouseClick(f.faultPanel()->guessButton(), Qt::LeftButton);
             return QStringLiteral("guess line %1").arg(line);
+        }
+        if (kind < 84 && f.puzzle() && f.puzzleLines()->isVisible()) {
+            // A pupil arranges lines with the keys, or checks or asks for a hint.
+            QListWidget *program = f.puzzleLines()->program();
+            const int what = pick(0, 5);
+            if (what == 4) {
+                const QStringList before = f.puzzle()->lines() + f.puzzle()->aside();
+                QTest::mouseClick(f.puzzlePanel()->checkButton(), Qt::LeftButton);
+                if (f.puzzle() && !f.puzzle()->solved() && f.puzzle()->lines() + f.puzzle()->aside() != before)
+                    pendingFault_ = QStringLiteral("a check changed the arrangement");
+                return QStringLiteral("check the puzzle");
+            }
+            if (what == 5) {
+                QTest::mouseClick(f.puzzlePanel()->hintButton(), Qt::LeftButton);
+                return QStringLiteral("a hint");
+            }
+            if (program->count() > 0)
+                program->setCurrentRow(pick(0, program->count() - 1));
+            if (what == 3 && f.puzzleLines()->aside()->count() > 0) {
+                f.puzzleLines()->aside()->setCurrentRow(0);
+                QTest::keyClick(f.puzzleLines()->aside(), Qt::Key_Insert);
+                return QStringLiteral("take a line back");
+            }
+            const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Delete};
+            const Qt::Key key = keys[pick(0, 2)];
+            QTest::keyClick(program, key, key == Qt::Key_Delete ? Qt::NoModifier : Qt::AltModifier);
+            return QStringLiteral("puzzle key %1").arg(int(key));
         }
         // Time passes: mostly a little, sometimes a long while.
         const int ms = pick(0, 9) == 0 ? pick(10000, 120000) : pick(0, 4000);
@@ -300,6 +329,14 @@ public:
         }
         if (onlyComputationMoved && step == 12 && (fx_.litBlock(Lit::ByFill) != 0 || fx_.litLine(Lit::ByFill) != 0))
             return QStringLiteral("step 12 left something lit");
+        if (const Puzzle *puzzle = f.puzzle()) {
+            // The lines stay the ones given, wherever they are.
+            QStringList all = puzzle->lines() + puzzle->aside(), given = puzzle->given();
+            all.sort();
+            given.sort();
+            if (all != given)
+                return QStringLiteral("the puzzle's lines are no longer the ones given");
+        }
         if (f.Button4->isEnabled() && f.computation.program() != f.program())
             return QStringLiteral("the computation can step another program than the window shows");
         if (onlyComputationMoved && (step == 10 || step == 11) && f.program().changed()) {

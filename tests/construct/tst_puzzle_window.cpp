@@ -1,0 +1,123 @@
+#include "algorithm/program_text.h"
+#include "support/form_fixture.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+// "Slož program" in the window, with the keys pupils press.
+class TestPuzzleWindow : public QObject
+{
+    Q_OBJECT
+
+    // Orders the program with the list's own keys: Alt+↑ moves the chosen
+    // line up, Delete puts a distractor aside.
+    static void solveWithKeys(TForm1 &f)
+    {
+        QListWidget *list = f.puzzleLines()->program();
+        const QStringList right = constructionLines(f.task(), f.TrackBar1->value());
+        for (int k = int(f.puzzle()->lines().size()) - 1; k >= 0; --k)
+            if (!right.contains(f.puzzle()->lines()[k])) {
+                list->setCurrentRow(k);
+                QTest::keyClick(list, Qt::Key_Delete);
+            }
+        for (int k = 0; k < right.size(); ++k) {
+            list->setCurrentRow(int(f.puzzle()->lines().indexOf(right[k], k)));
+            while (list->currentRow() > k)
+                QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
+        }
+    }
+
+private slots:
+    void sSwitchesItOnAndOff()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QVERIFY(!f.puzzleLines());
+        QTest::keyClick(&f, Qt::Key_S);
+        QVERIFY(f.puzzle());
+        QVERIFY(f.puzzleLines()->isVisible() && f.puzzlePanel()->isVisible());
+        QCOMPARE(f.puzzleLines()->program()->count(), 12); // ten lines and two distractors
+        QCOMPARE(f.focusWidget(), static_cast<QWidget *>(f.puzzleLines()->program()));
+        QCOMPARE(f.puzzleLines()->program()->item(0)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("řádek 1 z 12: %1").arg(f.puzzle()->lines()[0]));
+        QTest::keyClick(f.puzzleLines()->program(), Qt::Key_S);
+        QVERIFY(!f.puzzle());
+        QVERIFY(!f.puzzleLines()->isVisible());
+    }
+
+    void keysMoveLinesAsideAndBack()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.setConstructing(true);
+        QListWidget *list = f.puzzleLines()->program();
+        const QStringList before = f.puzzle()->lines();
+        list->setCurrentRow(3);
+        QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(f.puzzle()->lines()[2], before[3]);
+        QCOMPARE(list->currentRow(), 2);
+        QCOMPARE(fx.announced(), QStringLiteral("přesunuto na 3. místo"));
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(f.puzzle()->aside(), QStringList{before[3]});
+        QCOMPARE(f.puzzleLines()->aside()->count(), 1);
+        list->setCurrentRow(0);
+        f.puzzleLines()->aside()->setCurrentRow(0);
+        QTest::keyClick(f.puzzleLines()->aside(), Qt::Key_Insert);
+        QCOMPARE(f.puzzle()->lines()[1], before[3]);
+        QVERIFY(f.puzzle()->aside().isEmpty());
+    }
+
+    // A check never changes the arrangement; a hint marks a line.
+    void checkAndHint()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.setConstructing(true);
+        const QStringList before = f.puzzle()->lines();
+        f.puzzlePanel()->checkButton()->click();
+        QCOMPARE(f.puzzle()->lines(), before);
+        QVERIFY(f.puzzlePanel()->feedback().startsWith(QStringLiteral("Řádek ")));
+        QCOMPARE(fx.announced(), f.puzzlePanel()->feedback());
+        f.puzzlePanel()->hintButton()->click();
+        QCOMPARE(f.puzzle()->hints(), 1);
+        QVERIFY(f.puzzlePanel()->feedback().startsWith(QStringLiteral("Nápověda: ")));
+        const int marked = f.puzzleLines()->program()->currentRow();
+        QCOMPARE(f.puzzleLines()->program()->item(marked)->background().color(), QColor(255, 200, 200));
+    }
+
+    // Solved with the keys, the check says so and the computation runs
+    // the (right) program.
+    void solvedWithKeys()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.setTask(Task::MinPosition);
+        f.setConstructing(true);
+        solveWithKeys(f);
+        QCOMPARE(f.puzzle()->lines(), constructionLines(Task::MinPosition, 7));
+        f.puzzlePanel()->checkButton()->click();
+        QVERIFY(f.puzzle()->solved());
+        QVERIFY(f.puzzlePanel()->feedback().startsWith(QStringLiteral("Správně! Pokusů: 1, nápověd: 0.")));
+        QVERIFY(!f.puzzleLines()->isVisible());
+        QCOMPARE(f.lesson.current(), std::optional<PresentationId>(PresentationId::Computation));
+        QCOMPARE(f.program(), Algorithm::of(Task::MinPosition));
+    }
+
+    // The other modes end it.
+    void otherModesEndIt()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.setConstructing(true);
+        f.setChanging(true);
+        QVERIFY(!f.puzzle());
+        f.setConstructing(true);
+        QVERIFY(!f.changing());
+        f.startRandomFaultHunt();
+        QVERIFY(!f.puzzle());
+    }
+};
+
+QTEST_MAIN(TestPuzzleWindow)
+#include "tst_puzzle_window.moc"
