@@ -245,14 +245,8 @@ void DisplayList::paint(QPainter &painter, const QRect &area) const
         case Op::Line: {
             const QPoint from = op->line.p1(), to = op->line.p2();
             if (from.y() == to.y() || from.x() == to.x()) {
-                // The pixels from the start up to, not including, the end.
-                const QPoint step(to.x() > from.x() ? 1 : to.x() < from.x() ? -1 : 0,
-                                  to.y() > from.y() ? 1 : to.y() < from.y() ? -1 : 0);
-                const QPoint last = to - step;
-                const QRect cells(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
-                                  QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y())));
                 if (from != to)
-                    painter.fillRect(QRectF(cells), pen);
+                    painter.fillRect(QRectF(straightLineCells(from, to)), pen);
             } else {
                 painter.setPen(QPen(pen, 1.0, Qt::SolidLine, Qt::FlatCap));
                 painter.drawLine(centre(from), centre(to));
@@ -280,4 +274,12 @@ void DisplayList::paint(QPainter &painter, const QRect &area) const
         }
     }
     painter.restore();
+}
+
+QRect straightLineCells(QPoint from, QPoint to)
+{
+    const QPoint step(to.x() > from.x() ? 1 : to.x() < from.x() ? -1 : 0, to.y() > from.y() ? 1 : to.y() < from.y() ? -1 : 0);
+    const QPoint last = to - step;
+    return QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                 QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y())));
 }

@@ -19,6 +19,10 @@ class QPainter;
 // a PDF page). A shape that hides an earlier one completely (an opaque box
 // over it, the same shape at the same place) drops it, so the list stays as
 // short as what is visible.
+// The pixels a straight (horizontal or vertical) pen line from `from` to
+// `to` covers: from the start up to, not including, the end.
+QRect straightLineCells(QPoint from, QPoint to);
+
 class DisplayList
 {
 public:

@@ -128,13 +128,7 @@ QString shapeMarkup(const DisplayList::Op &op)
         if (from == to)
             return {};
         if (from.y() == to.y() || from.x() == to.x()) {
-            // The pixels from the start up to, not including, the end.
-            const QPoint step(to.x() > from.x() ? 1 : to.x() < from.x() ? -1 : 0,
-                              to.y() > from.y() ? 1 : to.y() < from.y() ? -1 : 0);
-            const QPoint last = to - step;
-            const QRect cells(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
-                              QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y())));
-            return rect(QRectF(cells), op.pen);
+            return rect(QRectF(straightLineCells(from, to)), op.pen);
         }
         return QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\"/>")
             .arg(num(from.x() + 0.5), num(from.y() + 0.5), num(to.x() + 0.5), num(to.y() + 0.5), colour(op.pen));

@@ -9,6 +9,8 @@
 #include <QTranslator>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "support/program_run.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -19,28 +21,10 @@ class TestCommandLine : public QObject
 {
     Q_OBJECT
 
-    struct Ran
-    {
-        int exitCode;
-        QString out, err;
-    };
-
-    // configDirs: where the program looks for the school's defaults
-    // (XDG_CONFIG_DIRS); by default a folder without any.
+    using Ran = ProgramRun;
     static Ran runProgram(const QStringList &arguments, const QString &configDirs = QStringLiteral("/nonexistent"))
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_DIRS", configDirs);
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(HM_PROGRAM), arguments);
-        if (!p.waitForFinished(60000))
-            return {-1, {}, QStringLiteral("did not finish")};
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
-                QString::fromLocal8Bit(p.readAllStandardError())};
+        return runProgramAt(QStringLiteral(HM_PROGRAM), arguments, configDirs);
     }
 
     // The window as `--values LIST --step steps` leaves it: a computation

@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include "support/program_run.h"
+
 #include <QTest>
 
 // The web page handout made by the program as a process, read back as a
@@ -22,27 +24,8 @@ class TestWebHandout : public QObject
 {
     Q_OBJECT
 
-    struct Ran
-    {
-        int exitCode;
-        QString err;
-    };
-
-    static Ran runProgram(const QStringList &arguments)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_DIRS", "/nonexistent");
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(HM_PROGRAM), arguments);
-        if (!p.waitForFinished(60000))
-            return {-1, QStringLiteral("did not finish")};
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromLocal8Bit(p.readAllStandardError())};
-    }
+    using Ran = ProgramRun;
+    static Ran runProgram(const QStringList &arguments) { return runProgramAt(QStringLiteral(HM_PROGRAM), arguments); }
 
     // What the handout's steps should be: the program's window stepped with
     // "Krok dál", each step but the one that only ends the run.
