@@ -385,6 +385,9 @@ LessonParse readLessonFile(const QString &path)
         return fail(QStringLiteral("soubor neexistuje"));
     if (info.isDir())
         return fail(QStringLiteral("je to složka, ne soubor"));
+    // A named pipe or a socket would keep the program waiting for a writer.
+    if (!info.isFile())
+        return fail(QStringLiteral("není to obyčejný soubor"));
     const QString tooBig = QStringLiteral("soubor je větší než %1 KB").arg(kMaxLessonBytes / 1024);
     if (info.size() > kMaxLessonBytes)
         return fail(tooBig);

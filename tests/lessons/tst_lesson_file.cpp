@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Rows name only the fields they set, LessonSettings{.zoom = 150}; GCC 12
@@ -424,6 +425,7 @@ private slots:
         QTest::newRow("missing") << "missing" << "Soubor „%1“ nelze použít: soubor neexistuje.";
         QTest::newRow("a folder") << "folder" << "Soubor „%1“ nelze použít: je to složka, ne soubor.";
         QTest::newRow("unreadable") << "unreadable" << "Soubor „%1“ nelze použít: soubor nelze přečíst (";
+        QTest::newRow("a named pipe") << "fifo" << "Soubor „%1“ nelze použít: není to obyčejný soubor.";
     }
     void reportsWhatIsNotAReadableFile()
     {
@@ -433,6 +435,9 @@ private slots:
         const QString path = dir.filePath("lekce.lekce");
         if (kind == "folder")
             QVERIFY(QDir(dir.path()).mkdir("lekce.lekce"));
+        // Opening a pipe nobody writes to would block: the test would hang.
+        if (kind == "fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         if (kind == "unreadable") {
             if (geteuid() == 0)
                 QSKIP("Running as root, which reads a file whatever its permissions.");
