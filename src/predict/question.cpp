@@ -19,6 +19,18 @@ QStringList numberAnswers(int right, const std::vector<int> &wrong)
     return answers;
 }
 
+// Where the numbers leave only one answer (all of them equal), a spare one
+// so that there is a choice: n, or the next number not offered yet.
+void addSpare(QStringList &answers, int n)
+{
+    if (answers.size() >= 2)
+        return;
+    int spare = n;
+    while (answers.contains(QString::number(spare)))
+        ++spare;
+    answers << QString::number(spare);
+}
+
 } // namespace
 
 bool asksBefore(ComputeStepKind step)
@@ -64,6 +76,7 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
             // Keeping the old position, taking the value for the position,
             // or counting from 0.
             q.answers = numberAnswers(after.Position, {s.Position, p(i), i - 1});
+            addSpare(q.answers, n);
             break;
         }
         q.text = QStringLiteral("p[%1] = %2 je %3 %4 = %5. Jaká bude nová hodnota %4?")
@@ -74,6 +87,7 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
         // Keeping the old max, taking the last or the first number; the
         // right one comes first.
         q.answers = numberAnswers(after.CurrentMax, {s.CurrentMax, p(n), p(1), p(i)});
+        addSpare(q.answers, n);
         break;
     case ComputeStepKind::LoopEnd:
         q.text = QStringLiteral("Konec cyklu: i = %1, n = %2. Proběhne cyklus ještě jednou?").arg(i).arg(n);
@@ -104,10 +118,7 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
             // the first one and the second best.
             q.answers = numberAnswers(result, {p(n), p(1), second, s.CurrentMax});
         }
-        // Where the numbers are all equal the count stands in (or the next
-        // number), so that there is a choice.
-        if (q.answers.size() < 2)
-            q.answers << QString::number(n != result ? n : result + 1);
+        addSpare(q.answers, n);
         break;
     }
     default:

@@ -1,4 +1,5 @@
 #include "predict/question.h"
+#include "algorithm/trial.h"
 #include "trace/trace.h"
 
 #include <QTest>
@@ -31,6 +32,66 @@ class TestQuestion : public QObject
     }
 
 private slots:
+    // On every trial set of every size, for every task and every single
+    // change of the program, each question offers different answers, and
+    // the one it calls right is what the step then does.
+    void everyQuestionOnEveryRun()
+    {
+        Random random;
+        random.seed(3);
+        for (Task task : kTasks) {
+            std::vector<Algorithm> programs{Algorithm::of(task)};
+            for (const PointInfo &p : kPoints)
+                for (int c = 1; c < p.choices; ++c)
+                    programs.push_back(Algorithm::of(task).with(p.point, c));
+            for (const Algorithm &program : programs)
+                for (int n = 2; n <= 10; ++n)
+                    for (PreparedNumbers kind : kTrialNumbers) {
+                        AnimatedComputation::State s;
+                        s.program = program;
+                        const std::vector<int> numbers = preparedNumbers(kind, n, task);
+                        std::copy(numbers.begin(), numbers.end(), s.Values.begin() + 1);
+                        while (s.nextStep() != ComputeStepKind::None) {
+                            const std::optional<Question> q = questionBefore(s, n, random);
+                            AnimatedComputation::State after = s;
+                            advance(after, n);
+                            if (q) {
+                                const QString where = QStringLiteral("%1, %2 numbers, %3: %4")
+                                                          .arg(taskKey(task))
+                                                          .arg(n)
+                                                          .arg(preparedNumbersName(kind, task), q->text);
+                                QStringList distinct = q->answers;
+                                distinct.removeDuplicates();
+                                QVERIFY2(distinct.size() == q->answers.size() && q->answers.size() >= 2,
+                                         qPrintable(where + QStringLiteral(" offers ") + q->answers.join(" | ")));
+                                QVERIFY2(q->right >= 0 && q->right < q->answers.size(), qPrintable(where));
+                                const QString right = q->answers[q->right];
+                                switch (q->step) {
+                                case ComputeStepKind::Compare:
+                                case ComputeStepKind::LoopEnd: {
+                                    const bool yes = right.startsWith(QStringLiteral("Ano"));
+                                    const bool did = q->step == ComputeStepKind::Compare
+                                        ? after.nextStep() == ComputeStepKind::NewMax
+                                        : after.nextStep() == ComputeStepKind::LoopStart;
+                                    QVERIFY2(yes == did, qPrintable(where));
+                                    break;
+                                }
+                                case ComputeStepKind::NewMax:
+                                    QCOMPARE(right, QString::number(program.keepsPosition() ? after.Position : after.CurrentMax));
+                                    break;
+                                case ComputeStepKind::WriteMax:
+                                    QCOMPARE(right, QString::number(after.result(n)));
+                                    break;
+                                default:
+                                    QFAIL(qPrintable(where + QStringLiteral(": a question before no decision")));
+                                }
+                            }
+                            s = after;
+                        }
+                    }
+        }
+    }
+
     void questions_data()
     {
         QTest::addColumn<std::vector<int>>("values");
