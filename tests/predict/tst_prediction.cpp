@@ -158,12 +158,23 @@ private slots:
     }
 
     // Back over a question and forward again: it is asked again, and the
-    // first answer is the one counted.
+    // first answer is the one counted; one shown with PageDown stays shown
+    // and uncounted.
+    void askedAgainAfterABackStep_data()
+    {
+        QTest::addColumn<bool>("revealed"); // first shown with PageDown, else answered wrongly
+        QTest::newRow("answered wrongly first") << false;
+        QTest::newRow("shown first") << true;
+    }
     void askedAgainAfterABackStep()
     {
+        QFETCH(bool, revealed);
         Run run;
         run.toQuestion();
-        QTest::keyClick(&run.f, run.key(false));
+        if (revealed)
+            run.pageDown(); // shows the answer
+        else
+            QTest::keyClick(&run.f, run.key(false));
         run.pageDown();
         QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::Compare);
         QTest::keyClick(&run.f, Qt::Key_PageUp);
@@ -173,8 +184,14 @@ private slots:
         QTest::keyClick(&run.f, run.key(true));
         run.pageDown();
         QCOMPARE(run.f.computation.state().lastStep, ComputeStepKind::Compare);
-        QCOMPARE(run.f.prediction().answeredCount(), 1);
+        QCOMPARE(run.f.prediction().answeredCount(), revealed ? 0 : 1);
         QCOMPARE(run.f.prediction().rightCount(), 0);
+        const int compare = run.f.lesson.history().position();
+        if (revealed)
+            QCOMPARE(run.f.prediction().answerAt(compare), QStringLiteral("ukázáno"));
+        else
+            QVERIFY2(run.f.prediction().answerAt(compare).endsWith(QStringLiteral(", chyba")),
+                     qPrintable(run.f.prediction().answerAt(compare)));
     }
 
     // PageUp on an open question closes it and steps back as without it.
