@@ -20,6 +20,7 @@ class TestContextMenu : public QObject
         QString key;
         bool enabled = true;
         bool checked = false;
+        QString tip;
     };
 
     // A point of the window's own background, where the menu belongs.
@@ -43,7 +44,8 @@ class TestContextMenu : public QObject
             QAction *chosen = nullptr;
             for (QAction *a : menu->actions()) {
                 items.push_back({a->isSeparator() ? QStringLiteral("-") : a->text(),
-                                 a->shortcut().toString(QKeySequence::PortableText), a->isEnabled(), a->isChecked()});
+                                 a->shortcut().toString(QKeySequence::PortableText), a->isEnabled(), a->isChecked(),
+                                 a->toolTip()});
                 if (a->text() == choose)
                     chosen = a;
             }
@@ -155,6 +157,11 @@ private slots:
         QTest::newRow("options on, zoomed to 300 %")
             << "options" << QStringList{"Další krok", "Předchozí krok", "Pozastavit", "Spustit znovu", "Zvětšit"}
             << QStringList{"Rychlá animace", "Výrazné zvýraznění", "Předpovídání"};
+        QTest::newRow("a lesson locking the task and the zoom")
+            << "locked"
+            << QStringList{"Další krok", "Předchozí krok", "Pozastavit", "Spustit znovu", "Úloha", "Zvětšit", "Zmenšit",
+                           "Původní velikost (100 %)"}
+            << QStringList{};
         QTest::newRow("computation at its end")
             << "ended" << QStringList{"Další krok", "Pozastavit", "Zmenšit", "Původní velikost (100 %)"}
             << QStringList{};
@@ -172,6 +179,11 @@ private slots:
             QTest::keyClick(&f, Qt::Key_P);
         if (situation == "ended")
             fx.startAndStep(2, 60);
+        if (situation == "locked") {
+            LessonSettings lesson;
+            lesson.locked = {LessonField::Task, LessonField::Zoom};
+            f.applyLesson(lesson);
+        }
         if (situation == "options") {
             for (Qt::Key key : {Qt::Key_F, Qt::Key_K, Qt::Key_Q})
                 QTest::keyClick(&f, key);
@@ -191,6 +203,8 @@ private slots:
         QCOMPARE(off, disabled);
         QCOMPARE(on, checked);
         QCOMPARE(item(items, situation == "paused" ? "Pokračovat" : "Pozastavit").text.isEmpty(), false);
+        for (const char *locked : {"Úloha", "Zvětšit", "Zmenšit"})
+            QCOMPARE(item(items, locked).tip == QStringLiteral("Zamčeno v lekci"), situation == "locked");
     }
 
     // An item does what its key does.
