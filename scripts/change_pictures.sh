@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the README's pictures of "Změnit program", "Porovnat se správným"
+# Makes the docs' pictures of "Změnit program", "Porovnat se správným"
 # and "Najdi chybu": the built program on its own X server, driven with real
 # key presses and clicks (xdotool), photographed with ImageMagick's import.
 # Usage: bash scripts/change_pictures.sh [build/release/hledani-maxima]

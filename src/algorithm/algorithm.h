@@ -7,7 +7,7 @@
 #include <optional>
 
 // The places of the program where pupils' versions of it differ. Each has
-// a few choices; choice 0 is always the right program's. A fourth point is
+// a few choices; choice 0 is always the right program's. Another point is
 // one row of kPoints, its choices' texts (algorithm/program_text.cpp) and
 // what it does (algorithm/interpreter.cpp).
 enum class Point : int {

@@ -29,5 +29,5 @@ LessonParse readSchoolDefaults(QSettings &settings);
 // settings and no error.
 LessonParse readSchoolDefaults();
 
-// Where readSchoolDefaults() looks, for messages and the README.
+// Where readSchoolDefaults() looks, for messages and the docs.
 QString schoolDefaultsLocation();

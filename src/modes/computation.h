@@ -10,7 +10,7 @@
 
 // "Animovaný výpočet": the algorithm run on random numbers, one step per
 // tick of its timer or press of "Krok dál". The steps are named in
-// computation_steps.h; each lights the block and line the table gives.
+// algorithm/steps.h; each lights the block and line the table gives.
 class AnimatedComputation : public PresentationOf<AnimatedComputation>
 {
 public:

@@ -638,6 +638,32 @@ private slots:
         QTest::newRow("changing left to the defaults")
             << LessonSettings{.change = false} << LessonSettings{.fault = "random"} << LessonSettings{}
             << LessonSettings{.change = false, .fault = "random"};
+        // Every field set by two layers or by all three: the upper one wins.
+        QTest::newRow("task: three layers") << LessonSettings{.task = Task::Minimum}
+                                            << LessonSettings{.task = Task::MaxPosition}
+                                            << LessonSettings{.task = Task::MinPosition}
+                                            << LessonSettings{.task = Task::MinPosition};
+        QTest::newRow("seed: the lesson over the defaults") << LessonSettings{.seed = 1} << LessonSettings{.seed = 2}
+                                                            << LessonSettings{} << LessonSettings{.seed = 2};
+        QTest::newRow("seed: three layers") << LessonSettings{.seed = 1} << LessonSettings{.seed = 2}
+                                            << LessonSettings{.seed = 3} << LessonSettings{.seed = 3};
+        QTest::newRow("n: the lesson over the defaults") << LessonSettings{.n = 4} << LessonSettings{.n = 6}
+                                                         << LessonSettings{} << LessonSettings{.n = 6};
+        QTest::newRow("n: three layers") << LessonSettings{.n = 4} << LessonSettings{.n = 6} << LessonSettings{.n = 8}
+                                         << LessonSettings{.n = 8};
+        QTest::newRow("predict: three layers") << LessonSettings{.predict = false} << LessonSettings{.predict = true}
+                                               << LessonSettings{.predict = false} << LessonSettings{.predict = false};
+        QTest::newRow("contrast: the lesson over the defaults")
+            << LessonSettings{.contrast = true} << LessonSettings{.contrast = false} << LessonSettings{}
+            << LessonSettings{.contrast = false};
+        QTest::newRow("contrast: the command line over the lesson")
+            << LessonSettings{} << LessonSettings{.contrast = false} << LessonSettings{.contrast = true}
+            << LessonSettings{.contrast = true};
+        QTest::newRow("fast: the lesson over the defaults")
+            << LessonSettings{.fast = false} << LessonSettings{.fast = true} << LessonSettings{}
+            << LessonSettings{.fast = true};
+        QTest::newRow("zoom: the defaults alone") << LessonSettings{.zoom = 175} << LessonSettings{} << LessonSettings{}
+                                                  << LessonSettings{.zoom = 175};
         QTest::newRow("locks add up")
             << LessonSettings{.locked = {LessonField::Zoom}} << LessonSettings{.locked = {LessonField::Values}}
             << LessonSettings{} << LessonSettings{.locked = {LessonField::Values, LessonField::Zoom}};
