@@ -82,9 +82,15 @@ std::vector<KeyBinding> makeBindings()
         b.checked = [](const KeyContext &c) { return c.hunting; };
         b.lockedBy = {LessonField::Fault};
     }
-    add(KeyAction::ConstructProgram, {{Qt::Key_S, kPlain}}, "S",
-        "slož program: seřadit zamíchané řádky programu a zkontrolovat je během", "Slož program", 3, 6)
-        .checked = [](const KeyContext &c) { return c.constructing; };
+    {
+        KeyBinding &b = add(KeyAction::ConstructProgram, {{Qt::Key_S, kPlain}}, "S",
+                            "slož program: seřadit zamíchané řádky programu a zkontrolovat je během", "Slož program", 3, 6);
+        b.checked = [](const KeyContext &c) { return c.constructing; };
+        b.lockedBy = {LessonField::Construct};
+    }
+    add(KeyAction::FillChart, {}, "", "", "Doplň diagram", 3, 7).checked = [](const KeyContext &c) {
+        return c.fillingChart;
+    };
     add(KeyAction::AnswerA, {{Qt::Key_A, kPlain}}, "A, B, C, D", "odpověď na otázku předpovídání");
     add(KeyAction::AnswerB, {{Qt::Key_B, kPlain}}, "", "");
     add(KeyAction::AnswerC, {{Qt::Key_C, kPlain}}, "", "");

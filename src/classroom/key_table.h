@@ -24,6 +24,7 @@ struct KeyContext
     bool changing = false; // "Změnit program" is on
     bool hunting = false;  // "Najdi chybu" is on
     bool constructing = false; // "Slož program" is on
+    bool fillingChart = false; // "Doplň diagram" is on
     int zoom = 100;
     int minZoom = 100;
     int maxZoom = 300;

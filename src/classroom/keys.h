@@ -36,6 +36,7 @@ enum class KeyAction {
     ChangeProgram,     // Z: pupils change the program's points
     FindFault,         // J: pupils hunt a planted fault
     ConstructProgram,  // S: pupils put the listing's lines in order
+    FillChart,         // the menu only: pupils fill the chart's empty blocks
 };
 
 // The kind of control that has the keyboard focus.

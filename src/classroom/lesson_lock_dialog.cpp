@@ -19,6 +19,8 @@ QString LessonLockDialog::fieldName(LessonField f)
     case LessonField::Change: return QStringLiteral("Změnit program (zapnout, vypnout)");
     case LessonField::Program: return QStringLiteral("Změny programu");
     case LessonField::Fault: return QStringLiteral("Najdi chybu");
+    case LessonField::Construct: return QStringLiteral("Slož program");
+    case LessonField::Distractors: return QStringLiteral("Počet rušivých řádků");
     }
     return {};
 }

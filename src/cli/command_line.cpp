@@ -29,11 +29,12 @@ namespace {
 
 struct Options
 {
-    QCommandLineOption help, version, values, seed, count, exportTo, step, zoom, predict, task, change, fault;
+    QCommandLineOption help, version, values, seed, count, exportTo, step, zoom, predict, task, change, fault,
+        construct;
 
     QList<QCommandLineOption> all() const
     {
-        return {help, version, values, seed, count, exportTo, step, zoom, predict, task, change, fault};
+        return {help, version, values, seed, count, exportTo, step, zoom, predict, task, change, fault, construct};
     }
 };
 
@@ -90,8 +91,15 @@ Options addOptions(QCommandLineParser &parser)
                                                   "hledá; random nebo bez jména vybere chybu program sám.")
                                        .arg(faultKeysText()),
                                    QStringLiteral("chyba"));
-    parser.addOptions({values, seed, count, exportTo, step, zoom, predict, task, change, fault});
-    return {helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict, task, change, fault};
+    const QCommandLineOption construct(QStringLiteral("construct"),
+                                       QStringLiteral("Slož program: žáci skládají zamíchané řádky programu, "
+                                                      "mezi nimiž jsou rušivé řádky, do správného pořadí "
+                                                      "(režim %1).")
+                                           .arg(kConstructProgram),
+                                       QStringLiteral("režim"));
+    parser.addOptions({values, seed, count, exportTo, step, zoom, predict, task, change, fault, construct});
+    return {helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict, task, change, fault,
+            construct};
 }
 
 // QCommandLineParser knows no option whose value may be left out, so a
@@ -149,6 +157,7 @@ LessonSettings settingsOf(const CommandLine &command)
     if (command.change)
         s.change = true;
     s.fault = command.fault;
+    s.construct = command.construct;
     return s;
 }
 
@@ -164,8 +173,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     const Options options = addOptions(parser);
-    const auto &[helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict, task, change, fault] =
-        options;
+    const auto &[helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict, task, change, fault,
+                 construct] = options;
 
     CommandLine result;
     const auto fail = [&result](const QString &line) {
@@ -244,6 +253,13 @@ CommandLine parseCommandLine(const QStringList &arguments)
             return fail(QStringLiteral("--fault: %1 není chyba z katalogu; platí %2 nebo %3.")
                             .arg(quoted(parser.value(fault)), faultKeysText(), kRandomFault));
         result.fault = name;
+    }
+    if (parser.isSet(construct)) {
+        const QString mode = parser.value(construct).trimmed();
+        if (mode != kConstructProgram)
+            return fail(QStringLiteral("--construct: %1 není režim skládání; platí %2.")
+                            .arg(quoted(parser.value(construct)), kConstructProgram));
+        result.construct = mode;
     }
     if (parser.isSet(exportTo)) {
         result.mode = CommandLine::Mode::Export;

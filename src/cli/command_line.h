@@ -33,6 +33,7 @@ struct CommandLine
     std::optional<Task> task;               // --task
     bool change = false;                    // --change
     std::optional<QString> fault;           // --fault: a key of kFaults or kRandomFault
+    std::optional<QString> construct;       // --construct: kConstructProgram
     QString lessonPath;                     // a .lekce file named on its own
 };
 

@@ -1,5 +1,7 @@
 #include "handouts/handout.h"
 
+#include "construct/puzzle.h"
+#include "listing/listing.h"
 #include "faults/fault_hunt.h"
 #include "handouts/handout_kind.h"
 #include "modes/pointer_arrow.h"
@@ -191,6 +193,53 @@ void paintFaultWorksheet(const HandoutRequest &request, const HandoutWindowFacto
                paintScene(p, other.form->scene()); });
 }
 
+// "Slož program" on paper: the declarations as they stand, the other lines
+// shuffled, each in a box with cut lines; then the program in order.
+template <typename Page>
+void paintPuzzleSheet(const HandoutRequest &request, int n, Random &random, QPainter &p, const Page &page)
+{
+    const Puzzle puzzle(request.program.task, n, *request.puzzleDistractors, random);
+    const Algorithm program = Algorithm::of(request.program.task);
+    QFont font = platformFont(kUiFontFamily, kUiFontPoints);
+    font.setPixelSize(16);
+    QFont small = font;
+    small.setPixelSize(12);
+    const auto heading = [&](const QString &title, const QString &note) {
+        p.setPen(Qt::black);
+        p.setFont(font);
+        p.drawText(QPointF(20, 40), title);
+        p.setFont(small);
+        p.drawText(QRectF(20, 52, 600, 40), Qt::TextWordWrap, note);
+    };
+    page([&] {
+        heading(QStringLiteral("Slož program · rozstříhej a slož"),
+                QStringLiteral("Řádky programu jsou zamíchané. Rozstříhej je podél čárkovaných čar a slož program, "
+                               "který najde, co úloha „%1“ hledá. Některé řádky do programu nepatří.")
+                    .arg(taskName(request.program.task)));
+        p.setFont(font);
+        for (int k = 1; k <= 3; ++k)
+            p.drawText(QPointF(30, 100 + 22 * k), ListingLine(k, n, program));
+        QPen cut(Qt::black, 0.8, Qt::DashLine);
+        for (int k = 0; k < puzzle.lines().size(); ++k) {
+            const QRectF box(30, 190 + 38 * k, 420, 30);
+            p.setPen(cut);
+            p.drawRect(box);
+            p.setPen(Qt::black);
+            p.drawText(box.adjusted(10, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, puzzle.lines()[k]);
+        }
+        p.setFont(small);
+        p.drawText(QPointF(460, 190 + 15), QStringLiteral("✂"));
+    });
+    page([&] {
+        heading(QStringLiteral("Slož program · řešení"),
+                QStringLiteral("Řádky, které do programu nepatří: %1.")
+                    .arg(distractorLines(request.program.task, n, *request.puzzleDistractors).join(QStringLiteral(", "))));
+        p.setFont(font);
+        for (int k = 1; k <= kListingLineCount; ++k)
+            p.drawText(QPointF(30, 100 + 22 * k), ListingLine(k, n, program));
+    });
+}
+
 HandoutResult writePdf(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, QByteArray &bytes)
 {
     Run run(request, makeWindow);
@@ -210,7 +259,7 @@ HandoutResult writePdf(const HandoutRequest &request, const HandoutWindowFactory
     QPainter painter;
     // The window's left part down to the text, in pixels; a worksheet's
     // questions need more room under the image.
-    const QSizeF content(640, request.predict || request.fault ? 780 : 690);
+    const QSizeF content(640, request.predict || request.fault || request.puzzleDistractors ? 780 : 690);
     int pages = 0;
     const auto page = [&](const std::function<void()> &paint) {
         if (pages == 0) {
@@ -228,7 +277,9 @@ HandoutResult writePdf(const HandoutRequest &request, const HandoutWindowFactory
         paint();
         painter.restore();
     };
-    if (request.fault) {
+    if (request.puzzleDistractors) {
+        paintPuzzleSheet(request, run.n(), run.random, painter, page);
+    } else if (request.fault) {
         paintFaultWorksheet(request, makeWindow, painter, page);
     } else if (request.predict) {
         // A page before each question's step, and one with the answer after it.

@@ -29,6 +29,10 @@ struct HandoutRequest
     // faulty program's run, the question, the solution folded away.
     const Fault *fault = nullptr;
     QString outcome; // the class's hunt so far, "Nalezeno na 2. pokus", on the solution
+    // .pdf: "Slož program" on paper, the program's lines shuffled (with this
+    // many distractors) to cut out and put in order, then the solution;
+    // none: not a puzzle.
+    std::optional<int> puzzleDistractors;
 };
 
 struct HandoutResult

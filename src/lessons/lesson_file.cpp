@@ -211,6 +211,11 @@ private:
         case LessonField::Change: return readSwitch(settings_.change, key, v);
         case LessonField::Program: return readProgram(key, v);
         case LessonField::Fault: return readFault(key, v);
+        case LessonField::Construct: return readConstruct(key, v);
+        case LessonField::Distractors:
+            settings_.distractors = wholeNumberIn(v, kMinDistractors, kMaxDistractors);
+            return settings_.distractors
+                || mustBe(key, QStringLiteral("celé číslo od %1 do %2").arg(kMinDistractors).arg(kMaxDistractors));
         }
         return true;
     }
@@ -276,6 +281,14 @@ private:
         if (!v.isString() || (name != kRandomFault && !faultFromKey(name)))
             return mustBe(key, QStringLiteral("jméno chyby z katalogu (%1) nebo \"%2\"").arg(faultKeysText(), kRandomFault));
         settings_.fault = name;
+        return true;
+    }
+
+    bool readConstruct(const QString &key, const QJsonValue &v)
+    {
+        if (!v.isString() || v.toString() != kConstructProgram)
+            return mustBe(key, QStringLiteral("\"%1\"").arg(kConstructProgram));
+        settings_.construct = v.toString();
         return true;
     }
 
@@ -478,6 +491,14 @@ QByteArray lessonJson(const LessonSettings &s)
         case LessonField::Fault:
             if (s.fault)
                 add(key, string(*s.fault));
+            break;
+        case LessonField::Construct:
+            if (s.construct)
+                add(key, string(*s.construct));
+            break;
+        case LessonField::Distractors:
+            if (s.distractors)
+                add(key, QString::number(*s.distractors));
             break;
         }
     }

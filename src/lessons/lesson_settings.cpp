@@ -14,6 +14,8 @@ QString fieldKey(LessonField f)
     case LessonField::Change: return QStringLiteral("change");
     case LessonField::Program: return QStringLiteral("program");
     case LessonField::Fault: return QStringLiteral("fault");
+    case LessonField::Construct: return QStringLiteral("construct");
+    case LessonField::Distractors: return QStringLiteral("distractors");
     }
     return {};
 }
@@ -61,6 +63,8 @@ LessonSettings layered(const LessonSettings &below, const LessonSettings &above)
     override(result.change, above.change);
     override(result.program, above.program);
     override(result.fault, above.fault);
+    override(result.construct, above.construct);
+    override(result.distractors, above.distractors);
     result.locked = below.locked | above.locked;
     return result;
 }

@@ -15,16 +15,19 @@
 // What a lesson can set, by the names it has in a lesson file, in the
 // school's defaults and in "locked". New fields go at the end, so that a
 // field keeps its number.
-enum class LessonField : std::uint8_t { Task, Values, Seed, N, Predict, Zoom, Contrast, Fast, Change, Program, Fault };
+enum class LessonField : std::uint8_t {
+    Task, Values, Seed, N, Predict, Zoom, Contrast, Fast, Change, Program, Fault, Construct, Distractors
+};
 
-inline constexpr std::array<LessonField, 11> kLessonFields{
-    LessonField::Task,    LessonField::Values, LessonField::Seed,     LessonField::N,
-    LessonField::Predict, LessonField::Zoom,   LessonField::Contrast, LessonField::Fast,
-    LessonField::Change,  LessonField::Program, LessonField::Fault,
+inline constexpr std::array<LessonField, 13> kLessonFields{
+    LessonField::Task,      LessonField::Values,     LessonField::Seed,     LessonField::N,
+    LessonField::Predict,   LessonField::Zoom,       LessonField::Contrast, LessonField::Fast,
+    LessonField::Change,    LessonField::Program,    LessonField::Fault,    LessonField::Construct,
+    LessonField::Distractors,
 };
 
 // "task", "values", "seed", "n", "predict", "zoom", "contrast", "fast",
-// "change", "program", "fault".
+// "change", "program", "fault", "construct", "distractors".
 QString fieldKey(LessonField f);
 std::optional<LessonField> fieldFromKey(QStringView key);
 
@@ -68,6 +71,14 @@ private:
 // catalogue itself, so the class cannot learn it from the lesson file.
 inline constexpr QLatin1String kRandomFault("random");
 
+// What a lesson may have pupils put together. A string rather than a
+// switch: the chart is to be put together too, one day.
+inline constexpr QLatin1String kConstructProgram("program");
+
+// The distractor lines a "Slož program" puzzle may mix in.
+inline constexpr int kMinDistractors = 0;
+inline constexpr int kMaxDistractors = 3;
+
 // What a lesson file, the school's defaults or the command line set; an
 // empty optional leaves the program's default (or a lower layer's value).
 // values and seed never are both set; n, when values are, is their count.
@@ -84,6 +95,8 @@ struct LessonSettings
     std::optional<bool> change;            // "Změnit program"
     std::optional<ProgramChanges> program; // choices at offered points only, each isChoiceText
     std::optional<QString> fault;          // a key of kFaults, or kRandomFault
+    std::optional<QString> construct;      // kConstructProgram: "Slož program" on
+    std::optional<int> distractors;        // kMinDistractors … kMaxDistractors
     // What a pupil cannot change while the lesson is open.
     LessonFields locked;
 

@@ -13,6 +13,8 @@ class QSettings;
 //     zoom=150
 //     program=compare: >=, loop: 1 to n
 //     fault=random
+//     construct=program
+//     distractors=2
 //     locked=task values
 //
 // Lists take blanks or commas; the program's changes are pairs "point:

@@ -158,7 +158,8 @@ int main(int argc, char *argv[])
         const Exported exported = exportedProgram(settings);
         const HandoutResult result =
             writeHandout({command.exportPath, settings.values, settings.seed, settings.n, command.step,
-                          settings.zoom.value_or(100), settings.predict.value_or(false), exported.program, exported.fault, {}},
+                          settings.zoom.value_or(100), settings.predict.value_or(false), exported.program, exported.fault, {},
+                          settings.construct ? std::optional<int>(settings.distractors.value_or(2)) : std::nullopt},
                          makeFormHandoutWindow);
         if (result.exitCode != 0)
             printLine(stderr, QStringLiteral("hledani-maxima: %1").arg(result.error));
@@ -178,7 +179,10 @@ int main(int argc, char *argv[])
     TForm1 form(timers.scheduler(), random);
     form.setSchoolDefaults(schoolDefaults);
     form.writeRunHandout = [&form](const QString &path, const std::vector<int> &numbers, bool predict) {
-        HandoutRequest request{path, {}, {}, {}, {}, 100, predict, form.program(), nullptr, {}};
+        HandoutRequest request{path, {}, {}, {}, {}, 100, predict, form.program(), nullptr, {}, {}};
+        // While pupils put the lines in order, the PDF is the cut-out sheet.
+        if (form.puzzle())
+            request.puzzleDistractors = form.puzzleDistractors();
         // During a hunt the PDF is the hunt's worksheet, with how the class did.
         if (const FaultHunt *hunt = form.faultHunt()) {
             request.fault = &hunt->fault();

@@ -244,6 +244,9 @@ void TForm1::setTask(Task task)
 {
     if (task == state.task())
         return;
+    // The puzzles are the old task's lines and blocks.
+    setConstructing(false);
+    setFillingChart(false);
     if (hunt_) {
         // A fault of the old task may do no harm in the new one.
         hunt_.reset();

@@ -3,6 +3,7 @@
 #include "change/change_panel.h"
 #include "change/trial_window.h"
 #include "classroom/key_table.h"
+#include "construct/chart_fill_panel.h"
 #include "construct/puzzle_view.h"
 #include "classroom/keys.h"
 #include "lessons/lesson_settings.h"
@@ -133,7 +134,15 @@ public:
     void checkPuzzle();
     void hintPuzzle();
     PuzzleLines *puzzleLines() const { return puzzleLines_; }
+    int puzzleDistractors() const { return puzzleDistractors_; }
     PuzzlePanel *puzzlePanel() const { return puzzlePanel_; }
+
+    // "Doplň diagram": the chart with blocks left empty, filled from a palette.
+    void setFillingChart(bool on);
+    const ChartPuzzle *chartPuzzle() const { return chartPuzzle_ ? &*chartPuzzle_ : nullptr; }
+    void fillBlock(int block, const QString &text);
+    void checkChart();
+    ChartFillPanel *chartFillPanel() const { return chartFillPanel_; }
 
     // Lessons (unit1_lessons.cpp). The school's defaults lie under every
     // lesson opened.
@@ -297,6 +306,10 @@ private:
     FaultPanel *faultPanel_ = nullptr;       // made when first needed
     QString huntFeedback_;
     std::optional<Puzzle> puzzle_;
+    int puzzleDistractors_ = 2; // the lesson's, else two
+    std::optional<ChartPuzzle> chartPuzzle_;
+    ChartFillPanel *chartFillPanel_ = nullptr; // made when first needed
+    void drawChartPuzzle();
     PuzzleLines *puzzleLines_ = nullptr; // made when first needed
     PuzzlePanel *puzzlePanel_ = nullptr;
     // The puzzle's lines shown afresh, that line selected.

@@ -114,6 +114,9 @@ void TForm1::perform(KeyAction action)
     case KeyAction::ConstructProgram:
         setConstructing(!puzzle_);
         break;
+    case KeyAction::FillChart:
+        setFillingChart(!chartPuzzle_);
+        break;
     case KeyAction::NextTask:
         setTask(nextTask(state.task()));
         break;
@@ -335,10 +338,13 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
             continue;
         }
         QAction *a = menu.addAction(b->menuTextIn(context), this, [this, action] { perform(action); });
-        const KeyBinding::Key &key = b->keys.front();
-        a->setShortcut(QKeySequence(QKeyCombination(key.modifiers, Qt::Key(key.key))));
-        a->setShortcutContext(Qt::WidgetShortcut);
-        a->setShortcutVisibleInContextMenu(true);
+        // An item may have no key of its own ("Doplň diagram").
+        if (!b->keys.empty()) {
+            const KeyBinding::Key &key = b->keys.front();
+            a->setShortcut(QKeySequence(QKeyCombination(key.modifiers, Qt::Key(key.key))));
+            a->setShortcutContext(Qt::WidgetShortcut);
+            a->setShortcutVisibleInContextMenu(true);
+        }
         a->setEnabled(b->enabledIn(context));
         if (b->lockedIn(context))
             a->setToolTip(lockedText());
@@ -365,6 +371,7 @@ KeyContext TForm1::keyContext() const
     context.changing = changing_;
     context.hunting = hunt_.has_value();
     context.constructing = puzzle_.has_value();
+    context.fillingChart = chartPuzzle_.has_value();
     context.zoom = scaled_ ? scaled_->zoom() : 100;
     context.minZoom = ScaledWindow::kMinZoom;
     context.maxZoom = ScaledWindow::kMaxZoom;

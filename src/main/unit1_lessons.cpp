@@ -22,6 +22,8 @@ void TForm1::applyLesson(const LessonSettings &s)
     // and its fault come after the numbers, which a random fault needs.
     startFaultHunt(nullptr);
     setChanging(false);
+    setConstructing(false);
+    setFillingChart(false);
     setTask(s.task.value_or(Task::Maximum));
     setProgram(Algorithm::of(state.task()));
     seed_ = s.seed;
@@ -46,6 +48,9 @@ void TForm1::applyLesson(const LessonSettings &s)
         setProgram(applyChanges(state.task(), *s.program));
     if (s.change.value_or(false))
         setChanging(true);
+    puzzleDistractors_ = s.distractors.value_or(2);
+    if (s.construct == kConstructProgram)
+        setConstructing(true);
     if (s.fault && *s.fault == kRandomFault)
         startRandomFaultHunt();
     else if (s.fault)
@@ -73,6 +78,9 @@ LessonSettings TForm1::lessonSettings(LessonFields locked) const
         s.program = changesOf(state.program);
     if (hunt_)
         s.fault = QString::fromLatin1(hunt_->fault().key);
+    if (puzzle_)
+        s.construct = QString(kConstructProgram);
+    s.distractors = puzzleDistractors_;
     s.locked = locked;
     return s;
 }

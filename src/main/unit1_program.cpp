@@ -15,8 +15,10 @@ void TForm1::setChanging(bool on)
 {
     if (on == changing_)
         return;
-    if (on)
+    if (on) {
         setConstructing(false);
+        setFillingChart(false);
+    }
     if (on && hunt_) {
         hunt_.reset();
         setProgram(Algorithm::of(state.task()));
@@ -88,6 +90,7 @@ void TForm1::startFaultHunt(const Fault *fault)
     }
     changing_ = false;
     setConstructing(false);
+    setFillingChart(false);
     hunt_.emplace(state.task(), *fault);
     huntFeedback_.clear();
     setProgram(hunt_->program());
@@ -179,6 +182,18 @@ void TForm1::updateProgramPanels()
 
 bool TForm1::programClick(int x, int y)
 {
+    if (chartPuzzle_) {
+        // A click on an empty block chooses its text box.
+        for (int b : chartPuzzle_->emptyBlocks()) {
+            const Cell cell = blockCell(b);
+            if (state.grid().box(cell.col, cell.row).contains(x, y)) {
+                chartFillPanel_->blockBox(b)->setFocus(Qt::MouseFocusReason);
+                chartFillPanel_->blockBox(b)->showPopup();
+                return true;
+            }
+        }
+        return false;
+    }
     if (!changing_ && !hunt_)
         return false;
     const int n = TrackBar1->value();
@@ -223,8 +238,9 @@ void TForm1::setConstructing(bool on)
     }
     startFaultHunt(nullptr);
     setChanging(false);
+    setFillingChart(false);
     showStart();
-    puzzle_.emplace(state.task(), TrackBar1->value(), 2, random_);
+    puzzle_.emplace(state.task(), TrackBar1->value(), puzzleDistractors_, random_);
     if (!puzzleLines_) {
         puzzleLines_ = new PuzzleLines(this);
         puzzleLines_->onMove = [this](int from, int to) { moveLine(from, to); };
@@ -312,5 +328,66 @@ void TForm1::hintPuzzle()
     const QString text = line ? QStringLiteral("Nápověda: %1. řádek není na svém místě.").arg(*line + 1)
                               : QStringLiteral("Nápověda: všechny řádky jsou na svém místě.");
     puzzlePanel_->showFeedback(text);
+    announcer_->announce(text);
+}
+
+void TForm1::setFillingChart(bool on)
+{
+    if (on == chartPuzzle_.has_value())
+        return;
+    if (!on) {
+        chartPuzzle_.reset();
+        chartFillPanel_->hide();
+        showStart();
+        return;
+    }
+    setConstructing(false);
+    startFaultHunt(nullptr);
+    setChanging(false);
+    showStart();
+    chartPuzzle_.emplace(state.task(), TrackBar1->value(), std::vector<int>{3, 7, 8, 10}, puzzleDistractors_);
+    if (!chartFillPanel_) {
+        chartFillPanel_ = new ChartFillPanel(this);
+        chartFillPanel_->setGeometry(Memo1->geometry());
+        chartFillPanel_->onFill = [this](int block, const QString &text) { fillBlock(block, text); };
+        chartFillPanel_->onCheck = [this] { checkChart(); };
+    }
+    chartFillPanel_->showPuzzle(*chartPuzzle_);
+    for (QWidget *w : chartFillPanel_->findChildren<QWidget *>())
+        if (w->focusPolicy() != Qt::NoFocus)
+            w->installEventFilter(this); // again is harmless: Qt keeps one
+    chartFillPanel_->showFeedback({});
+    chartFillPanel_->show();
+    chartFillPanel_->raise();
+    drawChartPuzzle();
+    if (QComboBox *first = chartFillPanel_->blockBox(chartPuzzle_->emptyBlocks().front()))
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::drawChartPuzzle()
+{
+    // The whole chart, nothing lit, the empty blocks with their shapes only.
+    const ChartTexts texts = chartPuzzle_->chartTexts();
+    for (int block = 1; block <= kBlockCount; ++block)
+        DrawBlock(Image1->canvas(), state.grid(), block, 0, texts);
+}
+
+void TForm1::fillBlock(int block, const QString &text)
+{
+    if (!chartPuzzle_)
+        return;
+    chartPuzzle_->fill(block, text);
+    drawChartPuzzle();
+    announcer_->announce(text.isEmpty() ? QStringLiteral("blok %1 prázdný").arg(block)
+                                        : QStringLiteral("blok %1: %2").arg(block).arg(text));
+}
+
+void TForm1::checkChart()
+{
+    if (!chartPuzzle_)
+        return;
+    const ChartPuzzle::Check c = chartPuzzle_->check();
+    const QString text = c.sets.isEmpty() ? c.verdict : c.verdict + QLatin1Char('\n') + c.sets.join(QLatin1Char('\n'));
+    chartFillPanel_->showFeedback(text);
     announcer_->announce(text);
 }

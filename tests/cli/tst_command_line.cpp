@@ -134,6 +134,20 @@ private slots:
         row("a fault word as another option's value", {"--task", "--fault"}, M::Error,
             "--task: „--fault“ není úloha; platí max, min, index nebo min-index.");
         row("a lesson and another file", {"a.lekce", "b.txt"}, M::Error, "Nečekaný argument „b.txt“.");
+        row("construct for the window", {"--construct", "program"}, M::Window, "");
+        row("construct with an equals sign", {"--construct=program"}, M::Window, "");
+        row("construct beside a lesson", {"pondeli.lekce", "--construct", "program"}, M::Window, "");
+        row("construct, not a mode", {"--construct", "xyz"}, M::Error,
+            "--construct: „xyz“ není režim skládání; platí program.");
+        row("construct of the chart, not yet", {"--construct", "chart"}, M::Error,
+            "--construct: „chart“ není režim skládání; platí program.");
+        row("construct in capitals", {"--construct", "Program"}, M::Error,
+            "--construct: „Program“ není režim skládání; platí program.");
+        row("construct given empty", {"--construct="}, M::Error, "--construct: „“ není režim skládání; platí program.");
+        row("construct without a value", {"--construct"}, M::Error, "Chybějící hodnota po '--construct'.");
+        row("a bare fault before construct", {"--fault", "--construct", "program"}, M::Window, "");
+        row("construct's value is no lesson", {"--construct", "a.lekce"}, M::Error,
+            "--construct: „a.lekce“ není režim skládání; platí program.");
     }
     void options()
     {
@@ -210,6 +224,40 @@ private slots:
         QCOMPARE(s.fault, fault.isEmpty() ? std::nullopt : std::optional<QString>(fault));
     }
 
+    // --construct as the command line carries it, and as the top layer of
+    // the lesson's settings; without it a lesson's choice stays.
+    void construct_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("construct"); // empty: none asked for
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("none") << QStringList{} << "" << "";
+        QTest::newRow("program") << QStringList{"--construct", "program"} << "program" << "";
+        QTest::newRow("program with an equals sign") << QStringList{"--construct=program"} << "program" << "";
+        QTest::newRow("blanks around") << QStringList{"--construct", " program "} << "program" << "";
+        QTest::newRow("twice, the last wins") << QStringList{"--construct", "program", "--construct=program"}
+                                              << "program" << "";
+        QTest::newRow("a bare fault before it") << QStringList{"--fault", "--construct", "program"} << "program"
+                                                << "random";
+        QTest::newRow("a bare fault after it") << QStringList{"--construct", "program", "--fault"} << "program"
+                                               << "random";
+    }
+    void construct()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, construct);
+        QFETCH(QString, fault);
+        const CommandLine c = parseCommandLine(QStringList{"hledani-maxima"} + arguments);
+        QCOMPARE(c.text, QString());
+        QCOMPARE(int(c.mode), int(CommandLine::Mode::Window));
+        QCOMPARE(c.construct.value_or(QString()), construct);
+        QCOMPARE(c.fault.value_or(QString()), fault);
+        const LessonSettings s = settingsOf(c);
+        QCOMPARE(s.construct, construct.isEmpty() ? std::nullopt : std::optional<QString>(construct));
+        // The command line has no say in the distractors: a lesson's stay.
+        QCOMPARE(s.distractors, std::nullopt);
+    }
+
     void programWithoutDisplay_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -220,11 +268,19 @@ private slots:
         QTest::newRow("help names --change") << QStringList{"--help"} << 0 << "--change";
         QTest::newRow("help names the faults") << QStringList{"--help"} << 0 << "(compare-ge, start-zero";
         QTest::newRow("help after a bare fault") << QStringList{"--fault", "--help"} << 0 << "--fault <chyba>";
+        QTest::newRow("help names --construct") << QStringList{"--help"} << 0 << "--construct <režim>";
+        QTest::newRow("help says what Slož program is") << QStringList{"--help"} << 0 << "Slož program: žáci";
         QTest::newRow("help before a bare fault") << QStringList{"--help", "--fault"} << 0 << "--fault <chyba>";
         QTest::newRow("a fault not in the catalogue")
             << QStringList{"--export", "x.png", "--fault", "xyz"} << 2
             << "hledani-maxima: --fault: „xyz“ není chyba z katalogu; platí compare-ge, start-zero, loop-short, "
                "keep-index, start-in-loop nebo random.";
+        QTest::newRow("construct, not a mode")
+            << QStringList{"--export", "x.png", "--construct", "xyz"} << 2
+            << "hledani-maxima: --construct: „xyz“ není režim skládání; platí program.";
+        QTest::newRow("construct, not a mode, for the window")
+            << QStringList{"--construct", "chart"} << 2
+            << "hledani-maxima: --construct: „chart“ není režim skládání; platí program.";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "hledani-maxima: Neznámá volba 'bogus'.";
         QTest::newRow("an unknown extension names .html") << QStringList{"--export", "x.xyz"} << 2
             << "hledani-maxima: --export: neznámá přípona „.xyz“; umím .png, .pdf, .gif a .html.";
@@ -372,6 +428,17 @@ private slots:
         QVERIFY(!right.isNull() && !faulty.isNull());
         QVERIFY(right != faulty);
         QVERIFY(faulty == again);
+    }
+
+    // --construct program: a PDF is the cut-out sheet of Slož program and
+    // its solution; a lesson's distractors go on it.
+    void puzzleSheet()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(runProgram({"--export", dir.filePath("a.pdf"), "--construct", "program", "--seed", "4"}).exitCode, 0);
+        QFile pdf(dir.filePath("a.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY2(pdf.readAll().contains("/Count 2\n"), "page count");
     }
 
     void gifFrameIsTheWindowAtItsStep()

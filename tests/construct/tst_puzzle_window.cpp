@@ -1,6 +1,8 @@
 #include "algorithm/program_text.h"
 #include "support/form_fixture.h"
+#include "support/pixels.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -104,6 +106,34 @@ private slots:
         QCOMPARE(f.program(), Algorithm::of(Task::MinPosition));
     }
 
+    // "Doplň diagram": the empty blocks drawn without text, filled from the
+    // boxes, a click on a block choosing its box, the check's verdict.
+    void fillTheChart()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.perform(KeyAction::FillChart);
+        QVERIFY(f.chartPuzzle());
+        QVERIFY(f.chartFillPanel()->isVisible());
+        const QImage empty = f.Image1->picture();
+        QVERIFY(!textAt(empty, 28, 200, QStringLiteral(" max := p[1]")));
+        QVERIFY_IMAGE(textAt(empty, 28, 104, QStringLiteral("Načti")), empty); // a block not left empty
+        QComboBox *block3 = f.chartFillPanel()->blockBox(3);
+        block3->setCurrentIndex(block3->findText(QStringLiteral("max := p[1]")));
+        QCOMPARE(f.chartPuzzle()->textIn(3), QStringLiteral("max := p[1]"));
+        QVERIFY_IMAGE(textAt(f.Image1->picture(), 28, 200, QStringLiteral(" max := p[1]")), f.Image1->picture());
+        QCOMPARE(fx.announced(), QStringLiteral("blok 3: max := p[1]"));
+        f.chartFillPanel()->checkButton()->click();
+        QCOMPARE(f.chartFillPanel()->feedback(), QStringLiteral("Blok 7 je prázdný."));
+        for (const auto &[block, text] : {std::pair{7, "p[i] > max"}, {8, "max := p[i]"}, {10, "vypiš max."}})
+            f.chartFillPanel()->blockBox(block)->setCurrentIndex(f.chartFillPanel()->blockBox(block)->findText(text));
+        f.chartFillPanel()->checkButton()->click();
+        QVERIFY(f.chartFillPanel()->feedback().startsWith(QStringLiteral("Správně! Pokusů: 2.")));
+        f.perform(KeyAction::FillChart);
+        QVERIFY(!f.chartPuzzle());
+        QVERIFY(!f.chartFillPanel()->isVisible());
+    }
+
     // The other modes end it.
     void otherModesEndIt()
     {
@@ -115,6 +145,12 @@ private slots:
         f.setConstructing(true);
         QVERIFY(!f.changing());
         f.startRandomFaultHunt();
+        QVERIFY(!f.puzzle());
+        f.perform(KeyAction::FillChart);
+        QVERIFY(!f.faultHunt());
+        f.setConstructing(true);
+        QVERIFY(!f.chartPuzzle());
+        f.setTask(Task::Minimum);
         QVERIFY(!f.puzzle());
     }
 };

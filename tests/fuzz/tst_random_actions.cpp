@@ -171,6 +171,18 @@ public:
         }
         if (kind < 81) {
             // "Změnit program" and "Najdi chybu" on and off.
+            if (pick(0, 3) == 0) {
+                // "Doplň diagram" has no key: the menu's item.
+                f.perform(KeyAction::FillChart);
+                if (f.chartPuzzle()) {
+                    const int block = f.chartPuzzle()->emptyBlocks()[size_t(pick(0, 3))];
+                    QComboBox *box = f.chartFillPanel()->blockBox(block);
+                    box->setCurrentIndex(pick(0, box->count() - 1));
+                    if (pick(0, 1) == 0)
+                        QTest::mouseClick(f.chartFillPanel()->checkButton(), Qt::LeftButton);
+                }
+                return QStringLiteral("Doplň diagram, a block filled");
+            }
             const Qt::Key keys[] = {Qt::Key_Z, Qt::Key_J, Qt::Key_S};
             const Qt::Key key = keys[pick(0, 2)];
             f.setFocus();

@@ -91,13 +91,18 @@ class TestLessonFile : public QObject
         QTest::newRow("the right program") << LessonSettings{.program = Changes{}};
         QTest::newRow("a program, a fault and changing")
             << LessonSettings{.change = true, .program = Changes{{Point::Output, "p[n]"}}, .fault = "start-in-loop"};
+        QTest::newRow("putting the program together, three distractors")
+            << LessonSettings{.construct = "program", .distractors = 3};
+        QTest::newRow("putting the program together, no distractors")
+            << LessonSettings{.construct = "program", .distractors = 0};
+        QTest::newRow("distractors left for a later puzzle") << LessonSettings{.distractors = 1};
         QTest::newRow("everything locked")
             << LessonSettings{.task = Task::Maximum,
                               .values = Numbers{1, 2},
                               .locked = {LessonField::Task, LessonField::Values, LessonField::Seed, LessonField::N,
                                          LessonField::Predict, LessonField::Zoom, LessonField::Contrast,
                                          LessonField::Fast, LessonField::Change, LessonField::Program,
-                                         LessonField::Fault}};
+                                         LessonField::Fault, LessonField::Construct, LessonField::Distractors}};
         QTest::newRow("a lock on a field left to the defaults") << LessonSettings{.locked = {LessonField::Zoom}};
     }
 
@@ -118,7 +123,7 @@ private slots:
             QVERIFY(fieldFromKey(fieldKey(f)) == f);
         }
         QCOMPARE(keys, QStringList({"task", "values", "seed", "n", "predict", "zoom", "contrast", "fast", "change",
-                                    "program", "fault"}));
+                                    "program", "fault", "construct", "distractors"}));
         QVERIFY(!fieldFromKey(u"Task"));
         QVERIFY(!fieldFromKey(u"format"));
         QVERIFY(!fieldFromKey(u"locked"));
@@ -188,6 +193,16 @@ private slots:
         QTest::newRow("fault with a program and changing")
             << lesson(R"("change": true, "fault": "loop-short", "program": {"compare": ">="})")
             << LessonSettings{.change = true, .program = Changes{{Point::Comparison, ">="}}, .fault = "loop-short"};
+        QTest::newRow("construct program") << lesson(R"("construct": "program")")
+                                           << LessonSettings{.construct = "program"};
+        for (int count = 0; count <= 3; ++count)
+            QTest::addRow("distractors %d", count) << lesson(QStringLiteral("\"distractors\": %1").arg(count).toUtf8())
+                                                   << LessonSettings{.distractors = count};
+        QTest::newRow("distractors written with a point")
+            << lesson(R"("distractors": 2.0)") << LessonSettings{.distractors = 2};
+        QTest::newRow("construct with its distractors")
+            << lesson(R"("distractors": 1, "construct": "program")")
+            << LessonSettings{.construct = "program", .distractors = 1};
         for (LessonField f : kLessonFields)
             QTest::addRow("locked: %s", qPrintable(fieldKey(f)))
                 << lesson(QStringLiteral("\"locked\": [\"%1\"]").arg(fieldKey(f)).toUtf8())
@@ -206,7 +221,8 @@ private slots:
         QTest::newRow("every field")
             << lesson(R"("task": "index", "values": [5, 3, 9], "n": 3, "predict": true, "zoom": 150,
                          "contrast": false, "fast": true, "change": true, "program": {"renew": "i"},
-                         "fault": "keep-index", "locked": ["values", "task", "predict", "program", "fault"])")
+                         "fault": "keep-index", "construct": "program", "distractors": 3,
+                         "locked": ["values", "task", "predict", "program", "fault", "construct", "distractors"])")
             << LessonSettings{.task = Task::MaxPosition,
                               .values = Numbers{5, 3, 9},
                               .n = 3,
@@ -217,8 +233,11 @@ private slots:
                               .change = true,
                               .program = Changes{{Point::Renewal, "i"}},
                               .fault = "keep-index",
+                              .construct = "program",
+                              .distractors = 3,
                               .locked = {LessonField::Values, LessonField::Task, LessonField::Predict,
-                                         LessonField::Program, LessonField::Fault}};
+                                         LessonField::Program, LessonField::Fault, LessonField::Construct,
+                                         LessonField::Distractors}};
     }
     void readsEachField()
     {
@@ -247,6 +266,8 @@ private slots:
         const QString comparison = R"(pole "program" musí mít u bodu "compare" jednu z voleb ">", ">=", "<", "<=")";
         const QString fault = mustBe(
             "fault", "jméno chyby z katalogu (compare-ge, start-zero, loop-short, keep-index, start-in-loop) nebo \"random\"");
+        const QString construct = mustBe("construct", "\"program\"");
+        const QString distractors = mustBe("distractors", "celé číslo od 0 do 3");
 
         QTest::newRow("empty") << QByteArray() << "soubor je prázdný";
         QTest::newRow("only blanks") << QByteArray(" \r\n\t") << "soubor je prázdný";
@@ -363,6 +384,24 @@ private slots:
         QTest::newRow("fault true") << lesson(R"("fault": true)") << fault;
         QTest::newRow("fault as a list") << lesson(R"("fault": ["compare-ge"])") << fault;
 
+        QTest::newRow("construct chart, not yet") << lesson(R"("construct": "chart")") << construct;
+        QTest::newRow("construct in capitals") << lesson(R"("construct": "Program")") << construct;
+        QTest::newRow("construct in Czech") << lesson(R"("construct": "skládání")") << construct;
+        QTest::newRow("construct with a blank") << lesson(R"("construct": "program ")") << construct;
+        QTest::newRow("construct: empty") << lesson(R"("construct": "")") << construct;
+        QTest::newRow("construct true") << lesson(R"("construct": true)") << construct;
+        QTest::newRow("construct as a number") << lesson(R"("construct": 1)") << construct;
+        QTest::newRow("construct null") << lesson(R"("construct": null)") << construct;
+        QTest::newRow("construct as a list") << lesson(R"("construct": ["program"])") << construct;
+
+        QTest::newRow("distractors -1") << lesson(R"("distractors": -1)") << distractors;
+        QTest::newRow("distractors 4") << lesson(R"("distractors": 4)") << distractors;
+        QTest::newRow("distractors 1.5") << lesson(R"("distractors": 1.5)") << distractors;
+        QTest::newRow("distractors as a string") << lesson(R"("distractors": "2")") << distractors;
+        QTest::newRow("distractors true") << lesson(R"("distractors": true)") << distractors;
+        QTest::newRow("distractors null") << lesson(R"("distractors": null)") << distractors;
+        QTest::newRow("distractors huge") << lesson(R"("distractors": 4294967298)") << distractors;
+
         QTest::newRow("locked as a string") << lesson(R"("locked": "values")") << lockedList;
         QTest::newRow("locked: a number") << lesson(R"("locked": ["task", 1])") << lockedList;
         QTest::newRow("locked: a misspelt name")
@@ -371,6 +410,8 @@ private slots:
             << lesson(R"("locked": ["Task"])") << "pole \"locked\" obsahuje \"Task\", " + lockable;
         QTest::newRow("locked: format") << lesson(R"("locked": ["format"])")
                                         << "pole \"locked\" obsahuje \"format\", " + lockable;
+        QTest::newRow("locked: the mode by its value")
+            << lesson(R"("locked": ["program", "chart"])") << "pole \"locked\" obsahuje \"chart\", " + lockable;
 
         QTest::newRow("values and seed")
             << lesson(R"("values": [5, 3, 9], "seed": 7)") << "pole \"values\" a \"seed\" se navzájem vylučují";
@@ -476,8 +517,10 @@ private slots:
                                .change = true,
                                .program = Changes{{Point::Loop, "1 to n"}, {Point::Comparison, ">="}},
                                .fault = "random",
-                               .locked = {LessonField::Predict, LessonField::Values, LessonField::Fault,
-                                          LessonField::Task}};
+                               .construct = "program",
+                               .distractors = 0,
+                               .locked = {LessonField::Distractors, LessonField::Predict, LessonField::Values,
+                                          LessonField::Fault, LessonField::Task, LessonField::Construct}};
         QCOMPARE(lessonJson(s), QByteArray("{\n"
                                            "    \"format\": 1,\n"
                                            "    \"task\": \"min\",\n"
@@ -490,7 +533,10 @@ private slots:
                                            "    \"change\": true,\n"
                                            "    \"program\": {\"compare\": \">=\", \"loop\": \"1 to n\"},\n"
                                            "    \"fault\": \"random\",\n"
-                                           "    \"locked\": [\"task\", \"values\", \"predict\", \"fault\"]\n"
+                                           "    \"construct\": \"program\",\n"
+                                           "    \"distractors\": 0,\n"
+                                           "    \"locked\": [\"task\", \"values\", \"predict\", \"fault\", "
+                                           "\"construct\", \"distractors\"]\n"
                                            "}\n"));
         QCOMPARE(lessonJson(LessonSettings{}), QByteArray("{\n    \"format\": 1\n}\n"));
     }
@@ -548,6 +594,15 @@ private slots:
             << LessonSettings{.fault = "a\"b"} << qint64(0)
             << "Lekci nelze uložit do souboru „%1“: pole \"fault\" musí být jméno chyby z katalogu (compare-ge, "
                "start-zero, loop-short, keep-index, start-in-loop) nebo \"random\".";
+        QTest::newRow("a construct not known yet")
+            << LessonSettings{.construct = "chart"} << qint64(0)
+            << "Lekci nelze uložit do souboru „%1“: pole \"construct\" musí být \"program\".";
+        QTest::newRow("a construct with a quote")
+            << LessonSettings{.construct = "\"program\""} << qint64(0)
+            << "Lekci nelze uložit do souboru „%1“: pole \"construct\" musí být \"program\".";
+        QTest::newRow("too many distractors")
+            << LessonSettings{.construct = "program", .distractors = 4} << qint64(0)
+            << "Lekci nelze uložit do souboru „%1“: pole \"distractors\" musí být celé číslo od 0 do 3.";
         QTest::newRow("a choice with a quote")
             << LessonSettings{.program = Changes{{Point::Output, "\"max\""}}} << qint64(0)
             << "Lekci nelze uložit do souboru „%1“: pole \"program\" musí mít u bodu \"output\" jednu z voleb "
@@ -638,6 +693,23 @@ private slots:
         QTest::newRow("changing left to the defaults")
             << LessonSettings{.change = false} << LessonSettings{.fault = "random"} << LessonSettings{}
             << LessonSettings{.change = false, .fault = "random"};
+        QTest::newRow("construct: the defaults alone")
+            << LessonSettings{.construct = "program"} << LessonSettings{.task = Task::Minimum} << LessonSettings{}
+            << LessonSettings{.task = Task::Minimum, .construct = "program"};
+        QTest::newRow("construct: the command line over a lesson without it")
+            << LessonSettings{} << LessonSettings{.distractors = 1} << LessonSettings{.construct = "program"}
+            << LessonSettings{.construct = "program", .distractors = 1};
+        QTest::newRow("distractors: three layers")
+            << LessonSettings{.distractors = 2} << LessonSettings{.distractors = 0} << LessonSettings{.distractors = 3}
+            << LessonSettings{.distractors = 3};
+        QTest::newRow("distractors: none from the lesson over the defaults' two")
+            << LessonSettings{.construct = "program", .distractors = 2} << LessonSettings{.distractors = 0}
+            << LessonSettings{} << LessonSettings{.construct = "program", .distractors = 0};
+        QTest::newRow("construct and distractors locked by the school")
+            << LessonSettings{.locked = {LessonField::Construct, LessonField::Distractors}}
+            << LessonSettings{.construct = "program", .locked = {LessonField::Task}} << LessonSettings{}
+            << LessonSettings{.construct = "program",
+                              .locked = {LessonField::Task, LessonField::Construct, LessonField::Distractors}};
         // Every field set by two layers or by all three: the upper one wins.
         QTest::newRow("task: three layers") << LessonSettings{.task = Task::Minimum}
                                             << LessonSettings{.task = Task::MaxPosition}

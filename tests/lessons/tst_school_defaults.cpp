@@ -109,6 +109,9 @@ private slots:
         QTest::newRow("locked: the program's fields")
             << QByteArray("[General]\nlocked=change program fault\n")
             << LessonSettings{.locked = {LessonField::Change, LessonField::Program, LessonField::Fault}};
+        QTest::newRow("locked: putting the program together")
+            << QByteArray("[General]\nlocked=construct, distractors\n")
+            << LessonSettings{.locked = {LessonField::Construct, LessonField::Distractors}};
         QTest::newRow("locked empty") << QByteArray("[General]\nlocked=\n") << LessonSettings{};
         QTest::newRow("change") << QByteArray("[General]\nchange=true\n") << LessonSettings{.change = true};
         QTest::newRow("program with colons")
@@ -130,6 +133,15 @@ private slots:
         QTest::newRow("changing, a program and a fault")
             << QByteArray("[General]\nchange=false\nprogram=renew: i\nfault=keep-index\n")
             << LessonSettings{.change = false, .program = Changes{{Point::Renewal, "i"}}, .fault = "keep-index"};
+        QTest::newRow("construct") << QByteArray("[General]\nconstruct=program\n")
+                                   << LessonSettings{.construct = "program"};
+        QTest::newRow("construct in quotes") << QByteArray("[General]\nconstruct=\"program\"\n")
+                                             << LessonSettings{.construct = "program"};
+        QTest::newRow("distractors") << QByteArray("[General]\ndistractors=2\n") << LessonSettings{.distractors = 2};
+        QTest::newRow("no distractors") << QByteArray("[General]\ndistractors=0\n") << LessonSettings{.distractors = 0};
+        QTest::newRow("construct with its distractors")
+            << QByteArray("[General]\nconstruct=program\ndistractors = 3\n")
+            << LessonSettings{.construct = "program", .distractors = 3};
         QTest::newRow("format 1") << QByteArray("[General]\nformat=1\nn=3\n") << LessonSettings{.n = 3};
         QTest::newRow("unknown keys and groups are ignored")
             << QByteArray("[General]\ntheme=dark\nn=5\n[Okno]\nzoom=9999\n") << LessonSettings{.n = 5};
@@ -177,7 +189,7 @@ private slots:
         QTest::newRow("a misspelt lock")
             << QByteArray("[General]\nlocked=task valeus\n")
             << "klíč \"locked\" obsahuje \"valeus\", ale zamknout lze jen task, values, seed, n, predict, zoom, "
-               "contrast, fast, change, program, fault.";
+               "contrast, fast, change, program, fault, construct, distractors.";
         QTest::newRow("change as on") << QByteArray("[General]\nchange=on\n") << "klíč \"change\" musí být true nebo false.";
         const QString shape = "klíč \"program\" musí být seznam dvojic bod: volba oddělených čárkou, "
                               "např. compare: >=, loop: 1 to n.";
@@ -196,6 +208,16 @@ private slots:
         QTest::newRow("fault") << QByteArray("[General]\nfault=compare\n")
                                << "klíč \"fault\" musí být jméno chyby z katalogu (compare-ge, start-zero, loop-short, "
                                   "keep-index, start-in-loop) nebo \"random\".";
+        const QString construct = "klíč \"construct\" musí být \"program\".";
+        QTest::newRow("construct chart, not yet") << QByteArray("[General]\nconstruct=chart\n") << construct;
+        QTest::newRow("construct as true") << QByteArray("[General]\nconstruct=true\n") << construct;
+        QTest::newRow("construct empty") << QByteArray("[General]\nconstruct=\n") << construct;
+        QTest::newRow("construct as a list") << QByteArray("[General]\nconstruct=program, chart\n") << construct;
+        const QString distractors = "klíč \"distractors\" musí být celé číslo od 0 do 3.";
+        QTest::newRow("distractors 4") << QByteArray("[General]\ndistractors=4\n") << distractors;
+        QTest::newRow("distractors -1") << QByteArray("[General]\ndistractors=-1\n") << distractors;
+        QTest::newRow("distractors in words") << QByteArray("[General]\ndistractors=two\n") << distractors;
+        QTest::newRow("distractors with a plus") << QByteArray("[General]\ndistractors=+2\n") << distractors;
         QTest::newRow("a newer format") << QByteArray("[General]\nformat=2\n")
                                         << "je pro novější verzi programu (formát 2).";
         QTest::newRow("format 0") << QByteArray("[General]\nformat=0\n") << "klíč \"format\" musí být kladné celé číslo.";
