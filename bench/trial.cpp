@@ -2,32 +2,15 @@
 // on every trial set, as the model computes it and as the window shows it
 // in its table (offscreen).
 
+#include "common.h"
 #include "main/unit1.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-template <typename Work> double medianMs(int count, Work work)
-{
-    std::vector<double> times;
-    for (int k = 0; k < count; ++k) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes the docs' pictures of "Změnit program", "Porovnat se správným"
-# and "Najdi chybu": the built program on its own X server, driven with real
+# Makes the docs' pictures of "Změnit program", "Porovnat se správným",
+# "Najdi chybu" and "Slož program": the built program on its own X server, driven with real
 # key presses and clicks (xdotool), photographed with ImageMagick's import.
 # Usage: bash scripts/change_pictures.sh [build/release/hledani-maxima]
 set -euo pipefail
@@ -51,4 +51,17 @@ xdotool mousemove --window "$xid" 330 189 click 1 key Return
 for key in Up Return; do xdotool key $key; done
 sleep 0.5
 import -window "$xid" docs/fault.png
+kill $pid
+
+# Slož program: S, two lines moved up with Alt+↑, one put aside, a hint.
+"$program" --seed 5 &
+pid=$!
+xid=$(window 'Algoritmus hledání maxima')
+sleep 1
+xdotool windowfocus --sync "$xid" key s
+sleep 0.3
+xdotool key Down Down alt+Up Down Down Down alt+Up alt+Up Delete
+xdotool mousemove --window "$xid" 708 146 click 1 # "Nápověda"
+sleep 0.5
+import -window "$xid" docs/puzzle.png
 kill $pid

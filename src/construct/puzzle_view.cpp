@@ -49,15 +49,27 @@ void PuzzleLines::showPuzzle(const Puzzle &puzzle, int selected)
 {
     showing_ = true;
     const QStringList shown = puzzle.indentedLines();
-    program_->clear();
+    // The items kept and their texts set: a move repaints only what changed.
+    while (program_->count() > shown.size())
+        delete program_->takeItem(program_->count() - 1);
+    while (program_->count() < shown.size())
+        new QListWidgetItem(program_);
     for (int k = 0; k < shown.size(); ++k) {
-        auto *item = new QListWidgetItem(shown[k], program_);
+        QListWidgetItem *item = program_->item(k);
+        item->setText(shown[k]);
         item->setData(Qt::AccessibleTextRole,
                       QStringLiteral("řádek %1 z %2: %3").arg(k + 1).arg(shown.size()).arg(puzzle.lines()[k]));
+        item->setBackground(QBrush());
     }
-    aside_->clear();
-    for (const QString &line : puzzle.aside())
-        new QListWidgetItem(line, aside_);
+    if (aside_->count() != puzzle.aside().size() || [&] {
+            for (int k = 0; k < aside_->count(); ++k)
+                if (aside_->item(k)->text() != puzzle.aside()[k])
+                    return true;
+            return false;
+        }()) {
+        aside_->clear();
+        aside_->addItems(puzzle.aside());
+    }
     if (selected >= 0 && selected < program_->count())
         program_->setCurrentRow(selected);
     showing_ = false;
