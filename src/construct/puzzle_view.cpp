@@ -100,6 +100,10 @@ bool PuzzleLines::eventFilter(QObject *watched, QEvent *event)
             onPutAside(row);
             return true;
         }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && onCheck) {
+            onCheck();
+            return true;
+        }
     }
     if (watched == aside_ && (key->key() == Qt::Key_Insert || key->key() == Qt::Key_Return)
         && aside_->currentRow() >= 0 && onTakeBack) {
@@ -114,7 +118,7 @@ PuzzlePanel::PuzzlePanel(QWidget *parent) : QFrame(parent)
     QVBoxLayout *layout = setUpSidePanel(this, QStringLiteral("Slož program"));
     layout->setSpacing(3);
     auto *hint = new QLabel(QStringLiteral("Seřaďte řádky programu: ↑/↓ výběr, Alt+↑/↓ posun, Delete odloží řádek, "
-                                           "Insert ho vrátí. Některé řádky do programu nepatří."),
+                                           "Insert ho vrátí, Enter zkontroluje. Některé řádky do programu nepatří."),
                             this);
     hint->setWordWrap(true);
     layout->addWidget(hint);

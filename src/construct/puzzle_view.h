@@ -14,8 +14,8 @@ class QPushButton;
 // The puzzle's lines where the listing stands: the program's lines in the
 // pupils' order, indented as they make it, and below them the lines put
 // aside. ↑/↓ choose a line, Alt+↑/↓ move it, Delete puts it aside, Insert
-// (in the lines put aside) takes one back; the mouse drags lines within
-// the program.
+// (in the lines put aside) takes one back, Enter checks; the mouse drags
+// lines within the program.
 class PuzzleLines : public QWidget
 {
     Q_OBJECT
@@ -32,6 +32,7 @@ public:
     std::function<void(int from, int to)> onMove;
     std::function<void(int line)> onPutAside;
     std::function<void(int asideIndex)> onTakeBack;
+    std::function<void()> onCheck; // Enter in the program: "Zkontrolovat"
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -246,6 +246,7 @@ void TForm1::setConstructing(bool on)
         puzzleLines_->onMove = [this](int from, int to) { moveLine(from, to); };
         puzzleLines_->onPutAside = [this](int line) { putLineAside(line); };
         puzzleLines_->onTakeBack = [this](int k) { takeLineBack(k); };
+        puzzleLines_->onCheck = [this] { checkPuzzle(); };
         puzzlePanel_ = new PuzzlePanel(this);
         puzzlePanel_->setGeometry(Memo1->geometry());
         puzzlePanel_->onCheck = [this] { checkPuzzle(); };
@@ -311,12 +312,13 @@ void TForm1::checkPuzzle()
     const Puzzle::Check c = puzzle_->check();
     const QString text = c.sets.isEmpty() ? c.verdict : c.verdict + QLatin1Char('\n') + c.sets.join(QLatin1Char('\n'));
     puzzlePanel_->showFeedback(text);
+    if (c.right) {
+        // Right: the pupils' program is the right one, and the computation
+        // runs it; the verdict is what is heard last.
+        puzzleLines_->hide();
+        Button3Click();
+    }
     announcer_->announce(text);
-    if (!c.right)
-        return;
-    // Right: the pupils' program is the right one, and the computation runs it.
-    puzzleLines_->hide();
-    Button3Click();
 }
 
 void TForm1::hintPuzzle()

@@ -37,6 +37,8 @@ command -v xdotool >/dev/null || { echo "xdotool is not installed"; exit 77; }
 dbus-run-session -- bash -c 'inner atspi_predict.py --values 5,3,9 --predict' 2> >(quiet) || exit 1
 # A pupil changes the comparison with real keys.
 dbus-run-session -- bash -c 'inner atspi_change.py --task index --values 37,91,4,58,25,66,91' 2> >(quiet) || exit 1
+# Slož program solved with the keyboard alone.
+dbus-run-session -- bash -c 'inner atspi_puzzle.py --seed 5' 2> >(quiet) || exit 1
 # A lesson named on the command line, as a double-click starts it.
 lesson=$(mktemp --suffix=.lekce)
 trap 'rm -f "$lesson"' EXIT
