@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the docs' pictures of "Změnit program", "Porovnat se správným",
-# "Najdi chybu" and "Slož program": the built program on its own X server, driven with real
+# "Najdi chybu", "Slož program" and "Doplň diagram": the built program on its own X server, driven with real
 # key presses and clicks (xdotool), photographed with ImageMagick's import.
 # Usage: bash scripts/change_pictures.sh [build/release/hledani-maxima]
 set -euo pipefail
@@ -64,4 +64,22 @@ xdotool key Down Down alt+Up Down Down Down alt+Up alt+Up Delete
 xdotool mousemove --window "$xid" 708 146 click 1 # "Nápověda"
 sleep 0.5
 import -window "$xid" docs/puzzle.png
+kill $pid
+
+# Doplň diagram: the menu's item (it has no key), two blocks filled with
+# the keyboard, then "Zkontrolovat".
+"$program" --seed 5 &
+pid=$!
+xid=$(window 'Algoritmus hledání maxima')
+sleep 1
+xdotool mousemove --window "$xid" 560 360 click 3
+sleep 0.5
+for _ in $(seq 11); do xdotool key Down; done # the first enabled items down to "Doplň diagram"
+xdotool key Return
+sleep 0.5
+xdotool key Down Down Tab Down Down Down
+sleep 0.3
+xdotool mousemove --window "$xid" 708 247 click 1 # "Zkontrolovat"
+sleep 0.5
+import -window "$xid" docs/chart-fill.png
 kill $pid
