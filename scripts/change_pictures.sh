@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the docs' pictures of "Změnit program", "Porovnat se správným",
-# "Najdi chybu", "Slož program" and "Doplň diagram": the built program on its own X server, driven with real
-# key presses and clicks (xdotool), photographed with ImageMagick's import.
+# "Najdi chybu", "Slož program" and "Doplň diagram": the built program on
+# its own X server, driven with real key presses and clicks (xdotool),
+# photographed with ImageMagick's import.
 # Usage: bash scripts/change_pictures.sh [build/release/hledani-maxima]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +12,14 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 sleep 1
 export DISPLAY=:57 QT_QPA_PLATFORM=xcb
+
+# The program started with these options, its window found: $pid, $xid.
+start() {
+    "$program" "$@" &
+    pid=$!
+    xid=$(window 'Algoritmus hledání maxima')
+    sleep 1
+}
 
 window() {
     local xid=""
@@ -24,10 +33,7 @@ window() {
 
 # The position of the maximum on two equal largest numbers, the comparison
 # changed to >= (Down on the focused choice), then run to the end.
-"$program" --task index --values 37,91,4,58,25,66,91 --change &
-pid=$!
-xid=$(window 'Algoritmus hledání maxima')
-sleep 1
+start --task index --values 37,91,4,58,25,66,91 --change
 xdotool windowfocus --sync "$xid" key Down
 sleep 0.3
 xdotool key Escape key 3
@@ -39,10 +45,7 @@ import -window "$(window 'Porovnat se správným')" docs/trial.png
 kill $pid
 
 # A planted fault after two wrong guesses and the right one.
-"$program" --values 5,9,3,9,1 --fault loop-short &
-pid=$!
-xid=$(window 'Algoritmus hledání maxima')
-sleep 1
+start --values 5,9,3,9,1 --fault loop-short
 # Esc gives the keys from the list of lines back to the window.
 xdotool windowfocus --sync "$xid" key Escape key 3
 for _ in $(seq 30); do xdotool key Next; done
@@ -54,10 +57,7 @@ import -window "$xid" docs/fault.png
 kill $pid
 
 # Slož program: S, two lines moved up with Alt+↑, one put aside, a hint.
-"$program" --seed 5 &
-pid=$!
-xid=$(window 'Algoritmus hledání maxima')
-sleep 1
+start --seed 5
 xdotool windowfocus --sync "$xid" key s
 sleep 0.3
 xdotool key Down Down alt+Up Down Down Down alt+Up alt+Up Delete
@@ -68,10 +68,7 @@ kill $pid
 
 # Doplň diagram: the menu's item (it has no key), two blocks filled with
 # the keyboard, then "Zkontrolovat".
-"$program" --seed 5 &
-pid=$!
-xid=$(window 'Algoritmus hledání maxima')
-sleep 1
+start --seed 5
 xdotool mousemove --window "$xid" 560 360 click 3
 sleep 0.5
 for _ in $(seq 11); do xdotool key Down; done # the first enabled items down to "Doplň diagram"
