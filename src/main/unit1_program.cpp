@@ -1,6 +1,7 @@
-// The program pupils change ("Změnit program") or hunt a fault in ("Najdi
-// chybu"): both off until a key, the menu, the command line or a lesson
-// asks for them.
+// The program pupils change ("Změnit program"), hunt a fault in ("Najdi
+// chybu") or build ("Slož program", "Doplň diagram"): each off until a key,
+// the menu, the command line or a lesson asks for it, and each ending the
+// others.
 
 #include "algorithm/program_text.h"
 #include "flowchart/flowchart.h"
