@@ -9,15 +9,19 @@ for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher; do
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is not installed"; exit 77; }
 
-# inner SCRIPT ARGUMENTS…: the program with these arguments, read by SCRIPT.
+# inner DISPLAY SCRIPT ARGUMENTS…: the program with these arguments on an X
+# server of its own at that display number, read by SCRIPT. Each run has
+# its own number: a server just ended can still hold a number for a moment,
+# and a program started then on the same number found no display.
 inner() {
-    local script=$1
-    shift
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/hm-atspi-display.$$ &
+    local display=$1 script=$2
+    shift 2
+    # -noreset: without it the server starts afresh whenever its last client
+    # leaves (the check below), and a program connecting then finds none.
+    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset &
     local xvfb=$!
-    for _ in $(seq 100); do [ -s /tmp/hm-atspi-display.$$ ] && break; sleep 0.1; done
-    export DISPLAY=:$(cat /tmp/hm-atspi-display.$$)
-    rm -f /tmp/hm-atspi-display.$$
+    export DISPLAY=":$display"
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     local bus=$!
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" "$@" &
@@ -31,17 +35,17 @@ inner() {
 export -f inner
 export program here
 quiet() { grep -v "dbus-daemon\|SpiRegistry\|XDG_RUNTIME" >&2; }
-dbus-run-session -- bash -c 'inner atspi_check.py --values 5,3,9' 2> >(quiet) || exit 1
+dbus-run-session -- bash -c 'inner 91 atspi_check.py --values 5,3,9' 2> >(quiet) || exit 1
 # Predictions answered with real key presses.
 command -v xdotool >/dev/null || { echo "xdotool is not installed"; exit 77; }
-dbus-run-session -- bash -c 'inner atspi_predict.py --values 5,3,9 --predict' 2> >(quiet) || exit 1
+dbus-run-session -- bash -c 'inner 92 atspi_predict.py --values 5,3,9 --predict' 2> >(quiet) || exit 1
 # A pupil changes the comparison with real keys.
-dbus-run-session -- bash -c 'inner atspi_change.py --task index --values 37,91,4,58,25,66,91' 2> >(quiet) || exit 1
+dbus-run-session -- bash -c 'inner 93 atspi_change.py --task index --values 37,91,4,58,25,66,91' 2> >(quiet) || exit 1
 # Slož program solved with the keyboard alone.
-dbus-run-session -- bash -c 'inner atspi_puzzle.py --seed 5' 2> >(quiet) || exit 1
+dbus-run-session -- bash -c 'inner 94 atspi_puzzle.py --seed 5' 2> >(quiet) || exit 1
 # A lesson named on the command line, as a double-click starts it.
 lesson=$(mktemp --suffix=.lekce)
 trap 'rm -f "$lesson"' EXIT
 printf '{"format": 1, "task": "min", "values": [5, 9, 3], "fast": true, "locked": ["task", "fast"]}\n' >"$lesson"
 export lesson
-dbus-run-session -- bash -c 'inner atspi_lesson.py "$lesson"' 2> >(quiet)
+dbus-run-session -- bash -c 'inner 95 atspi_lesson.py "$lesson"' 2> >(quiet)
