@@ -7,6 +7,15 @@
 
 #include <algorithm>
 
+QString trialLine(const TrialRow &row)
+{
+    return QStringLiteral("%1: má vypsat %2, vypíše %3 %4")
+        .arg(row.name)
+        .arg(row.right)
+        .arg(row.tried)
+        .arg(row.same() ? QStringLiteral("✓") : QStringLiteral("✗"));
+}
+
 std::vector<TrialRow> tryAgainstRight(const Algorithm &program, int n, const std::vector<int> &current)
 {
     n = std::clamp(n, 2, 10);

@@ -28,6 +28,9 @@ struct TrialRow
     bool same() const { return right == tried; }
 };
 
+// A row as a check tells it: "Největší na konci: má vypsat 91, vypíše 58 ✗".
+QString trialLine(const TrialRow &row);
+
 // The program and the right one of its task on every trial set of n numbers,
 // then on the current numbers where there are any (n of them at most).
 std::vector<TrialRow> tryAgainstRight(const Algorithm &program, int n, const std::vector<int> &current = {});

@@ -112,11 +112,7 @@ ChartPuzzle::Check ChartPuzzle::check()
     bool all = true;
     for (const TrialRow &row : tryAgainstRight(made, n_)) {
         all = all && row.same();
-        c.sets << QStringLiteral("%1: má vypsat %2, vypíše %3 %4")
-                      .arg(row.name)
-                      .arg(row.right)
-                      .arg(row.tried)
-                      .arg(row.same() ? QStringLiteral("✓") : QStringLiteral("✗"));
+        c.sets << trialLine(row);
     }
     c.right = all;
     c.verdict = all ? QStringLiteral("Správně! Pokusů: %1.").arg(attempts_)

@@ -98,11 +98,7 @@ Puzzle::Check Puzzle::check()
             return c;
         }
         all = all && o.written == expected;
-        c.sets << QStringLiteral("%1: má vypsat %2, vypíše %3 %4")
-                      .arg(preparedNumbersName(kind, task_))
-                      .arg(expected)
-                      .arg(*o.written)
-                      .arg(o.written == expected ? QStringLiteral("✓") : QStringLiteral("✗"));
+        c.sets << trialLine({preparedNumbersName(kind, task_), numbers, expected, *o.written});
     }
     c.right = all;
     solved_ = solved_ || all;

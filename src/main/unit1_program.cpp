@@ -12,6 +12,16 @@
 #include <QComboBox>
 #include <QListWidget>
 
+namespace {
+
+// A check's verdict with a line per trial set under it.
+QString checkText(const QString &verdict, const QStringList &sets)
+{
+    return sets.isEmpty() ? verdict : verdict + QLatin1Char('\n') + sets.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
 void TForm1::setChanging(bool on)
 {
     if (on == changing_)
@@ -311,7 +321,7 @@ void TForm1::checkPuzzle()
     if (!puzzle_)
         return;
     const Puzzle::Check c = puzzle_->check();
-    const QString text = c.sets.isEmpty() ? c.verdict : c.verdict + QLatin1Char('\n') + c.sets.join(QLatin1Char('\n'));
+    const QString text = checkText(c.verdict, c.sets);
     puzzlePanel_->showFeedback(text);
     if (c.right) {
         // Right: the pupils' program is the right one, and the computation
@@ -390,7 +400,7 @@ void TForm1::checkChart()
     if (!chartPuzzle_)
         return;
     const ChartPuzzle::Check c = chartPuzzle_->check();
-    const QString text = c.sets.isEmpty() ? c.verdict : c.verdict + QLatin1Char('\n') + c.sets.join(QLatin1Char('\n'));
+    const QString text = checkText(c.verdict, c.sets);
     chartFillPanel_->showFeedback(text);
     announcer_->announce(text);
 }
