@@ -23,6 +23,8 @@ need_packages() {
 BUILD_PACKAGES="build-essential cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgif-dev fonts-liberation2 fontconfig"
 X_PACKAGES="xvfb xauth openbox x11-utils xdotool imagemagick dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi"
 DESKTOP_PACKAGES="desktop-file-utils appstream dpkg-dev file shared-mime-info libxml2-utils"
+# Handouts read back as text (pdftotext) by the tests.
+HANDOUT_PACKAGES="poppler-utils"
 # The web page handout in a real browser (tests/web/browser_check.py).
 BROWSER_PACKAGES="chromium chromium-driver python3-selenium"
 # scripts/package-windows.sh: the MinGW-w64 cross compiler, wixl for the MSI,

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
-need_packages $BUILD_PACKAGES $X_PACKAGES $DESKTOP_PACKAGES $BROWSER_PACKAGES
+need_packages $BUILD_PACKAGES $X_PACKAGES $DESKTOP_PACKAGES $HANDOUT_PACKAGES $BROWSER_PACKAGES
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHM_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j"$(nproc)"
 cd build/sanitize

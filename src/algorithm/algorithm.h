@@ -50,6 +50,15 @@ static_assert([] {
 
 constexpr const PointInfo &pointInfo(Point p) { return kPoints[std::size_t(p)]; }
 
+// The point pupils choose in a chart block, if the block has one: 3, 6, 7, 8, 10.
+constexpr std::optional<Point> offeredPointOfBlock(int block)
+{
+    for (const PointInfo &p : kPoints)
+        if (p.offered && p.block == block)
+            return p.point;
+    return std::nullopt;
+}
+
 // What a comparison asks of p[i] and the number kept.
 enum class Relation { Greater, GreaterOrEqual, Less, LessOrEqual };
 

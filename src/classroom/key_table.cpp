@@ -88,9 +88,11 @@ std::vector<KeyBinding> makeBindings()
         b.checked = [](const KeyContext &c) { return c.constructing; };
         b.lockedBy = {LessonField::Construct};
     }
-    add(KeyAction::FillChart, {}, "", "", "Doplň diagram", 3, 7).checked = [](const KeyContext &c) {
-        return c.fillingChart;
-    };
+    {
+        KeyBinding &b = add(KeyAction::FillChart, {}, "", "", "Doplň diagram", 3, 7);
+        b.checked = [](const KeyContext &c) { return c.fillingChart; };
+        b.lockedBy = {LessonField::Construct, LessonField::EmptyBlocks};
+    }
     add(KeyAction::AnswerA, {{Qt::Key_A, kPlain}}, "A, B, C, D", "odpověď na otázku předpovídání");
     add(KeyAction::AnswerB, {{Qt::Key_B, kPlain}}, "", "");
     add(KeyAction::AnswerC, {{Qt::Key_C, kPlain}}, "", "");

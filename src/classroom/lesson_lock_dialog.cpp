@@ -19,8 +19,9 @@ QString LessonLockDialog::fieldName(LessonField f)
     case LessonField::Change: return QStringLiteral("Změnit program (zapnout, vypnout)");
     case LessonField::Program: return QStringLiteral("Změny programu");
     case LessonField::Fault: return QStringLiteral("Najdi chybu");
-    case LessonField::Construct: return QStringLiteral("Slož program");
-    case LessonField::Distractors: return QStringLiteral("Počet rušivých řádků");
+    case LessonField::Construct: return QStringLiteral("Slož program, Doplň diagram");
+    case LessonField::Distractors: return QStringLiteral("Počet rušivých řádků a textů");
+    case LessonField::EmptyBlocks: return QStringLiteral("Prázdné bloky diagramu");
     }
     return {};
 }

@@ -92,10 +92,10 @@ Options addOptions(QCommandLineParser &parser)
                                        .arg(faultKeysText()),
                                    QStringLiteral("chyba"));
     const QCommandLineOption construct(QStringLiteral("construct"),
-                                       QStringLiteral("Slož program: žáci skládají zamíchané řádky programu, "
-                                                      "mezi nimiž jsou rušivé řádky, do správného pořadí "
-                                                      "(režim %1).")
-                                           .arg(kConstructProgram),
+                                       QStringLiteral("Žáci skládají algoritmus: %1 (Slož program) zamíchané "
+                                                      "řádky programu, mezi nimiž jsou rušivé řádky, do správného "
+                                                      "pořadí; %2 (Doplň diagram) texty do prázdných bloků diagramu.")
+                                           .arg(kConstructProgram, kConstructChart),
                                        QStringLiteral("režim"));
     parser.addOptions({values, seed, count, exportTo, step, zoom, predict, task, change, fault, construct});
     return {helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict, task, change, fault,
@@ -256,9 +256,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     if (parser.isSet(construct)) {
         const QString mode = parser.value(construct).trimmed();
-        if (mode != kConstructProgram)
-            return fail(QStringLiteral("--construct: %1 není režim skládání; platí %2.")
-                            .arg(quoted(parser.value(construct)), kConstructProgram));
+        if (mode != kConstructProgram && mode != kConstructChart)
+            return fail(QStringLiteral("--construct: %1 není režim skládání; platí %2 nebo %3.")
+                            .arg(quoted(parser.value(construct)), kConstructProgram, kConstructChart));
         result.construct = mode;
     }
     if (parser.isSet(exportTo)) {

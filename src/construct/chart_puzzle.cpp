@@ -7,14 +7,6 @@
 
 namespace {
 
-std::optional<Point> pointOfBlock(int block)
-{
-    for (const PointInfo &p : kPoints)
-        if (p.offered && p.block == block)
-            return p.point;
-    return std::nullopt;
-}
-
 // The text of block `block` in the chart's texts.
 QString ChartTexts::*fieldOf(int block)
 {
@@ -33,11 +25,11 @@ QString ChartTexts::*fieldOf(int block)
 ChartPuzzle::ChartPuzzle(Task task, int n, std::vector<int> emptyBlocks, int distractors) : task_(task), n_(n)
 {
     for (int b : emptyBlocks)
-        if (pointOfBlock(b) && std::find(blocks_.begin(), blocks_.end(), b) == blocks_.end())
+        if (offeredPointOfBlock(b) && std::find(blocks_.begin(), blocks_.end(), b) == blocks_.end())
             blocks_.push_back(b);
     std::sort(blocks_.begin(), blocks_.end());
     for (int b : blocks_)
-        palette_ << blockText(*pointOfBlock(b), 0);
+        palette_ << blockText(*offeredPointOfBlock(b), 0);
     // The distractors: pupils' mistakes in these blocks, from the catalogue.
     QStringList wrong;
     for (const Fault &f : kFaults)
@@ -57,6 +49,12 @@ QString ChartPuzzle::blockText(Point point, int choice) const
     if (point == Point::Comparison)
         return programWords(a).comparison; // "p[i] > max", as the chart being built writes it
     return (t.*fieldOf(pointInfo(point).block)).trimmed();
+}
+
+QString ChartPuzzle::rightText(int block) const
+{
+    const std::optional<Point> point = offeredPointOfBlock(block);
+    return point ? blockText(*point, 0) : QString();
 }
 
 QString ChartPuzzle::textIn(int block) const
@@ -98,7 +96,7 @@ ChartPuzzle::Check ChartPuzzle::check()
             c.verdict = QStringLiteral("Blok %1 je prázdný.").arg(b);
             return c;
         }
-        const Point point = *pointOfBlock(b);
+        const Point point = *offeredPointOfBlock(b);
         std::optional<int> choice;
         for (int k = 0; k < pointInfo(point).choices && !choice; ++k)
             if (blockText(point, k) == text)
@@ -109,6 +107,7 @@ ChartPuzzle::Check ChartPuzzle::check()
         }
         made = made.with(point, *choice);
     }
+    c.made = made;
     bool all = true;
     for (const TrialRow &row : tryAgainstRight(made, n_)) {
         all = all && row.same();

@@ -9,6 +9,10 @@
 #include <optional>
 #include <vector>
 
+// The blocks "Doplň diagram" leaves empty unless a lesson says otherwise:
+// the first value, the decision, the new value and the result.
+inline std::vector<int> defaultEmptyBlocks() { return {3, 7, 8, 10}; }
+
 // "Doplň diagram": the chart with some blocks empty and a palette of texts
 // for them, some of which belong nowhere; pupils fill the blocks, and the
 // chart they made is run on the trial sets.
@@ -18,12 +22,14 @@ public:
     // The task's chart for n numbers with these blocks empty (each one a
     // block that a variation point stands in: 3, 6, 7, 8, 10) and that many
     // distractors in the palette (0 … 3).
-    ChartPuzzle(Task task, int n, std::vector<int> emptyBlocks = {3, 7, 8, 10}, int distractors = 2);
+    ChartPuzzle(Task task, int n, std::vector<int> emptyBlocks = defaultEmptyBlocks(), int distractors = 2);
 
     const std::vector<int> &emptyBlocks() const { return blocks_; }
     const QStringList &palette() const { return palette_; }
     // What a block holds now: the pupil's text, or empty.
     QString textIn(int block) const;
+    // What belongs in an empty block.
+    QString rightText(int block) const;
     void fill(int block, const QString &text);
 
     // The chart's texts as the pupils made them, for drawing.
@@ -34,6 +40,9 @@ public:
         bool right = false;
         QString verdict;
         QStringList sets; // per trial set: what it should write and what it writes
+        // The program the filled chart stands for, once every block holds a
+        // text that belongs in it: what the walkthrough then lights.
+        std::optional<Algorithm> made;
     };
     Check check();
     int attempts() const { return attempts_; }

@@ -1,6 +1,8 @@
 #include "handouts/handout.h"
 
+#include "construct/construct_mode.h"
 #include "construct/puzzle.h"
+#include "flowchart/flowchart.h"
 #include "listing/listing.h"
 #include "faults/fault_hunt.h"
 #include "handouts/handout_kind.h"
@@ -9,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/shapes_bitmap.h"
 #include "platform/scheduler.h"
 #include "trace/trace.h"
 #include "web/web_page.h"
@@ -198,7 +201,7 @@ void paintFaultWorksheet(const HandoutRequest &request, const HandoutWindowFacto
 template <typename Page>
 void paintPuzzleSheet(const HandoutRequest &request, int n, Random &random, QPainter &p, const Page &page)
 {
-    const Puzzle puzzle(request.program.task, n, *request.puzzleDistractors, random);
+    const Puzzle puzzle(request.program.task, n, request.distractors, random);
     const Algorithm program = Algorithm::of(request.program.task);
     QFont font = platformFont(kUiFontFamily, kUiFontPoints);
     font.setPixelSize(16);
@@ -233,10 +236,82 @@ void paintPuzzleSheet(const HandoutRequest &request, int n, Random &random, QPai
     page([&] {
         heading(QStringLiteral("Slož program · řešení"),
                 QStringLiteral("Řádky, které do programu nepatří: %1.")
-                    .arg(distractorLines(request.program.task, n, *request.puzzleDistractors).join(QStringLiteral(", "))));
+                    .arg(distractorLines(request.program.task, n, request.distractors).join(QStringLiteral(", "))));
         p.setFont(font);
         for (int k = 1; k <= kListingLineCount; ++k)
             p.drawText(QPointF(30, 100 + 22 * k), ListingLine(k, n, program));
+    });
+}
+
+// "Doplň diagram" on paper: the chart with its empty blocks numbered and
+// the texts to write in them, lettered; then the chart as it should be.
+template <typename Page>
+void paintChartSheet(const HandoutRequest &request, int n, QPainter &p, const Page &page)
+{
+    ChartPuzzle puzzle(request.program.task, n, request.emptyBlocks, request.distractors);
+    const Grid grid;
+    QFont font = platformFont(kUiFontFamily, kUiFontPoints);
+    font.setPixelSize(16);
+    QFont small = font;
+    small.setPixelSize(12);
+    const auto chart = [&](const ChartTexts &texts) {
+        // Drawn as the window draws it, then put on the page as vectors.
+        ShapesBitmap drawn(QSize(300, 590));
+        Canvas canvas(drawn);
+        for (int block = 1; block <= kBlockCount; ++block)
+            DrawBlock(canvas, grid, block, 0, texts);
+        p.save();
+        p.translate(20, 90);
+        drawn.shapes.paint(p);
+        p.restore();
+    };
+    const auto heading = [&](const QString &title, const QString &note) {
+        p.setPen(Qt::black);
+        p.setFont(font);
+        p.drawText(QPointF(20, 40), title);
+        p.setFont(small);
+        p.drawText(QRectF(20, 52, 600, 40), Qt::TextWordWrap, note);
+    };
+    const auto blockLabels = [&] {
+        p.setFont(small);
+        p.setPen(Qt::black);
+        for (int block : puzzle.emptyBlocks()) {
+            const QRect box = grid.box(blockCell(block).col, blockCell(block).row).translated(20, 90);
+            p.drawText(QPointF(box.left() - 4, box.top() - 3), QStringLiteral("%1").arg(block));
+        }
+    };
+    page([&] {
+        heading(QStringLiteral("Doplň diagram · dopiš texty do prázdných bloků"),
+                QStringLiteral("Do každého očíslovaného prázdného bloku napiš jeden z textů vpravo tak, aby diagram "
+                               "našel, co úloha „%1“ hledá. Některé texty do diagramu nepatří.")
+                    .arg(taskName(request.program.task)));
+        chart(puzzle.chartTexts());
+        blockLabels();
+        p.setFont(font);
+        p.drawText(QPointF(360, 130), QStringLiteral("Texty:"));
+        for (int k = 0; k < puzzle.palette().size(); ++k)
+            p.drawText(QPointF(370, 160 + 28 * k),
+                       QStringLiteral("%1)  %2").arg(QChar(u'A' + k)).arg(puzzle.palette()[k]));
+        for (int k = 0; k < int(puzzle.emptyBlocks().size()); ++k)
+            p.drawText(QPointF(370, 200 + 28 * (puzzle.palette().size() + k)),
+                       QStringLiteral("blok %1: ______").arg(puzzle.emptyBlocks()[size_t(k)]));
+    });
+    page([&] {
+        for (int block : puzzle.emptyBlocks())
+            puzzle.fill(block, puzzle.rightText(block));
+        QStringList unused;
+        for (const QString &text : puzzle.palette()) {
+            bool used = false;
+            for (int block : puzzle.emptyBlocks())
+                used = used || puzzle.rightText(block) == text;
+            if (!used)
+                unused << QStringLiteral("„%1“").arg(text);
+        }
+        heading(QStringLiteral("Doplň diagram · řešení"),
+                unused.isEmpty() ? QString()
+                                 : QStringLiteral("Texty, které do diagramu nepatří: %1.").arg(unused.join(QStringLiteral(", "))));
+        chart(puzzle.chartTexts());
+        blockLabels();
     });
 }
 
@@ -259,7 +334,7 @@ HandoutResult writePdf(const HandoutRequest &request, const HandoutWindowFactory
     QPainter painter;
     // The window's left part down to the text, in pixels; a worksheet's
     // questions need more room under the image.
-    const QSizeF content(640, request.predict || request.fault || request.puzzleDistractors ? 780 : 690);
+    const QSizeF content(640, request.predict || request.fault || !request.construct.isEmpty() ? 780 : 690);
     int pages = 0;
     const auto page = [&](const std::function<void()> &paint) {
         if (pages == 0) {
@@ -277,8 +352,10 @@ HandoutResult writePdf(const HandoutRequest &request, const HandoutWindowFactory
         paint();
         painter.restore();
     };
-    if (request.puzzleDistractors) {
+    if (request.construct == kConstructProgram) {
         paintPuzzleSheet(request, run.n(), run.random, painter, page);
+    } else if (request.construct == kConstructChart) {
+        paintChartSheet(request, run.n(), painter, page);
     } else if (request.fault) {
         paintFaultWorksheet(request, makeWindow, painter, page);
     } else if (request.predict) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algorithm/trial.h"
+#include "construct/chart_puzzle.h"
 #include "handouts/handout_window.h"
 
 #include <QString>
@@ -29,10 +30,14 @@ struct HandoutRequest
     // faulty program's run, the question, the solution folded away.
     const Fault *fault = nullptr;
     QString outcome; // the class's hunt so far, "Nalezeno na 2. pokus", on the solution
-    // .pdf: "Slož program" on paper, the program's lines shuffled (with this
-    // many distractors) to cut out and put in order, then the solution;
-    // none: not a puzzle.
-    std::optional<int> puzzleDistractors;
+    // .pdf: a puzzle on paper, then its solution. kConstructProgram: the
+    // program's lines shuffled with `distractors` lines that belong nowhere,
+    // to cut out and put in order; kConstructChart: the chart with
+    // emptyBlocks empty and the texts to write in them, `distractors` of
+    // which belong nowhere. Empty: not a puzzle.
+    QString construct;
+    int distractors = 2;
+    std::vector<int> emptyBlocks = defaultEmptyBlocks();
 };
 
 struct HandoutResult

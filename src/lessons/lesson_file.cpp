@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -216,6 +217,7 @@ private:
             settings_.distractors = wholeNumberIn(v, kMinDistractors, kMaxDistractors);
             return settings_.distractors
                 || mustBe(key, QStringLiteral("celé číslo od %1 do %2").arg(kMinDistractors).arg(kMaxDistractors));
+        case LessonField::EmptyBlocks: return readEmptyBlocks(key, v);
         }
         return true;
     }
@@ -286,9 +288,37 @@ private:
 
     bool readConstruct(const QString &key, const QJsonValue &v)
     {
-        if (!v.isString() || v.toString() != kConstructProgram)
-            return mustBe(key, QStringLiteral("\"%1\"").arg(kConstructProgram));
+        if (!v.isString() || (v.toString() != kConstructProgram && v.toString() != kConstructChart))
+            return mustBe(key, QStringLiteral("\"%1\" nebo \"%2\"").arg(kConstructProgram, kConstructChart));
         settings_.construct = v.toString();
+        return true;
+    }
+
+    // Blocks of the chart that have a choice, each once; kept ascending, so
+    // that a lesson saved again reads the same.
+    bool readEmptyBlocks(const QString &key, const QJsonValue &v)
+    {
+        std::vector<int> offeredBlocks;
+        for (const PointInfo &p : kPoints)
+            if (p.offered)
+                offeredBlocks.push_back(p.block);
+        std::sort(offeredBlocks.begin(), offeredBlocks.end());
+        QStringList offered;
+        for (int b : offeredBlocks)
+            offered << QString::number(b);
+        const QString what = QStringLiteral("neprázdný seznam různých čísel bloků z %1").arg(offered.join(QStringLiteral(", ")));
+        if (!v.isArray() || v.toArray().isEmpty())
+            return mustBe(key, what);
+        std::vector<int> blocks;
+        const QJsonArray array = v.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const std::optional<int> block = wholeNumberIn(array.at(i), 1, 99);
+            if (!block || !offeredPointOfBlock(*block) || std::find(blocks.begin(), blocks.end(), *block) != blocks.end())
+                return mustBe(key, QStringLiteral("%1 (%2. je %3)").arg(what).arg(i + 1).arg(shown(array.at(i))));
+            blocks.push_back(*block);
+        }
+        std::sort(blocks.begin(), blocks.end());
+        settings_.emptyBlocks = std::move(blocks);
         return true;
     }
 
@@ -499,6 +529,14 @@ QByteArray lessonJson(const LessonSettings &s)
         case LessonField::Distractors:
             if (s.distractors)
                 add(key, QString::number(*s.distractors));
+            break;
+        case LessonField::EmptyBlocks:
+            if (s.emptyBlocks) {
+                QStringList blocks;
+                for (int b : *s.emptyBlocks)
+                    blocks << QString::number(b);
+                add(key, QStringLiteral("[%1]").arg(blocks.join(QStringLiteral(", "))));
+            }
             break;
         }
     }

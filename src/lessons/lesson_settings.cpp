@@ -16,6 +16,7 @@ QString fieldKey(LessonField f)
     case LessonField::Fault: return QStringLiteral("fault");
     case LessonField::Construct: return QStringLiteral("construct");
     case LessonField::Distractors: return QStringLiteral("distractors");
+    case LessonField::EmptyBlocks: return QStringLiteral("empty-blocks");
     }
     return {};
 }
@@ -65,6 +66,7 @@ LessonSettings layered(const LessonSettings &below, const LessonSettings &above)
     override(result.fault, above.fault);
     override(result.construct, above.construct);
     override(result.distractors, above.distractors);
+    override(result.emptyBlocks, above.emptyBlocks);
     result.locked = below.locked | above.locked;
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algorithm/program_text.h"
+#include "construct/construct_mode.h"
 #include "tasks/task.h"
 
 #include <QString>
@@ -16,18 +17,18 @@
 // school's defaults and in "locked". New fields go at the end, so that a
 // field keeps its number.
 enum class LessonField : std::uint8_t {
-    Task, Values, Seed, N, Predict, Zoom, Contrast, Fast, Change, Program, Fault, Construct, Distractors
+    Task, Values, Seed, N, Predict, Zoom, Contrast, Fast, Change, Program, Fault, Construct, Distractors, EmptyBlocks
 };
 
-inline constexpr std::array<LessonField, 13> kLessonFields{
+inline constexpr std::array<LessonField, 14> kLessonFields{
     LessonField::Task,      LessonField::Values,     LessonField::Seed,     LessonField::N,
     LessonField::Predict,   LessonField::Zoom,       LessonField::Contrast, LessonField::Fast,
     LessonField::Change,    LessonField::Program,    LessonField::Fault,    LessonField::Construct,
-    LessonField::Distractors,
+    LessonField::Distractors, LessonField::EmptyBlocks,
 };
 
 // "task", "values", "seed", "n", "predict", "zoom", "contrast", "fast",
-// "change", "program", "fault", "construct", "distractors".
+// "change", "program", "fault", "construct", "distractors", "empty-blocks".
 QString fieldKey(LessonField f);
 std::optional<LessonField> fieldFromKey(QStringView key);
 
@@ -71,9 +72,6 @@ private:
 // catalogue itself, so the class cannot learn it from the lesson file.
 inline constexpr QLatin1String kRandomFault("random");
 
-// What a lesson may have pupils put together. A string rather than a
-// switch: the chart is to be put together too, one day.
-inline constexpr QLatin1String kConstructProgram("program");
 
 // The distractor lines a "Slož program" puzzle may mix in.
 inline constexpr int kMinDistractors = 0;
@@ -95,8 +93,9 @@ struct LessonSettings
     std::optional<bool> change;            // "Změnit program"
     std::optional<ProgramChanges> program; // choices at offered points only, each isChoiceText
     std::optional<QString> fault;          // a key of kFaults, or kRandomFault
-    std::optional<QString> construct;      // kConstructProgram: "Slož program" on
+    std::optional<QString> construct;      // kConstructProgram or kConstructChart
     std::optional<int> distractors;        // kMinDistractors … kMaxDistractors
+    std::optional<std::vector<int>> emptyBlocks; // "Doplň diagram": blocks with a choice, each once, ascending
     // What a pupil cannot change while the lesson is open.
     LessonFields locked;
 

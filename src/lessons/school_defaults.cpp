@@ -79,7 +79,7 @@ QJsonObject asJson(const QSettings &settings)
     QJsonObject object;
     for (const QString &key : settings.childKeys()) {
         const QVariant v = settings.value(key);
-        if (key == fieldKey(LessonField::Values)) {
+        if (key == fieldKey(LessonField::Values) || key == fieldKey(LessonField::EmptyBlocks)) {
             QJsonArray values;
             for (const QString &item : listItems(v))
                 values.append(scalar(item));

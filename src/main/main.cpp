@@ -159,7 +159,8 @@ int main(int argc, char *argv[])
         const HandoutResult result =
             writeHandout({command.exportPath, settings.values, settings.seed, settings.n, command.step,
                           settings.zoom.value_or(100), settings.predict.value_or(false), exported.program, exported.fault, {},
-                          settings.construct ? std::optional<int>(settings.distractors.value_or(2)) : std::nullopt},
+                          settings.construct.value_or(QString()), settings.distractors.value_or(2),
+                          settings.emptyBlocks.value_or(defaultEmptyBlocks())},
                          makeFormHandoutWindow);
         if (result.exitCode != 0)
             printLine(stderr, QStringLiteral("hledani-maxima: %1").arg(result.error));
@@ -179,10 +180,19 @@ int main(int argc, char *argv[])
     TForm1 form(timers.scheduler(), random);
     form.setSchoolDefaults(schoolDefaults);
     form.writeRunHandout = [&form](const QString &path, const std::vector<int> &numbers, bool predict) {
-        HandoutRequest request{path, {}, {}, {}, {}, 100, predict, form.program(), nullptr, {}, {}};
-        // While pupils put the lines in order, the PDF is the cut-out sheet.
+        HandoutRequest request;
+        request.path = path;
+        request.predict = predict;
+        request.program = form.program();
+        // While pupils put the lines in order or fill the chart, the PDF is
+        // that puzzle on paper.
+        request.distractors = form.puzzleDistractors();
         if (form.puzzle())
-            request.puzzleDistractors = form.puzzleDistractors();
+            request.construct = kConstructProgram;
+        if (const ChartPuzzle *chart = form.chartPuzzle()) {
+            request.construct = kConstructChart;
+            request.emptyBlocks = chart->emptyBlocks();
+        }
         // During a hunt the PDF is the hunt's worksheet, with how the class did.
         if (const FaultHunt *hunt = form.faultHunt()) {
             request.fault = &hunt->fault();

@@ -308,6 +308,7 @@ private:
     std::optional<Puzzle> puzzle_;
     int puzzleDistractors_ = 2; // the lesson's, else two
     std::optional<ChartPuzzle> chartPuzzle_;
+    std::vector<int> chartEmptyBlocks_ = defaultEmptyBlocks(); // the lesson's, else the default
     ChartFillPanel *chartFillPanel_ = nullptr; // made when first needed
     void drawChartPuzzle();
     PuzzleLines *puzzleLines_ = nullptr; // made when first needed

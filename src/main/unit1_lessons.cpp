@@ -49,8 +49,11 @@ void TForm1::applyLesson(const LessonSettings &s)
     if (s.change.value_or(false))
         setChanging(true);
     puzzleDistractors_ = s.distractors.value_or(2);
+    chartEmptyBlocks_ = s.emptyBlocks.value_or(defaultEmptyBlocks());
     if (s.construct == kConstructProgram)
         setConstructing(true);
+    else if (s.construct == kConstructChart)
+        setFillingChart(true);
     if (s.fault && *s.fault == kRandomFault)
         startRandomFaultHunt();
     else if (s.fault)
@@ -80,7 +83,10 @@ LessonSettings TForm1::lessonSettings(LessonFields locked) const
         s.fault = QString::fromLatin1(hunt_->fault().key);
     if (puzzle_)
         s.construct = QString(kConstructProgram);
+    else if (chartPuzzle_)
+        s.construct = QString(kConstructChart);
     s.distractors = puzzleDistractors_;
+    s.emptyBlocks = chartEmptyBlocks_;
     s.locked = locked;
     return s;
 }

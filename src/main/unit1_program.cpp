@@ -352,13 +352,15 @@ void TForm1::setFillingChart(bool on)
         chartPuzzle_.reset();
         chartFillPanel_->hide();
         showStart();
+        // A check may have left the pupils' chart as the program.
+        setProgram(Algorithm::of(state.task()));
         return;
     }
     setConstructing(false);
     startFaultHunt(nullptr);
     setChanging(false);
     showStart();
-    chartPuzzle_.emplace(state.task(), TrackBar1->value(), std::vector<int>{3, 7, 8, 10}, puzzleDistractors_);
+    chartPuzzle_.emplace(state.task(), TrackBar1->value(), chartEmptyBlocks_, puzzleDistractors_);
     if (!chartFillPanel_) {
         chartFillPanel_ = new ChartFillPanel(this);
         chartFillPanel_->setGeometry(Memo1->geometry());
@@ -390,6 +392,9 @@ void TForm1::fillBlock(int block, const QString &text)
     if (!chartPuzzle_)
         return;
     chartPuzzle_->fill(block, text);
+    // Back from the walkthrough of the last check to the chart being filled.
+    if (lesson.current())
+        showStart();
     drawChartPuzzle();
     announcer_->announce(text.isEmpty() ? QStringLiteral("blok %1 prázdný").arg(block)
                                         : QStringLiteral("blok %1: %2").arg(block).arg(text));
@@ -402,5 +407,11 @@ void TForm1::checkChart()
     const ChartPuzzle::Check c = chartPuzzle_->check();
     const QString text = checkText(c.verdict, c.sets);
     chartFillPanel_->showFeedback(text);
+    // A chart that runs, right or not, is walked through as the pupils
+    // made it: they see where their chart goes another way.
+    if (c.made) {
+        setProgram(*c.made);
+        Button2Click();
+    }
     announcer_->announce(text);
 }

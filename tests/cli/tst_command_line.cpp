@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include "support/program_run.h"
 
@@ -138,16 +139,15 @@ private slots:
         row("construct with an equals sign", {"--construct=program"}, M::Window, "");
         row("construct beside a lesson", {"pondeli.lekce", "--construct", "program"}, M::Window, "");
         row("construct, not a mode", {"--construct", "xyz"}, M::Error,
-            "--construct: „xyz“ není režim skládání; platí program.");
-        row("construct of the chart, not yet", {"--construct", "chart"}, M::Error,
-            "--construct: „chart“ není režim skládání; platí program.");
+            "--construct: „xyz“ není režim skládání; platí program nebo chart.");
+        row("construct the chart", {"--construct", "chart"}, M::Window, "");
         row("construct in capitals", {"--construct", "Program"}, M::Error,
-            "--construct: „Program“ není režim skládání; platí program.");
-        row("construct given empty", {"--construct="}, M::Error, "--construct: „“ není režim skládání; platí program.");
+            "--construct: „Program“ není režim skládání; platí program nebo chart.");
+        row("construct given empty", {"--construct="}, M::Error, "--construct: „“ není režim skládání; platí program nebo chart.");
         row("construct without a value", {"--construct"}, M::Error, "Chybějící hodnota po '--construct'.");
         row("a bare fault before construct", {"--fault", "--construct", "program"}, M::Window, "");
         row("construct's value is no lesson", {"--construct", "a.lekce"}, M::Error,
-            "--construct: „a.lekce“ není režim skládání; platí program.");
+            "--construct: „a.lekce“ není režim skládání; platí program nebo chart.");
     }
     void options()
     {
@@ -241,6 +241,9 @@ private slots:
                                                 << "random";
         QTest::newRow("a bare fault after it") << QStringList{"--construct", "program", "--fault"} << "program"
                                                << "random";
+        QTest::newRow("chart") << QStringList{"--construct", "chart"} << "chart" << "";
+        QTest::newRow("chart after program, the last wins")
+            << QStringList{"--construct", "program", "--construct", "chart"} << "chart" << "";
     }
     void construct()
     {
@@ -269,7 +272,8 @@ private slots:
         QTest::newRow("help names the faults") << QStringList{"--help"} << 0 << "(compare-ge, start-zero";
         QTest::newRow("help after a bare fault") << QStringList{"--fault", "--help"} << 0 << "--fault <chyba>";
         QTest::newRow("help names --construct") << QStringList{"--help"} << 0 << "--construct <režim>";
-        QTest::newRow("help says what Slož program is") << QStringList{"--help"} << 0 << "Slož program: žáci";
+        QTest::newRow("help says what Slož program is") << QStringList{"--help"} << 0 << "program (Slož program)";
+        QTest::newRow("help says what Doplň diagram is") << QStringList{"--help"} << 0 << "chart (Doplň diagram)";
         QTest::newRow("help before a bare fault") << QStringList{"--help", "--fault"} << 0 << "--fault <chyba>";
         QTest::newRow("a fault not in the catalogue")
             << QStringList{"--export", "x.png", "--fault", "xyz"} << 2
@@ -277,10 +281,10 @@ private slots:
                "keep-index, start-in-loop nebo random.";
         QTest::newRow("construct, not a mode")
             << QStringList{"--export", "x.png", "--construct", "xyz"} << 2
-            << "hledani-maxima: --construct: „xyz“ není režim skládání; platí program.";
+            << "hledani-maxima: --construct: „xyz“ není režim skládání; platí program nebo chart.";
         QTest::newRow("construct, not a mode, for the window")
-            << QStringList{"--construct", "chart"} << 2
-            << "hledani-maxima: --construct: „chart“ není režim skládání; platí program.";
+            << QStringList{"--construct", "diagram"} << 2
+            << "hledani-maxima: --construct: „diagram“ není režim skládání; platí program nebo chart.";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "hledani-maxima: Neznámá volba 'bogus'.";
         QTest::newRow("an unknown extension names .html") << QStringList{"--export", "x.xyz"} << 2
             << "hledani-maxima: --export: neznámá přípona „.xyz“; umím .png, .pdf, .gif a .html.";
@@ -430,15 +434,60 @@ private slots:
         QVERIFY(faulty == again);
     }
 
-    // --construct program: a PDF is the cut-out sheet of Slož program and
-    // its solution; a lesson's distractors go on it.
+    // --construct: a PDF is the puzzle on paper, then its solution; a
+    // lesson's empty blocks are the ones left empty on the chart's sheet.
+    void puzzleSheet_data()
+    {
+        QTest::addColumn<QString>("lesson"); // the lesson file's fields, none when empty
+        QTest::addColumn<QString>("construct");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("program") << "" << "program"
+                                 << QStringList{"Slož program · rozstříhej a slož", "Slož program · řešení"}
+                                 << QStringList{"Doplň diagram"};
+        QTest::newRow("chart") << "" << "chart"
+                               << QStringList{"Doplň diagram · dopiš texty", "blok 3: ______", "blok 10: ______",
+                                              "Doplň diagram · řešení", "max := p[1]"}
+                               << QStringList{"blok 6: ______"};
+        QTest::newRow("chart, the lesson's blocks")
+            << R"("empty-blocks": [6], "distractors": 0)" << "chart"
+            << QStringList{"blok 6: ______", "A) i := 2 to 7 do"} << QStringList{"blok 3: ______", "B)"};
+        QTest::newRow("the lesson's chart") << R"("construct": "chart")" << ""
+                                            << QStringList{"Doplň diagram · řešení"} << QStringList{"Slož program"};
+    }
     void puzzleSheet()
     {
+        QFETCH(QString, lesson);
+        QFETCH(QString, construct);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, absent);
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) reads the sheet back");
         QTemporaryDir dir;
-        QCOMPARE(runProgram({"--export", dir.filePath("a.pdf"), "--construct", "program", "--seed", "4"}).exitCode, 0);
+        QStringList arguments{"--export", dir.filePath("a.pdf"), "--seed", "4"};
+        if (!construct.isEmpty())
+            arguments << "--construct" << construct;
+        if (!lesson.isEmpty()) {
+            QFile file(dir.filePath("a.lekce"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("{\"format\": 1, %1}").arg(lesson).toUtf8());
+            file.close();
+            arguments.prepend(file.fileName());
+        }
+        const Ran ran = runProgram(arguments);
+        QCOMPARE(ran.err, QString());
+        QCOMPARE(ran.exitCode, 0);
         QFile pdf(dir.filePath("a.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY2(pdf.readAll().contains("/Count 2\n"), "page count");
+        QProcess read;
+        read.start(pdftotext, {"-layout", dir.filePath("a.pdf"), "-"});
+        QVERIFY(read.waitForFinished(30000));
+        const QString text = QString::fromUtf8(read.readAllStandardOutput());
+        for (const QString &t : texts)
+            QVERIFY2(text.contains(t), qPrintable(t + " in:\n" + text));
+        for (const QString &t : absent)
+            QVERIFY2(!text.contains(t), qPrintable(t + " not in:\n" + text));
     }
 
     void gifFrameIsTheWindowAtItsStep()

@@ -134,6 +134,65 @@ private slots:
         QVERIFY(!f.chartFillPanel()->isVisible());
     }
 
+    // A check of a chart that runs starts the walkthrough on the pupils'
+    // program, right or not; a block filled again goes back to the puzzle,
+    // and the puzzle's end gives the task's right program back.
+    void walkthroughLightsThePupilsChart()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        // For the minimum, starting from 0 gives 0 on every set.
+        f.setTask(Task::Minimum);
+        f.perform(KeyAction::FillChart);
+        const auto fill = [&](int block, const QString &text) {
+            QComboBox *box = f.chartFillPanel()->blockBox(block);
+            box->setCurrentIndex(box->findText(text));
+            QCOMPARE(f.chartPuzzle()->textIn(block), text);
+        };
+        for (int block : {3, 7, 8})
+            fill(block, f.chartPuzzle()->rightText(block));
+        f.chartFillPanel()->checkButton()->click();
+        QCOMPARE(f.lesson.current(), std::nullopt); // block 10 is empty: nothing to run
+        fill(10, f.chartPuzzle()->rightText(10));
+        fill(3, QStringLiteral("min := 0"));
+        f.chartFillPanel()->checkButton()->click();
+        QCOMPARE(f.chartFillPanel()->feedback().section('\n', 0, 0), QStringLiteral("Diagram počítá jinak než správný:"));
+        QCOMPARE(f.lesson.current(), std::optional<PresentationId>(PresentationId::Walkthrough));
+        QCOMPARE(f.program(), Algorithm::of(Task::Minimum).with(Point::First, 1));
+        QVERIFY(f.chartPuzzle()); // the pupils go on filling
+        fill(3, f.chartPuzzle()->rightText(3));
+        QCOMPARE(f.lesson.current(), std::nullopt);
+        f.chartFillPanel()->checkButton()->click();
+        QVERIFY(f.chartFillPanel()->feedback().startsWith(QStringLiteral("Správně!")));
+        QCOMPARE(f.lesson.current(), std::optional<PresentationId>(PresentationId::Walkthrough));
+        QCOMPARE(f.program(), Algorithm::of(Task::Minimum));
+        fill(3, QStringLiteral("min := 0"));
+        f.chartFillPanel()->checkButton()->click();
+        f.perform(KeyAction::FillChart);
+        QCOMPARE(f.program(), Algorithm::of(Task::Minimum));
+    }
+
+    // A lesson's empty blocks and "construct": "chart" start the puzzle with
+    // those blocks; the lesson saved again says the same.
+    void aLessonFillsTheChart()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.applyLesson(LessonSettings{.construct = QString(kConstructChart), .distractors = 0,
+                                     .emptyBlocks = std::vector<int>{6, 10}, .locked = {LessonField::Construct}});
+        QVERIFY(f.chartPuzzle());
+        QCOMPARE(f.chartPuzzle()->emptyBlocks(), (std::vector<int>{6, 10}));
+        QCOMPARE(f.chartPuzzle()->palette().size(), 2);
+        QVERIFY(f.isLocked(KeyAction::FillChart));
+        const LessonSettings saved = f.lessonSettings({});
+        QCOMPARE(saved.construct, std::optional<QString>(QString(kConstructChart)));
+        QCOMPARE(saved.emptyBlocks, std::optional<std::vector<int>>(std::vector<int>{6, 10}));
+        f.applyLesson({});
+        QVERIFY(!f.chartPuzzle());
+        f.perform(KeyAction::FillChart);
+        QCOMPARE(f.chartPuzzle()->emptyBlocks(), defaultEmptyBlocks());
+    }
+
     // The other modes end it.
     void otherModesEndIt()
     {

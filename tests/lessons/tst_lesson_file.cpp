@@ -123,7 +123,7 @@ private slots:
             QVERIFY(fieldFromKey(fieldKey(f)) == f);
         }
         QCOMPARE(keys, QStringList({"task", "values", "seed", "n", "predict", "zoom", "contrast", "fast", "change",
-                                    "program", "fault", "construct", "distractors"}));
+                                    "program", "fault", "construct", "distractors", "empty-blocks"}));
         QVERIFY(!fieldFromKey(u"Task"));
         QVERIFY(!fieldFromKey(u"format"));
         QVERIFY(!fieldFromKey(u"locked"));
@@ -200,6 +200,11 @@ private slots:
                                                    << LessonSettings{.distractors = count};
         QTest::newRow("distractors written with a point")
             << lesson(R"("distractors": 2.0)") << LessonSettings{.distractors = 2};
+        QTest::newRow("construct chart") << lesson(R"("construct": "chart")") << LessonSettings{.construct = "chart"};
+        QTest::newRow("empty blocks in order")
+            << lesson(R"("empty-blocks": [3, 6, 7, 8, 10])") << LessonSettings{.emptyBlocks = std::vector<int>{3, 6, 7, 8, 10}};
+        QTest::newRow("empty blocks in any order are kept ascending")
+            << lesson(R"("empty-blocks": [10, 7])") << LessonSettings{.emptyBlocks = std::vector<int>{7, 10}};
         QTest::newRow("construct with its distractors")
             << lesson(R"("distractors": 1, "construct": "program")")
             << LessonSettings{.construct = "program", .distractors = 1};
@@ -266,7 +271,8 @@ private slots:
         const QString comparison = R"(pole "program" musí mít u bodu "compare" jednu z voleb ">", ">=", "<", "<=")";
         const QString fault = mustBe(
             "fault", "jméno chyby z katalogu (compare-ge, start-zero, loop-short, keep-index, start-in-loop) nebo \"random\"");
-        const QString construct = mustBe("construct", "\"program\"");
+        const QString construct = mustBe("construct", "\"program\" nebo \"chart\"");
+        const QString blocks = mustBe("empty-blocks", "neprázdný seznam různých čísel bloků z 3, 6, 7, 8, 10");
         const QString distractors = mustBe("distractors", "celé číslo od 0 do 3");
 
         QTest::newRow("empty") << QByteArray() << "soubor je prázdný";
@@ -384,7 +390,14 @@ private slots:
         QTest::newRow("fault true") << lesson(R"("fault": true)") << fault;
         QTest::newRow("fault as a list") << lesson(R"("fault": ["compare-ge"])") << fault;
 
-        QTest::newRow("construct chart, not yet") << lesson(R"("construct": "chart")") << construct;
+        QTest::newRow("construct chart in Czech") << lesson(R"("construct": "diagram")") << construct;
+        QTest::newRow("empty blocks none") << lesson(R"("empty-blocks": [])") << blocks;
+        QTest::newRow("empty blocks a number") << lesson(R"("empty-blocks": 2)") << blocks;
+        QTest::newRow("empty blocks a block without a choice")
+            << lesson(R"("empty-blocks": [3, 4])") << blocks + " (2. je 4)";
+        QTest::newRow("empty blocks twice the same") << lesson(R"("empty-blocks": [7, 7])") << blocks + " (2. je 7)";
+        QTest::newRow("empty blocks as strings") << lesson(R"("empty-blocks": ["3"])") << blocks + " (1. je \"3\")";
+        QTest::newRow("empty blocks a fraction") << lesson(R"("empty-blocks": [3.5])") << blocks + " (1. je 3.5)";
         QTest::newRow("construct in capitals") << lesson(R"("construct": "Program")") << construct;
         QTest::newRow("construct in Czech") << lesson(R"("construct": "skládání")") << construct;
         QTest::newRow("construct with a blank") << lesson(R"("construct": "program ")") << construct;
@@ -519,6 +532,7 @@ private slots:
                                .fault = "random",
                                .construct = "program",
                                .distractors = 0,
+                               .emptyBlocks = std::vector<int>{3, 10},
                                .locked = {LessonField::Distractors, LessonField::Predict, LessonField::Values,
                                           LessonField::Fault, LessonField::Task, LessonField::Construct}};
         QCOMPARE(lessonJson(s), QByteArray("{\n"
@@ -535,6 +549,7 @@ private slots:
                                            "    \"fault\": \"random\",\n"
                                            "    \"construct\": \"program\",\n"
                                            "    \"distractors\": 0,\n"
+                                           "    \"empty-blocks\": [3, 10],\n"
                                            "    \"locked\": [\"task\", \"values\", \"predict\", \"fault\", "
                                            "\"construct\", \"distractors\"]\n"
                                            "}\n"));
@@ -594,12 +609,16 @@ private slots:
             << LessonSettings{.fault = "a\"b"} << qint64(0)
             << "Lekci nelze uložit do souboru „%1“: pole \"fault\" musí být jméno chyby z katalogu (compare-ge, "
                "start-zero, loop-short, keep-index, start-in-loop) nebo \"random\".";
-        QTest::newRow("a construct not known yet")
-            << LessonSettings{.construct = "chart"} << qint64(0)
-            << "Lekci nelze uložit do souboru „%1“: pole \"construct\" musí být \"program\".";
+        QTest::newRow("a construct not known")
+            << LessonSettings{.construct = "diagram"} << qint64(0)
+            << "Lekci nelze uložit do souboru „%1“: pole \"construct\" musí být \"program\" nebo \"chart\".";
+        QTest::newRow("an empty block without a choice")
+            << LessonSettings{.emptyBlocks = std::vector<int>{5}} << qint64(0)
+            << "Lekci nelze uložit do souboru „%1“: pole \"empty-blocks\" musí být neprázdný seznam různých čísel "
+               "bloků z 3, 6, 7, 8, 10 (1. je 5).";
         QTest::newRow("a construct with a quote")
             << LessonSettings{.construct = "\"program\""} << qint64(0)
-            << "Lekci nelze uložit do souboru „%1“: pole \"construct\" musí být \"program\".";
+            << "Lekci nelze uložit do souboru „%1“: pole \"construct\" musí být \"program\" nebo \"chart\".";
         QTest::newRow("too many distractors")
             << LessonSettings{.construct = "program", .distractors = 4} << qint64(0)
             << "Lekci nelze uložit do souboru „%1“: pole \"distractors\" musí být celé číslo od 0 do 3.";

@@ -139,6 +139,11 @@ private slots:
                                              << LessonSettings{.construct = "program"};
         QTest::newRow("distractors") << QByteArray("[General]\ndistractors=2\n") << LessonSettings{.distractors = 2};
         QTest::newRow("no distractors") << QByteArray("[General]\ndistractors=0\n") << LessonSettings{.distractors = 0};
+        QTest::newRow("the chart with its empty blocks")
+            << QByteArray("[General]\nconstruct=chart\nempty-blocks=3, 10\n")
+            << LessonSettings{.construct = "chart", .emptyBlocks = std::vector<int>{3, 10}};
+        QTest::newRow("empty blocks with blanks") << QByteArray("[General]\nempty-blocks=7 8\n")
+                                                  << LessonSettings{.emptyBlocks = std::vector<int>{7, 8}};
         QTest::newRow("construct with its distractors")
             << QByteArray("[General]\nconstruct=program\ndistractors = 3\n")
             << LessonSettings{.construct = "program", .distractors = 3};
@@ -189,7 +194,7 @@ private slots:
         QTest::newRow("a misspelt lock")
             << QByteArray("[General]\nlocked=task valeus\n")
             << "klíč \"locked\" obsahuje \"valeus\", ale zamknout lze jen task, values, seed, n, predict, zoom, "
-               "contrast, fast, change, program, fault, construct, distractors.";
+               "contrast, fast, change, program, fault, construct, distractors, empty-blocks.";
         QTest::newRow("change as on") << QByteArray("[General]\nchange=on\n") << "klíč \"change\" musí být true nebo false.";
         const QString shape = "klíč \"program\" musí být seznam dvojic bod: volba oddělených čárkou, "
                               "např. compare: >=, loop: 1 to n.";
@@ -208,8 +213,11 @@ private slots:
         QTest::newRow("fault") << QByteArray("[General]\nfault=compare\n")
                                << "klíč \"fault\" musí být jméno chyby z katalogu (compare-ge, start-zero, loop-short, "
                                   "keep-index, start-in-loop) nebo \"random\".";
-        const QString construct = "klíč \"construct\" musí být \"program\".";
-        QTest::newRow("construct chart, not yet") << QByteArray("[General]\nconstruct=chart\n") << construct;
+        const QString construct = "klíč \"construct\" musí být \"program\" nebo \"chart\".";
+        QTest::newRow("construct in Czech") << QByteArray("[General]\nconstruct=diagram\n") << construct;
+        QTest::newRow("empty blocks without a choice")
+            << QByteArray("[General]\nempty-blocks=1 2\n")
+            << "klíč \"empty-blocks\" musí být neprázdný seznam různých čísel bloků z 3, 6, 7, 8, 10 (1. je 1).";
         QTest::newRow("construct as true") << QByteArray("[General]\nconstruct=true\n") << construct;
         QTest::newRow("construct empty") << QByteArray("[General]\nconstruct=\n") << construct;
         QTest::newRow("construct as a list") << QByteArray("[General]\nconstruct=program, chart\n") << construct;

@@ -3,7 +3,7 @@
 #include "support/form_fixture.h"
 #include "support/pixels.h"
 #include "support/recording_stage.h"
-#include "support/shapes_bitmap.h"
+#include "platform/shapes_bitmap.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "platform/part_redraw.h"
-#include "support/shapes_bitmap.h"
+#include "platform/shapes_bitmap.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -5,7 +5,8 @@
 
 #include <QPainter>
 
-// A bitmap that keeps its shapes, as the window's image does.
+// A bitmap that keeps its shapes, as the window's image does: drawn once,
+// a picture as pixels and as vectors for a page.
 class ShapesBitmap : public CanvasSurface
 {
 public:
