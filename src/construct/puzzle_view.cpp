@@ -2,52 +2,125 @@
 
 #include "platform/side_panel.h"
 
-#include <QAbstractItemModel>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-QListWidget *makeList(QWidget *parent, const QString &name)
+PuzzleLineList::PuzzleLineList(Side side, QWidget *parent) : QListWidget(parent), side_(side)
 {
-    auto *list = new QListWidget(parent);
-    list->setAccessibleName(name);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setTextElideMode(Qt::ElideRight);
-    list->setFrameShape(QFrame::Box);
-    return list;
+    setAccessibleName(side == Program ? QStringLiteral("Program") : QStringLiteral("Odložené řádky"));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
+    setFrameShape(QFrame::Box);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setDropIndicatorShown(true);
 }
 
-} // namespace
+QString PuzzleLineList::mimeType() { return QStringLiteral("application/x-hledani-maxima-puzzle-line"); }
+
+QStringList PuzzleLineList::mimeTypes() const { return {mimeType()}; }
+
+QMimeData *PuzzleLineList::dragData(int row) const
+{
+    if (row < 0 || row >= count())
+        return nullptr;
+    auto *data = new QMimeData;
+    data->setData(mimeType(), QStringLiteral("%1 %2").arg(int(side_)).arg(row).toLatin1());
+    data->setText(item(row)->text().trimmed());
+    return data;
+}
+
+QMimeData *PuzzleLineList::mimeData(const QList<QListWidgetItem *> &items) const
+{
+    return items.size() == 1 ? dragData(row(items.front())) : nullptr;
+}
+
+void PuzzleLineList::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasFormat(mimeType()))
+        QListWidget::dragEnterEvent(event);
+    else
+        event->ignore();
+}
+
+void PuzzleLineList::dragMoveEvent(QDragMoveEvent *event)
+{
+    QListWidget::dragMoveEvent(event);
+    if (event->mimeData()->hasFormat(mimeType()))
+        event->acceptProposedAction();
+}
+
+void PuzzleLineList::dropEvent(QDropEvent *event)
+{
+    const QList<QByteArray> parts = event->mimeData()->data(mimeType()).split(' ');
+    bool sideOk = false, rowOk = false;
+    const int from = parts.size() == 2 ? parts[0].toInt(&sideOk) : -1;
+    const int row = parts.size() == 2 ? parts[1].toInt(&rowOk) : -1;
+    if (!sideOk || !rowOk || (from != Program && from != Aside)) {
+        event->ignore();
+        return;
+    }
+    // Above or below the line under the pointer, as the indicator shows.
+    const QModelIndex under = indexAt(event->position().toPoint());
+    int to = count();
+    if (under.isValid()) {
+        const QRect r = visualRect(under);
+        to = under.row() + (event->position().y() > r.center().y() ? 1 : 0);
+    }
+    // Nothing moved as far as Qt knows: the list the drag left must not
+    // take the item out itself; the puzzle moves the line and the lists are
+    // shown afresh from it.
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    if (onDrop)
+        onDrop(Side(from), row, to);
+}
 
 PuzzleLines::PuzzleLines(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    program_ = makeList(this, QStringLiteral("Program"));
-    program_->setDragDropMode(QAbstractItemView::InternalMove);
-    program_->setDefaultDropAction(Qt::MoveAction);
+    program_ = new PuzzleLineList(PuzzleLineList::Program, this);
     layout->addWidget(program_, 3);
     layout->addWidget(new QLabel(QStringLiteral("Odloženo:"), this));
-    aside_ = makeList(this, QStringLiteral("Odložené řádky"));
+    aside_ = new PuzzleLineList(PuzzleLineList::Aside, this);
     layout->addWidget(aside_, 1);
     program_->installEventFilter(this);
     aside_->installEventFilter(this);
-    // A drag within the program moves the puzzle's line; the list is then
-    // shown afresh from the puzzle, indented anew.
-    connect(program_->model(), &QAbstractItemModel::rowsMoved, this,
-            [this](const QModelIndex &, int start, int, const QModelIndex &, int row) {
-                if (!showing_ && onMove)
-                    onMove(start, row > start ? row - 1 : row);
-            });
+    program_->onDrop = [this](PuzzleLineList::Side from, int row, int to) {
+        dropped(from, row, PuzzleLineList::Program, to);
+    };
+    aside_->onDrop = [this](PuzzleLineList::Side from, int row, int to) {
+        dropped(from, row, PuzzleLineList::Aside, to);
+    };
+}
+
+void PuzzleLines::dropped(PuzzleLineList::Side from, int row, PuzzleLineList::Side to, int at)
+{
+    using Side = PuzzleLineList::Side;
+    if (from == Side::Program && to == Side::Program) {
+        // Dropped below itself: the rows under it move up by one.
+        const int target = at > row ? at - 1 : at;
+        if (target != row && onMove)
+            onMove(row, target);
+    } else if (from == Side::Program && to == Side::Aside) {
+        if (onPutAside)
+            onPutAside(row);
+    } else if (from == Side::Aside && to == Side::Program) {
+        if (onTakeBack)
+            onTakeBack(row, at);
+    }
 }
 
 void PuzzleLines::showPuzzle(const Puzzle &puzzle, int selected)
 {
-    showing_ = true;
     const QStringList shown = puzzle.indentedLines();
     // The items kept and their texts set: a move repaints only what changed.
     while (program_->count() > shown.size())
@@ -72,7 +145,6 @@ void PuzzleLines::showPuzzle(const Puzzle &puzzle, int selected)
     }
     if (selected >= 0 && selected < program_->count())
         program_->setCurrentRow(selected);
-    showing_ = false;
 }
 
 void PuzzleLines::markLine(int line)
@@ -107,7 +179,7 @@ bool PuzzleLines::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == aside_ && (key->key() == Qt::Key_Insert || key->key() == Qt::Key_Return)
         && aside_->currentRow() >= 0 && onTakeBack) {
-        onTakeBack(aside_->currentRow());
+        onTakeBack(aside_->currentRow(), -1);
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -3,19 +3,49 @@
 #include "construct/puzzle.h"
 
 #include <QFrame>
+#include <QListWidget>
 #include <QWidget>
 
 #include <functional>
 
 class QLabel;
-class QListWidget;
+class QMimeData;
 class QPushButton;
+
+// A list of the puzzle's lines that the mouse drags from and drops on.
+// The drop only reports where a line went; the puzzle moves it, and the
+// lists are then shown afresh from the puzzle.
+class PuzzleLineList : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    enum Side { Program, Aside };
+    PuzzleLineList(Side side, QWidget *parent);
+    static QString mimeType();
+    // What a drag of the line in row carries.
+    QMimeData *dragData(int row) const;
+
+    // A line dropped here: from which list and row, to which row of this
+    // list (its count for the end).
+    std::function<void(Side from, int row, int to)> onDrop;
+
+protected:
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QList<QListWidgetItem *> &items) const override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    Side side_;
+};
 
 // The puzzle's lines where the listing stands: the program's lines in the
 // pupils' order, indented as they make it, and below them the lines put
 // aside. ↑/↓ choose a line, Alt+↑/↓ move it, Delete puts it aside, Insert
 // (in the lines put aside) takes one back, Enter checks; the mouse drags
-// lines within the program.
+// lines within the program and between it and the lines put aside.
 class PuzzleLines : public QWidget
 {
     Q_OBJECT
@@ -31,16 +61,18 @@ public:
 
     std::function<void(int from, int to)> onMove;
     std::function<void(int line)> onPutAside;
-    std::function<void(int asideIndex)> onTakeBack;
+    // Back into the program at row `at`, or, at -1, under its chosen line.
+    std::function<void(int asideIndex, int at)> onTakeBack;
     std::function<void()> onCheck; // Enter in the program: "Zkontrolovat"
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QListWidget *program_;
-    QListWidget *aside_;
-    bool showing_ = false;
+    void dropped(PuzzleLineList::Side from, int row, PuzzleLineList::Side to, int at);
+
+    PuzzleLineList *program_;
+    PuzzleLineList *aside_;
 };
 
 // "Slož program" over the notes box: "Zkontrolovat", "Nápověda", putting a

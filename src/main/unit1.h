@@ -130,7 +130,7 @@ public:
     const Puzzle *puzzle() const { return puzzle_ ? &*puzzle_ : nullptr; }
     void moveLine(int from, int to);
     void putLineAside(int line);
-    void takeLineBack(int asideIndex);
+    void takeLineBack(int asideIndex, int at = -1);
     void checkPuzzle();
     void hintPuzzle();
     PuzzleLines *puzzleLines() const { return puzzleLines_; }

@@ -256,14 +256,14 @@ void TForm1::setConstructing(bool on)
         puzzleLines_ = new PuzzleLines(this);
         puzzleLines_->onMove = [this](int from, int to) { moveLine(from, to); };
         puzzleLines_->onPutAside = [this](int line) { putLineAside(line); };
-        puzzleLines_->onTakeBack = [this](int k) { takeLineBack(k); };
+        puzzleLines_->onTakeBack = [this](int k, int at) { takeLineBack(k, at); };
         puzzleLines_->onCheck = [this] { checkPuzzle(); };
         puzzlePanel_ = new PuzzlePanel(this);
         puzzlePanel_->setGeometry(Memo1->geometry());
         puzzlePanel_->onCheck = [this] { checkPuzzle(); };
         puzzlePanel_->onHint = [this] { hintPuzzle(); };
         puzzlePanel_->onPutAside = [this] { putLineAside(puzzleLines_->program()->currentRow()); };
-        puzzlePanel_->onTakeBack = [this] { takeLineBack(puzzleLines_->aside()->currentRow()); };
+        puzzlePanel_->onTakeBack = [this] { takeLineBack(puzzleLines_->aside()->currentRow(), -1); };
         for (QWidget *w : puzzleLines_->findChildren<QWidget *>() + puzzlePanel_->findChildren<QWidget *>())
             if (w->focusPolicy() != Qt::NoFocus)
                 w->installEventFilter(this);
@@ -303,13 +303,14 @@ void TForm1::putLineAside(int line)
     announcer_->announce(QStringLiteral("odloženo: %1").arg(puzzle_->aside().back()));
 }
 
-void TForm1::takeLineBack(int asideIndex)
+void TForm1::takeLineBack(int asideIndex, int at)
 {
     if (!puzzle_)
         return;
-    // Back under the line chosen in the program, or at its end.
+    // Where it was dropped, else under the line chosen in the program, or at its end.
     const int row = puzzleLines_->program()->currentRow();
-    const int at = row >= 0 ? row + 1 : int(puzzle_->lines().size());
+    if (at < 0)
+        at = row >= 0 ? row + 1 : int(puzzle_->lines().size());
     if (!puzzle_->takeBack(asideIndex, at))
         return;
     showPuzzle(at);

@@ -2,7 +2,10 @@
 #include "support/form_fixture.h"
 #include "support/pixels.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -104,6 +107,69 @@ private slots:
         QVERIFY(!f.puzzleLines()->isVisible());
         QCOMPARE(f.lesson.current(), std::optional<PresentationId>(PresentationId::Computation));
         QCOMPARE(f.program(), Algorithm::of(Task::MinPosition));
+    }
+
+    // The mouse drags a line within the program, from it to the lines put
+    // aside and back, dropped above or below the line under the pointer.
+    void dragAndDrop_data()
+    {
+        QTest::addColumn<bool>("fromAside");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("toAside");
+        QTest::addColumn<int>("toRow"); // dropped on the lower half of this row; -1 below the last
+        // The program's first lines as indexes into its lines at the start
+        // (-1 the line that was aside); the others follow in their order.
+        QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<int>("aside"); // how many lines are put aside then
+        QTest::newRow("down within the program") << false << 1 << false << 4 << QList<int>{0, 2, 3, 4, 1} << 1;
+        QTest::newRow("up within the program") << false << 4 << false << 0 << QList<int>{0, 4} << 1;
+        QTest::newRow("onto itself") << false << 2 << false << 2 << QList<int>{} << 1;
+        QTest::newRow("to the end") << false << 0 << false << -1 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0} << 1;
+        QTest::newRow("put aside") << false << 3 << true << -1 << QList<int>{0, 1, 2, 4} << 2;
+        QTest::newRow("taken back") << true << 0 << false << 1 << QList<int>{0, 1, -1} << 0;
+        QTest::newRow("within the lines aside") << true << 0 << true << -1 << QList<int>{} << 1;
+    }
+    void dragAndDrop()
+    {
+        QFETCH(bool, fromAside);
+        QFETCH(int, row);
+        QFETCH(bool, toAside);
+        QFETCH(int, toRow);
+        QFETCH(QList<int>, order);
+        QFETCH(int, aside);
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.applyLesson(LessonSettings{.n = 3, .construct = QString(kConstructProgram), .distractors = 2});
+        // Eleven lines in the program and one aside to start from.
+        f.putLineAside(0);
+        const QStringList start = f.puzzle()->lines();
+        const QString asideLine = f.puzzle()->aside().front();
+        auto *source = static_cast<PuzzleLineList *>(fromAside ? f.puzzleLines()->aside() : f.puzzleLines()->program());
+        auto *target = static_cast<PuzzleLineList *>(toAside ? f.puzzleLines()->aside() : f.puzzleLines()->program());
+        std::unique_ptr<QMimeData> data(source->dragData(row));
+        QVERIFY(data);
+        QPoint at = target->viewport()->rect().bottomLeft() + QPoint(5, -2);
+        if (toRow >= 0)
+            at = target->visualRect(target->model()->index(toRow, 0)).center() + QPoint(0, 2);
+        // As a drag arrives: Qt hands a drop only to the widget that took
+        // the drag as it entered.
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target->viewport(), &drop);
+        QCOMPARE(drop.dropAction(), Qt::IgnoreAction); // so that the list the drag left keeps its item
+        QStringList expected;
+        for (int k : order)
+            expected << (k < 0 ? asideLine : start[k]);
+        for (int k = 0; k < start.size(); ++k)
+            if (!order.contains(k) && !(toAside && !fromAside && k == row))
+                expected << start[k];
+        QCOMPARE(f.puzzle()->lines(), expected);
+        QCOMPARE(int(f.puzzle()->aside().size()), aside);
+        // The lists show the puzzle, not what Qt would have made of the drop.
+        QCOMPARE(f.puzzleLines()->program()->count(), int(expected.size()));
+        QCOMPARE(f.puzzleLines()->aside()->count(), aside);
     }
 
     // "Doplň diagram": the empty blocks drawn without text, filled from the
