@@ -91,7 +91,9 @@ TraceRow traceRow(int step, const AnimatedComputation::State &before, const Anim
     const ComputeStepInfo &info = stepInfo(after.lastStep);
     row.block = info.block >= 1 && info.block <= 11 ? info.block : 0;
     row.line = info.line >= 1 && info.line <= 13 ? info.line : 0;
-    row.i = after.CurrentIndex;
+    // The computation keeps its index from the start (and readies it at the
+    // connectors), but the program only has an i once `for` has set it.
+    row.i = after.lastStep >= ComputeStepKind::LoopStart ? after.CurrentIndex : -1;
     const bool hasMax = after.ComputeStep >= int(ComputeStepKind::FirstMax) || before.ComputeStep >= int(ComputeStepKind::FirstMax);
     row.max = hasMax ? after.CurrentMax : -1;
     const Algorithm &a = after.program;

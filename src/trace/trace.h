@@ -14,7 +14,7 @@ struct TraceRow
     int step = 0;      // 1, 2, … in the order the steps were taken
     int block = 0;     // lit flowchart block, 0 for none
     int line = 0;      // lit listing line, 0 for none
-    int i = 0;
+    int i = -1;        // i once the loop has set it, else -1: before `for` the program has no i
     int pi = -1;       // p[i] where i indexes an element, else -1
     int max = -1;      // max (min) once it has a value, else -1
     int k = -1;        // the position of the maximum in that task once set, else -1

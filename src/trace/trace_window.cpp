@@ -64,7 +64,7 @@ void TraceWindow::setRows(const std::vector<TraceRow> &rows, int current, const 
         const QStringList cells{QString::number(row.step),
                                 row.block ? QString::number(row.block) : QStringLiteral("–"),
                                 row.line ? QString::number(row.line) : QStringLiteral("–"),
-                                QString::number(row.i),
+                                orDash(row.i),
                                 orDash(row.pi),
                                 orDash(row.max),
                                 row.comparison.isEmpty() ? QStringLiteral("–") : row.comparison,

@@ -339,7 +339,7 @@ QString traceTable(const WebHandout &page)
     for (const WebStep &step : page.steps) {
         const TraceRow &row = step.row;
         QStringList cells{QString::number(row.step), row.block ? QString::number(row.block) : QStringLiteral("–"),
-                          row.line ? QString::number(row.line) : QStringLiteral("–"), QString::number(row.i),
+                          row.line ? QString::number(row.line) : QStringLiteral("–"), orDash(row.i),
                           orDash(row.pi), orDash(row.max)};
         if (page.keepsPosition)
             cells << orDash(row.k);

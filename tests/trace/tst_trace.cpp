@@ -48,11 +48,11 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("step %1, %2").arg(step).arg(kinds[kindOfStep[step]])))
                 << step << block << line << i << pi << max << QString::fromUtf8(cmp) << QString::fromUtf8(text);
         };
-        row(1, 1, 4, 1, -1, -1, "", "Začátek programu.");
-        row(2, 2, 5, 1, -1, -1, "", "Načteme čísla do pole p: 40, 75, 20.");
-        row(3, 3, 6, 1, 40, 40, "", "Do max uložíme první číslo: max := p[1] = 40.");
-        row(4, 4, 6, 2, -1, 40, "", "Spojka 1: program pokračuje v druhém sloupci.");
-        row(5, 5, 6, 2, -1, 40, "", "Spojka 1: pokračování z prvního sloupce.");
+        row(1, 1, 4, -1, -1, -1, "", "Začátek programu.");
+        row(2, 2, 5, -1, -1, -1, "", "Načteme čísla do pole p: 40, 75, 20.");
+        row(3, 3, 6, -1, 40, 40, "", "Do max uložíme první číslo: max := p[1] = 40.");
+        row(4, 4, 6, -1, -1, 40, "", "Spojka 1: program pokračuje v druhém sloupci.");
+        row(5, 5, 6, -1, -1, 40, "", "Spojka 1: pokračování z prvního sloupce.");
         row(6, 6, 7, 2, 75, 40, "", "Cyklus: i = 2 (i jde od 2 do 3).");
         row(7, 7, 9, 2, 75, 40, "ano", "Porovnáme p[2] = 75 s max = 40: je větší, proto max := 75.");
         row(8, 8, 10, 2, 75, 75, "", "Nové maximum: max := p[2] = 75.");
