@@ -26,7 +26,7 @@ QString LessonLockDialog::fieldName(LessonField f)
     return {};
 }
 
-LessonLockDialog::LessonLockDialog(LessonFields locked, QWidget *parent) : QDialog(parent)
+LessonLockDialog::LessonLockDialog(LessonFields locked, QWidget *parent) : QDialog(parent), fixed_(locked)
 {
     setWindowTitle(QStringLiteral("Uložit lekci"));
     auto *layout = new QVBoxLayout(this);
@@ -36,6 +36,9 @@ LessonLockDialog::LessonLockDialog(LessonFields locked, QWidget *parent) : QDial
     for (LessonField f : kLessonFields) {
         auto *box = new QCheckBox(fieldName(f), this);
         box->setChecked(locked.contains(f));
+        box->setEnabled(!locked.contains(f));
+        if (locked.contains(f))
+            box->setToolTip(QStringLiteral("Zamčeno v otevřené lekci"));
         boxes_[size_t(f)] = box;
         layout->addWidget(box);
     }
@@ -49,7 +52,7 @@ LessonLockDialog::LessonLockDialog(LessonFields locked, QWidget *parent) : QDial
 
 LessonFields LessonLockDialog::locked() const
 {
-    LessonFields fields;
+    LessonFields fields = fixed_;
     for (LessonField f : kLessonFields)
         if (boxes_[size_t(f)]->isChecked())
             fields.insert(f);

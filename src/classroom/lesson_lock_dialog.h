@@ -8,7 +8,8 @@
 #include <array>
 
 // Before a lesson is saved: what pupils will not be able to change while
-// it is open. Starts with what the open lesson locks.
+// it is open. The open lesson's locks are ticked and cannot be unticked: a
+// copy saved from a locked lesson is locked at least as much.
 class LessonLockDialog : public QDialog
 {
     Q_OBJECT
@@ -24,4 +25,5 @@ public:
 
 private:
     std::array<QCheckBox *, kLessonFields.size()> boxes_{};
+    LessonFields fixed_;
 };

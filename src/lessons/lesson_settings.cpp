@@ -70,3 +70,35 @@ LessonSettings layered(const LessonSettings &below, const LessonSettings &above)
     result.locked = below.locked | above.locked;
     return result;
 }
+
+LessonSettings keepingLocked(LessonSettings next, const LessonSettings &current)
+{
+    const auto keep = [&](auto member) { next.*member = current.*member; };
+    // A switch, so that a field added later and not kept here is a warning.
+    for (LessonField f : kLessonFields) {
+        if (!current.locked.contains(f))
+            continue;
+        switch (f) {
+        case LessonField::Values:
+        case LessonField::Seed:
+        case LessonField::N:
+            keep(&LessonSettings::values);
+            keep(&LessonSettings::seed);
+            keep(&LessonSettings::n);
+            break;
+        case LessonField::Task: keep(&LessonSettings::task); break;
+        case LessonField::Predict: keep(&LessonSettings::predict); break;
+        case LessonField::Zoom: keep(&LessonSettings::zoom); break;
+        case LessonField::Contrast: keep(&LessonSettings::contrast); break;
+        case LessonField::Fast: keep(&LessonSettings::fast); break;
+        case LessonField::Change: keep(&LessonSettings::change); break;
+        case LessonField::Program: keep(&LessonSettings::program); break;
+        case LessonField::Fault: keep(&LessonSettings::fault); break;
+        case LessonField::Construct: keep(&LessonSettings::construct); break;
+        case LessonField::Distractors: keep(&LessonSettings::distractors); break;
+        case LessonField::EmptyBlocks: keep(&LessonSettings::emptyBlocks); break;
+        }
+    }
+    next.locked = next.locked | current.locked;
+    return next;
+}

@@ -112,3 +112,10 @@ struct LessonSettings
 // differs from their count. locked is the union of both: a school may lock
 // a field, and a lesson cannot unlock it.
 LessonSettings layered(const LessonSettings &below, const LessonSettings &above);
+
+// The next lesson as it is applied while `current` is open: what current
+// locks keeps current's values, and its locks stay. Locks only add up
+// within a session, so a pupil cannot lift one by opening a copy saved
+// without it. The numbers are one thing: a lock on values, seed or n keeps
+// all three.
+LessonSettings keepingLocked(LessonSettings next, const LessonSettings &current);

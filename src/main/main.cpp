@@ -11,6 +11,7 @@
 #include "platform/realtime.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -206,5 +207,7 @@ int main(int argc, char *argv[])
     form.show();
     // Before the first paint: with nothing set, nothing changes.
     form.applyLesson(settings);
+    if (!command.lessonPath.isEmpty())
+        form.setLessonName(QFileInfo(command.lessonPath).completeBaseName());
     return app.exec();
 }

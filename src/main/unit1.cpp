@@ -34,7 +34,7 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     formShapes_.setBounds(formBitmap_.rect());
     canvas_.brush.color = clBtnFace;
 
-    setWindowTitle(QStringLiteral("Algoritmus hledání maxima"));
+    setWindowTitle(kWindowTitle);
     setWindowIcon(makeProgramIcon());
     setFont(platformFont(QStringLiteral("Tahoma"), kUiFontPoints));
     QPalette p = palette();

@@ -43,6 +43,9 @@
 #include <functional>
 #include <memory>
 
+// The designed window's title; an open lesson's name goes before it.
+inline const QString kWindowTitle = QStringLiteral("Algoritmus hledání maxima");
+
 // The program's one window. It owns every control and the shared state and
 // routes each event to its handler; its own canvas is painted beneath the
 // child controls and is erased when the window is resized.
@@ -147,6 +150,9 @@ public:
     // Lessons (unit1_lessons.cpp). The school's defaults lie under every
     // lesson opened.
     void setSchoolDefaults(const LessonSettings &defaults) { schoolDefaults_ = defaults; }
+    // The open lesson's name in the window's title; empty: none open.
+    void setLessonName(const QString &name);
+    QString lessonName() const { return lessonName_; }
     // Everything the settings set, the program's default for the rest; the
     // window starts again where something was shown. What they lock stays
     // locked until another lesson is applied. Nothing set, nothing changes.
@@ -222,6 +228,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void openContextMenu(const QPoint &globalPos);
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -322,6 +329,9 @@ private:
     QPointer<TraceWindow> traceWindow_;
     StageView startView_; // as the window starts: no picture, balls hidden
     LessonSettings schoolDefaults_;
+    QString lessonName_;
+    // A locked key or menu item says which of the lesson's locks stops it.
+    void sayLocked(KeyAction action);
     LessonFields locked_;
     std::optional<std::uint64_t> seed_; // the lesson's or the command line's
     int startCount_ = 0;                // n as the window starts

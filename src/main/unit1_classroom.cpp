@@ -39,6 +39,13 @@ FocusKind TForm1::focusKind(QObject *watched) const
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    // A disabled control takes the right click without a word ("Krok dál"
+    // before anything runs); the window's menu belongs there too.
+    if (event->type() == QEvent::ContextMenu && watched != this && watched->isWidgetType()
+        && !static_cast<QWidget *>(watched)->isEnabled()) {
+        openContextMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         // A key a focused control ignored comes on to the window; it still
@@ -55,8 +62,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::perform(KeyAction action)
 {
-    if (isLocked(action))
+    if (isLocked(action)) {
+        sayLocked(action);
         return;
+    }
     const std::optional<PresentationId> current = lesson.current();
     switch (action) {
     case KeyAction::None:
@@ -317,12 +326,21 @@ void TForm1::addTaskMenu(QMenu &menu, const KeyBinding &binding, const KeyContex
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
 {
-    // The controls, the image and the balls keep what their clicks mean.
-    QWidget *under = childAt(event->pos());
-    if (under && !qobject_cast<QLabel *>(under)) {
-        event->ignore();
-        return;
+    // The menu opens wherever the right button means nothing else: not on
+    // a block, whose note it shows, nor in a text box, which has its own
+    // menu (its event never comes here).
+    if (QWidget *under = childAt(event->pos()); under == Image1 || (under && under->parentWidget() == Image1)) {
+        const QPoint at = Image1->mapFrom(this, event->pos());
+        if (notes.blockAt(at.x(), at.y())) {
+            event->ignore();
+            return;
+        }
     }
+    openContextMenu(event->globalPos());
+}
+
+void TForm1::openContextMenu(const QPoint &globalPos)
+{
     // Its own popup window, never cut off by the scaled view.
     QMenu menu(dialogParent());
     menu.setToolTipsVisible(true);
@@ -353,7 +371,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
             a->setChecked(b->checked(context));
         }
     }
-    menu.exec(event->globalPos());
+    menu.exec(globalPos);
 }
 
 KeyContext TForm1::keyContext() const

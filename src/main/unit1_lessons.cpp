@@ -96,13 +96,36 @@ QString TForm1::openLesson(const QString &path)
     const LessonParse parsed = readLessonFile(path);
     if (!parsed.error.isEmpty())
         return parsed.error;
-    applyLesson(layered(schoolDefaults_, parsed.settings));
+    LessonSettings next = layered(schoolDefaults_, parsed.settings);
+    if (!locked_.isEmpty())
+        next = keepingLocked(next, lessonSettings(locked_));
+    applyLesson(next);
+    setLessonName(QFileInfo(path).completeBaseName());
     return {};
+}
+
+void TForm1::setLessonName(const QString &name)
+{
+    lessonName_ = name;
+    // As desktop programs show the open file; the designed title otherwise.
+    setWindowTitle(name.isEmpty() ? kWindowTitle : QStringLiteral("%1 — %2").arg(name, kWindowTitle));
+}
+
+void TForm1::sayLocked(KeyAction action)
+{
+    QStringList names;
+    for (LessonField f : kLessonFields)
+        if (bindingOf(action).lockedBy.contains(f) && locked_.contains(f))
+            names << LessonLockDialog::fieldName(f).toLower();
+    const QString text = QStringLiteral("%1: %2").arg(lockedText(), names.join(QStringLiteral(", ")));
+    setNotesText(text);
+    announcer_->announce(text);
 }
 
 QString TForm1::saveLesson(const QString &path, LessonFields locked)
 {
-    return writeLessonFile(path, lessonSettings(locked));
+    // What the open lesson locks stays locked in any copy of it.
+    return writeLessonFile(path, lessonSettings(locked | locked_));
 }
 
 bool TForm1::isLocked(KeyAction action) const

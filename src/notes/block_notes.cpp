@@ -108,20 +108,29 @@ void BlockNotes::taskChanged()
         LoadBlockNotes();
 }
 
-bool BlockNotes::hitTest(int x, int y)
+std::optional<Cell> BlockNotes::cellAt(int x, int y) const
 {
     // While a construction can still be stepped its blocks are not all there.
     if (stage_.stepButtonEnabled(PresentationId::Construction))
-        return false;
+        return std::nullopt;
     const Grid grid = stage_.programState().grid();
     for (int c = 1; c <= 3; ++c)
         for (int r = 1; r <= 7; ++r)
-            if (grid.boxContains(c, r, x, y) && BlockPresent[size_t(c)][size_t(r)]) {
-                SelectedColumn = c;
-                SelectedRow = r;
-                return true;
-            }
-    return false;
+            if (grid.boxContains(c, r, x, y) && BlockPresent[size_t(c)][size_t(r)])
+                return Cell{c, r};
+    return std::nullopt;
+}
+
+bool BlockNotes::blockAt(int x, int y) const { return cellAt(x, y).has_value(); }
+
+bool BlockNotes::hitTest(int x, int y)
+{
+    const std::optional<Cell> cell = cellAt(x, y);
+    if (!cell)
+        return false;
+    SelectedColumn = cell->col;
+    SelectedRow = cell->row;
+    return true;
 }
 
 QString BlockNotes::noteLine(const CellTable<QString> &notes) const

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "flowchart/flowchart.h"
 #include "stage/stage.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // Notes on the flowchart's blocks: a press on a block shows what its kind
 // of symbol means (left button) or what it does here (right button); moving
@@ -20,6 +22,8 @@ public:
     void taskChanged();
     void Image1MouseDown(Qt::MouseButton button, int x, int y);
     void Image1MouseMove(int x, int y);
+    // Whether a press at (x, y) is on a block that has notes now.
+    bool blockAt(int x, int y) const;
 
     // Indexed [column][row], 1 … 10 each.
     template <typename T> using CellTable = std::array<std::array<T, 11>, 11>;
@@ -35,6 +39,7 @@ public:
 
 private:
     bool hitTest(int x, int y);
+    std::optional<Cell> cellAt(int x, int y) const;
     QString noteLine(const CellTable<QString> &notes) const;
 
     Stage &stage_;

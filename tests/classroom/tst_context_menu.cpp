@@ -76,6 +76,74 @@ class TestContextMenu : public QObject
     }
 
 private slots:
+    // The right button opens the menu wherever it means nothing else: on
+    // the buttons, the track bar, the balls and the image outside a block;
+    // on a block it shows the block's note, and the notes box keeps its own
+    // menu for copying.
+    void whereItOpens_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("a start button") << "Button1" << true;
+        QTest::newRow("a step button, disabled at the construction's end") << "Button6" << true;
+        QTest::newRow("the track bar") << "TrackBar1" << true;
+        QTest::newRow("the check box") << "CheckBox1" << true;
+        QTest::newRow("a ball") << "ball" << true;
+        QTest::newRow("the listing") << "listing" << true;
+        QTest::newRow("the chart between blocks") << "between" << true;
+        QTest::newRow("a block of the chart") << "block" << false;
+        QTest::newRow("the notes box") << "Memo1" << false;
+    }
+    void whereItOpens()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, opens);
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        // The chart built to its end: its blocks have notes.
+        f.Button1->click();
+        while (f.Button6->isEnabled())
+            f.Button6->click();
+        const Grid grid = f.state.grid();
+        QWidget *target = f.Image1;
+        QPoint at;
+        if (place == "block")
+            at = grid.centre(1, 1);
+        else if (place == "between")
+            at = grid.centre(1, 1) + QPoint(0, 3 * grid.unit);
+        else if (place == "listing")
+            at = QPoint(f.Image1->width() - 40, 60);
+        else if (place == "ball")
+            target = f.Balls[1];
+        else
+            target = place == "Button1"     ? static_cast<QWidget *>(f.Button1)
+                     : place == "Button6"   ? static_cast<QWidget *>(f.Button6)
+                     : place == "TrackBar1" ? static_cast<QWidget *>(f.TrackBar1)
+                     : place == "CheckBox1" ? static_cast<QWidget *>(f.CheckBox1)
+                                            : f.Memo1->viewport(); // where its clicks go
+        QVERIFY2(target, qPrintable(place));
+        if (target != f.Image1)
+            at = target->rect().center();
+        if (place == "Button6")
+            QVERIFY(!f.Button6->isEnabled());
+        bool formMenu = false;
+        QTimer probe; // dies with the test, so a menu that never opened leaves nothing behind
+        probe.setSingleShot(true);
+        connect(&probe, &QTimer::timeout, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                formMenu = !menu->actions().isEmpty() && menu->actions().front()->text() == QStringLiteral("Další krok");
+                menu->close();
+            }
+        });
+        probe.start(0);
+        // Sent where the pointer is, as Qt does; a control that has no use
+        // for it passes it on to the window.
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        QCoreApplication::processEvents();
+        QCOMPARE(formMenu, opens);
+    }
+
     void itemsInOrderWithTheirKeys()
     {
         FormFixture fx;

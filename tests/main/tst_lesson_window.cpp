@@ -279,22 +279,79 @@ private slots:
         QCOMPARE(f.program(), Algorithm::of(Task::Maximum));
     }
 
-    // Another lesson ends the locks of the one before.
-    void anotherLessonEndsTheLocks()
+    // Locks only add up: a lesson opened while another locks fields keeps
+    // those fields as they are and locked, and adds its own locks; what the
+    // first left free the second sets.
+    void locksAddUp()
     {
         QTemporaryDir dir;
-        const QString locking = writeFile(dir, "a.lekce", R"({"format": 1, "locked": ["fast", "task"]})");
-        const QString free = writeFile(dir, "b.lekce", R"({"format": 1})");
+        const QString locking =
+            writeFile(dir, "a.lekce", R"({"format": 1, "values": [5, 3, 9], "fast": true, "locked": ["fast", "values"]})");
+        const QString other =
+            writeFile(dir, "b.lekce", R"({"format": 1, "values": [1, 2], "fast": false, "task": "min", "locked": ["zoom"]})");
         FormFixture fx;
         TForm1 &f = *fx.form;
         QCOMPARE(f.openLesson(locking), QString());
         QVERIFY(!f.CheckBox1->isEnabled());
-        QVERIFY(f.isLocked(KeyAction::NextTask));
-        QCOMPARE(f.openLesson(free), QString());
-        QVERIFY(f.CheckBox1->isEnabled());
-        QCOMPARE(f.CheckBox1->toolTip(), QString());
-        QCOMPARE(f.CheckBox1->accessibleDescription(), QStringLiteral("Kroky výpočtu po třech sekundách místo deseti"));
-        QVERIFY(!f.isLocked(KeyAction::NextTask));
+        QCOMPARE(f.openLesson(other), QString());
+        QVERIFY(f.CheckBox1->isChecked());
+        QVERIFY(!f.CheckBox1->isEnabled());
+        QCOMPARE(f.currentNumbers(), (std::vector<int>{5, 3, 9}));
+        QCOMPARE(f.task(), Task::Minimum);
+        QCOMPARE(f.locked(), (LessonFields{LessonField::Fast, LessonField::Values, LessonField::Zoom}));
+        QCOMPARE(f.windowTitle(), QStringLiteral("b — Algoritmus hledání maxima"));
+    }
+
+    // A copy saved while a lesson is open keeps that lesson's locks, even
+    // with none ticked; opened again, the numbers stay locked.
+    void aCopyKeepsTheLocks()
+    {
+        QTemporaryDir dir;
+        const QString locking = writeFile(dir, "a.lekce", R"({"format": 1, "values": [5, 3, 9], "locked": ["values"]})");
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QCOMPARE(f.openLesson(locking), QString());
+        LessonLockDialog dialog(f.locked(), nullptr);
+        QVERIFY(dialog.box(LessonField::Values)->isChecked());
+        QVERIFY(!dialog.box(LessonField::Values)->isEnabled());
+        QCOMPARE(f.saveLesson(dir.filePath("kopie.lekce"), {}), QString());
+        const LessonParse copy = readLessonFile(dir.filePath("kopie.lekce"));
+        QCOMPARE(copy.settings.locked, LessonFields{LessonField::Values});
+        FormFixture fresh;
+        QCOMPARE(fresh.form->openLesson(dir.filePath("kopie.lekce")), QString());
+        QVERIFY(fresh.form->isLocked(KeyAction::OwnNumbers));
+    }
+
+    // The title names the open lesson; a locked key says what locks it.
+    void titleAndLockedKeys_data()
+    {
+        QTest::addColumn<QString>("locks");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("fast") << R"("fast")" << int(KeyAction::ToggleFast) << "Zamčeno v lekci: rychlá animace";
+        QTest::newRow("own numbers, by the count")
+            << R"("n")" << int(KeyAction::OwnNumbers) << "Zamčeno v lekci: počet čísel";
+        QTest::newRow("own numbers, by numbers and seed")
+            << R"("values", "seed")" << int(KeyAction::OwnNumbers)
+            << "Zamčeno v lekci: čísla, semínko náhodných čísel";
+        QTest::newRow("the chart to fill") << R"("empty-blocks")" << int(KeyAction::FillChart)
+                                           << "Zamčeno v lekci: prázdné bloky diagramu";
+    }
+    void titleAndLockedKeys()
+    {
+        QFETCH(QString, locks);
+        QFETCH(int, action);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "Hodina 3.lekce", QStringLiteral(R"({"format": 1, "locked": [%1]})").arg(locks).toUtf8());
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Algoritmus hledání maxima"));
+        QCOMPARE(f.openLesson(path), QString());
+        QCOMPARE(f.windowTitle(), QStringLiteral("Hodina 3 — Algoritmus hledání maxima"));
+        f.perform(KeyAction(action));
+        QCOMPARE(f.Memo1->toPlainText(), said);
+        QCOMPARE(fx.announced(), said);
     }
 
     // Saved and opened again, a lesson gives the window the same settings.
@@ -359,7 +416,8 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray(R"({"format": 1, "task": "min"})"));
     }
 
-    // The dialog before saving starts with what the open lesson locks.
+    // The dialog before saving starts with what the open lesson locks, and
+    // those stay ticked.
     void lockDialog()
     {
         LessonLockDialog dialog({LessonField::Task, LessonField::Zoom}, nullptr);
@@ -368,7 +426,8 @@ private slots:
         QCOMPARE(dialog.box(LessonField::Fast)->text(), QStringLiteral("Rychlá animace"));
         dialog.box(LessonField::Values)->click();
         dialog.box(LessonField::Zoom)->click();
-        QCOMPARE(dialog.locked(), (LessonFields{LessonField::Task, LessonField::Values}));
+        QVERIFY(dialog.box(LessonField::Zoom)->isChecked());
+        QCOMPARE(dialog.locked(), (LessonFields{LessonField::Task, LessonField::Zoom, LessonField::Values}));
     }
 
     // Ctrl+Shift+S saves a lesson, Ctrl+S a handout, Ctrl+O opens one.
