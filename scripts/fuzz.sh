@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the readers of outside input with libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer: lesson files (tests/fuzz/fuzz_lesson.cpp) and
-# the teacher's numbers, seeds and counts (tests/fuzz/fuzz_numbers.cpp).
+# UndefinedBehaviorSanitizer: lesson files (tests/fuzz/fuzz_lesson.cpp), the
+# teacher's numbers, seeds and counts (tests/fuzz/fuzz_numbers.cpp) and
+# pupils' results files (tests/fuzz/fuzz_results.cpp).
 #
 #     bash scripts/fuzz.sh [seconds]   # each target that long; 60 when not given
 #
@@ -10,7 +11,7 @@
 # it finds in build/fuzz/corpus-*. Exits 1 if a target crashed, aborted (a
 # broken check such as "saved and opened again, the same lesson") or leaked;
 # the input that did it is in build/fuzz/crashes/, to be made a row of the
-# target's table test (tests/lessons/, tests/cli/).
+# target's table test (tests/lessons/, tests/cli/, tests/results/).
 set -euo pipefail
 
 seconds=${1:-60}
@@ -38,9 +39,13 @@ build() { # target, sources…
     echo "Building $target"
     clang++ "${flags[@]}" "${qt_flags[@]}" "$root/tests/fuzz/$target.cpp" "$@" "${qt_libs[@]}" -o "$out/$target"
 }
+# Lesson and results files name faults and program choices of the catalogue.
+algorithm=("$root/src/algorithm/trial.cpp" "$root/src/algorithm/interpreter.cpp"
+           "$root/src/algorithm/program_text.cpp" "$root/src/algorithm/prepared_numbers.cpp")
 build fuzz_lesson "$root/src/lessons/lesson_settings.cpp" "$root/src/lessons/lesson_file.cpp" \
-    "$root/src/platform/files.cpp"
-build fuzz_numbers "$root/src/cli/numbers.cpp"
+    "$root/src/platform/files.cpp" "${algorithm[@]}"
+build fuzz_numbers "$root/src/input/numbers.cpp"
+build fuzz_results "$root/src/results/pupil_results.cpp" "$root/src/platform/files.cpp" "${algorithm[@]}"
 
 failed=0
 run() { # target, corpus name, extra options…
@@ -62,6 +67,7 @@ run() { # target, corpus name, extra options…
 }
 run fuzz_lesson lesson -dict="$root/tests/fuzz/corpus/lesson.dict"
 run fuzz_numbers numbers
+run fuzz_results results
 
 [ "$failed" -eq 0 ] && echo "No crash found."
 exit "$failed"
