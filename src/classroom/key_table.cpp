@@ -62,6 +62,13 @@ std::vector<KeyBinding> makeBindings()
         b.lockedBy = {LessonField::Predict};
     }
     {
+        KeyBinding &b = add(KeyAction::StepComment, {{Qt::Key_V, kPlain}}, "V",
+                            "komentář ke krokům: v poznámkách věta o tom, co krok výpočtu udělal",
+                            "Komentář ke krokům", 3, 4);
+        b.checked = [](const KeyContext &c) { return c.commenting; };
+        b.lockedBy = {LessonField::Comment};
+    }
+    {
         KeyBinding &b = add(KeyAction::NextTask, {{Qt::Key_U, kPlain}}, "U", "", "Úloha", 3, 0);
         QStringList names;
         for (Task task : kTasks)
@@ -72,24 +79,24 @@ std::vector<KeyBinding> makeBindings()
     {
         KeyBinding &b = add(KeyAction::ChangeProgram, {{Qt::Key_Z, kPlain}}, "Z",
                             "změnit program: porovnání, první hodnotu, cyklus, co se uloží a co se vypíše",
-                            "Změnit program", 3, 4);
+                            "Změnit program", 3, 5);
         b.checked = [](const KeyContext &c) { return c.changing; };
         b.lockedBy = {LessonField::Change};
     }
     {
         KeyBinding &b = add(KeyAction::FindFault, {{Qt::Key_J, kPlain}}, "J",
-                            "najdi chybu: program s jednou schovanou chybou", "Najdi chybu", 3, 5);
+                            "najdi chybu: program s jednou schovanou chybou", "Najdi chybu", 3, 6);
         b.checked = [](const KeyContext &c) { return c.hunting; };
         b.lockedBy = {LessonField::Fault};
     }
     {
         KeyBinding &b = add(KeyAction::ConstructProgram, {{Qt::Key_S, kPlain}}, "S",
-                            "slož program: seřadit zamíchané řádky programu a zkontrolovat je během", "Slož program", 3, 6);
+                            "slož program: seřadit zamíchané řádky programu a zkontrolovat je během", "Slož program", 3, 7);
         b.checked = [](const KeyContext &c) { return c.constructing; };
         b.lockedBy = {LessonField::Construct};
     }
     {
-        KeyBinding &b = add(KeyAction::FillChart, {}, "", "", "Doplň diagram", 3, 7);
+        KeyBinding &b = add(KeyAction::FillChart, {}, "", "", "Doplň diagram", 3, 8);
         b.checked = [](const KeyContext &c) { return c.fillingChart; };
         b.lockedBy = {LessonField::Construct, LessonField::EmptyBlocks};
     }

@@ -25,6 +25,7 @@ struct KeyContext
     bool hunting = false;  // "Najdi chybu" is on
     bool constructing = false; // "Slož program" is on
     bool fillingChart = false; // "Doplň diagram" is on
+    bool commenting = false;   // "Komentář ke krokům" is on
     int zoom = 100;
     int minZoom = 100;
     int maxZoom = 300;

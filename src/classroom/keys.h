@@ -37,6 +37,7 @@ enum class KeyAction {
     FindFault,         // J: pupils hunt a planted fault
     ConstructProgram,  // S: pupils put the listing's lines in order
     FillChart,         // the menu only: pupils fill the chart's empty blocks
+    StepComment,       // V: each step's sentence in the notes box
 };
 
 // The kind of control that has the keyboard focus.

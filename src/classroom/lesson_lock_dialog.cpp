@@ -22,6 +22,7 @@ QString LessonLockDialog::fieldName(LessonField f)
     case LessonField::Construct: return QStringLiteral("Slož program, Doplň diagram");
     case LessonField::Distractors: return QStringLiteral("Počet rušivých řádků a textů");
     case LessonField::EmptyBlocks: return QStringLiteral("Prázdné bloky diagramu");
+    case LessonField::Comment: return QStringLiteral("Komentář ke krokům");
     }
     return {};
 }

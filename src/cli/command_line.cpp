@@ -30,11 +30,11 @@ namespace {
 struct Options
 {
     QCommandLineOption help, version, values, seed, count, exportTo, step, zoom, predict, task, change, fault,
-        construct;
+        construct, comment;
 
     QList<QCommandLineOption> all() const
     {
-        return {help, version, values, seed, count, exportTo, step, zoom, predict, task, change, fault, construct};
+        return {help, version, values, seed, count, exportTo, step, zoom, predict, task, change, fault, construct, comment};
     }
 };
 
@@ -97,9 +97,12 @@ Options addOptions(QCommandLineParser &parser)
                                                       "pořadí; %2 (Doplň diagram) texty do prázdných bloků diagramu.")
                                            .arg(kConstructProgram, kConstructChart),
                                        QStringLiteral("režim"));
-    parser.addOptions({values, seed, count, exportTo, step, zoom, predict, task, change, fault, construct});
+    const QCommandLineOption comment(QStringLiteral("comment"),
+                                     QStringLiteral("Komentář ke krokům: v poznámkách věta o tom, co právě "
+                                                    "provedený krok výpočtu udělal."));
+    parser.addOptions({values, seed, count, exportTo, step, zoom, predict, task, change, fault, construct, comment});
     return {helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict, task, change, fault,
-            construct};
+            construct, comment};
 }
 
 // QCommandLineParser knows no option whose value may be left out, so a
@@ -156,6 +159,8 @@ LessonSettings settingsOf(const CommandLine &command)
     // Like --predict: without --change a lesson's choice stays.
     if (command.change)
         s.change = true;
+    if (command.comment)
+        s.comment = true;
     s.fault = command.fault;
     s.construct = command.construct;
     return s;
@@ -174,7 +179,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     const Options options = addOptions(parser);
     const auto &[helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict, task, change, fault,
-                 construct] = options;
+                 construct, comment] = options;
 
     CommandLine result;
     const auto fail = [&result](const QString &line) {
@@ -247,6 +252,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
             return fail(QStringLiteral("--task: %1 není úloha; platí %2.").arg(quoted(parser.value(task)), taskKeysText()));
     }
     result.change = parser.isSet(change);
+    result.comment = parser.isSet(comment);
     if (parser.isSet(fault)) {
         const QString name = parser.value(fault).trimmed();
         if (name != kRandomFault && !faultFromKey(name))

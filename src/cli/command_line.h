@@ -32,6 +32,7 @@ struct CommandLine
     bool predict = false;                   // --predict
     std::optional<Task> task;               // --task
     bool change = false;                    // --change
+    bool comment = false;                   // --comment
     std::optional<QString> fault;           // --fault: a key of kFaults or kRandomFault
     std::optional<QString> construct;       // --construct: kConstructProgram
     QString lessonPath;                     // a .lekce file named on its own

@@ -218,6 +218,7 @@ private:
             return settings_.distractors
                 || mustBe(key, QStringLiteral("celé číslo od %1 do %2").arg(kMinDistractors).arg(kMaxDistractors));
         case LessonField::EmptyBlocks: return readEmptyBlocks(key, v);
+        case LessonField::Comment: return readSwitch(settings_.comment, key, v);
         }
         return true;
     }
@@ -537,6 +538,10 @@ QByteArray lessonJson(const LessonSettings &s)
                     blocks << QString::number(b);
                 add(key, QStringLiteral("[%1]").arg(blocks.join(QStringLiteral(", "))));
             }
+            break;
+        case LessonField::Comment:
+            if (s.comment)
+                add(key, flag(*s.comment));
             break;
         }
     }

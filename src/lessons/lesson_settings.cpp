@@ -17,6 +17,7 @@ QString fieldKey(LessonField f)
     case LessonField::Construct: return QStringLiteral("construct");
     case LessonField::Distractors: return QStringLiteral("distractors");
     case LessonField::EmptyBlocks: return QStringLiteral("empty-blocks");
+    case LessonField::Comment: return QStringLiteral("comment");
     }
     return {};
 }
@@ -67,6 +68,7 @@ LessonSettings layered(const LessonSettings &below, const LessonSettings &above)
     override(result.construct, above.construct);
     override(result.distractors, above.distractors);
     override(result.emptyBlocks, above.emptyBlocks);
+    override(result.comment, above.comment);
     result.locked = below.locked | above.locked;
     return result;
 }
@@ -97,6 +99,7 @@ LessonSettings keepingLocked(LessonSettings next, const LessonSettings &current)
         case LessonField::Construct: keep(&LessonSettings::construct); break;
         case LessonField::Distractors: keep(&LessonSettings::distractors); break;
         case LessonField::EmptyBlocks: keep(&LessonSettings::emptyBlocks); break;
+        case LessonField::Comment: keep(&LessonSettings::comment); break;
         }
     }
     next.locked = next.locked | current.locked;

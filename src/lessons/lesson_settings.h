@@ -17,18 +17,19 @@
 // school's defaults and in "locked". New fields go at the end, so that a
 // field keeps its number.
 enum class LessonField : std::uint8_t {
-    Task, Values, Seed, N, Predict, Zoom, Contrast, Fast, Change, Program, Fault, Construct, Distractors, EmptyBlocks
+    Task, Values, Seed, N, Predict, Zoom, Contrast, Fast, Change, Program, Fault, Construct, Distractors, EmptyBlocks,
+    Comment
 };
 
-inline constexpr std::array<LessonField, 14> kLessonFields{
+inline constexpr std::array<LessonField, 15> kLessonFields{
     LessonField::Task,      LessonField::Values,     LessonField::Seed,     LessonField::N,
     LessonField::Predict,   LessonField::Zoom,       LessonField::Contrast, LessonField::Fast,
     LessonField::Change,    LessonField::Program,    LessonField::Fault,    LessonField::Construct,
-    LessonField::Distractors, LessonField::EmptyBlocks,
+    LessonField::Distractors, LessonField::EmptyBlocks, LessonField::Comment,
 };
 
 // "task", "values", "seed", "n", "predict", "zoom", "contrast", "fast",
-// "change", "program", "fault", "construct", "distractors", "empty-blocks".
+// "change", "program", "fault", "construct", "distractors", "empty-blocks", "comment".
 QString fieldKey(LessonField f);
 std::optional<LessonField> fieldFromKey(QStringView key);
 
@@ -96,6 +97,7 @@ struct LessonSettings
     std::optional<QString> construct;      // kConstructProgram or kConstructChart
     std::optional<int> distractors;        // kMinDistractors … kMaxDistractors
     std::optional<std::vector<int>> emptyBlocks; // "Doplň diagram": blocks with a choice, each once, ascending
+    std::optional<bool> comment;           // "Komentář ke krokům"
     // What a pupil cannot change while the lesson is open.
     LessonFields locked;
 

@@ -71,6 +71,8 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     lesson.onChanged = [this] {
         updateQuestionPanel();
         updateTrace();
+        showStepComment();
+        updateBallLabels();
         announceShown();
     };
     // Keys act wherever the focus is, except those the focused control uses.
@@ -274,6 +276,50 @@ void TForm1::setProgram(const Algorithm &program)
     nameBlankBalls();
     notes.taskChanged();
     updateProgramPanels();
+    updateBallLabels();
+}
+
+void TForm1::updateBallLabels()
+{
+    // For the positions pupils would count balls, and k is on no ball: each
+    // ball's index under it and k under the max ball, made only when a task
+    // keeps a position.
+    const bool positions = state.program.keepsPosition();
+    if (!positions && !kLabel_)
+        return;
+    if (!kLabel_) {
+        const auto small = [this](Qt::Alignment align) {
+            auto *label = new QLabel(this);
+            QFont font = label->font();
+            font.setPixelSize(10);
+            label->setFont(font);
+            label->setAlignment(align);
+            return label;
+        };
+        for (int k = 1; k < BallColumn::kMax; ++k) {
+            ballIndices_[size_t(k)] = small(Qt::AlignHCenter | Qt::AlignTop);
+            ballIndices_[size_t(k)]->setText(QString::number(k));
+        }
+        kLabel_ = small(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    const auto under = [](QLabel *label, const QWidget *ball) {
+        label->setGeometry(ball->x() - 10, ball->y() + ball->height() + 1, ball->width() + 20, 12);
+    };
+    for (int k = 1; k < BallColumn::kMax; ++k) {
+        QLabel *index = ballIndices_[size_t(k)];
+        under(index, Balls[size_t(k)]);
+        index->setVisible(positions && Balls[size_t(k)]->isVisibleTo(this));
+    }
+    // k as the step shown left it: the trace's value, none before it is set.
+    const StepHistory &history = lesson.history();
+    const std::vector<TraceRow> &trace = lesson.trace();
+    int k = -1;
+    if (history.presentation() == computation.id() && history.position() >= 0
+        && size_t(history.position()) < trace.size())
+        k = trace[size_t(history.position())].k;
+    under(kLabel_, Balls[BallColumn::kMax]);
+    kLabel_->setText(QStringLiteral("k = %1").arg(k));
+    kLabel_->setVisible(positions && k >= 0 && Balls[BallColumn::kMax]->isVisibleTo(this));
 }
 
 void TForm1::showStart()

@@ -31,6 +31,7 @@
 #include "trace/trace_window.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QDialog>
 #include <QPointer>
 #include <QLineEdit>
@@ -40,6 +41,7 @@
 #include <QSlider>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -153,6 +155,13 @@ public:
     // The open lesson's name in the window's title; empty: none open.
     void setLessonName(const QString &name);
     QString lessonName() const { return lessonName_; }
+    // "Komentář ke krokům": the sentence of each computation step in the notes box.
+    void setCommenting(bool on);
+    bool commenting() const { return commenting_; }
+    // Under ball k (1 … 10) its index, and "k = 3" under the max ball, while
+    // a task keeps a position; null until one has.
+    QLabel *ballIndexLabel(int k) const { return ballIndices_.at(size_t(k)); }
+    QLabel *positionLabel() const { return kLabel_; }
     // Everything the settings set, the program's default for the rest; the
     // window starts again where something was shown. What they lock stays
     // locked until another lesson is applied. Nothing set, nothing changes.
@@ -332,6 +341,13 @@ private:
     QString lessonName_;
     // A locked key or menu item says which of the lesson's locks stops it.
     void sayLocked(KeyAction action);
+    bool commenting_ = false;
+    // Under the balls while a task keeps a position: each ball's index, and k.
+    std::array<QLabel *, BallColumn::kMax> ballIndices_{};
+    QLabel *kLabel_ = nullptr;
+    void updateBallLabels();
+    // With "Komentář ke krokům" on, the notes box says what the step shown did.
+    void showStepComment();
     LessonFields locked_;
     std::optional<std::uint64_t> seed_; // the lesson's or the command line's
     int startCount_ = 0;                // n as the window starts

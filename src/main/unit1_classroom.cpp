@@ -126,6 +126,9 @@ void TForm1::perform(KeyAction action)
     case KeyAction::FillChart:
         setFillingChart(!chartPuzzle_);
         break;
+    case KeyAction::StepComment:
+        setCommenting(!commenting_);
+        break;
     case KeyAction::NextTask:
         setTask(nextTask(state.task()));
         break;
@@ -390,10 +393,33 @@ KeyContext TForm1::keyContext() const
     context.hunting = hunt_.has_value();
     context.constructing = puzzle_.has_value();
     context.fillingChart = chartPuzzle_.has_value();
+    context.commenting = commenting_;
     context.zoom = scaled_ ? scaled_->zoom() : 100;
     context.minZoom = ScaledWindow::kMinZoom;
     context.maxZoom = ScaledWindow::kMaxZoom;
     context.task = state.task();
     context.locked = locked_;
     return context;
+}
+
+void TForm1::setCommenting(bool on)
+{
+    if (commenting_ == on)
+        return;
+    commenting_ = on;
+    showStepComment();
+}
+
+void TForm1::showStepComment()
+{
+    // Only the computation has a sentence per step; a block's note shown
+    // by a click stays until the next step.
+    if (!commenting_)
+        return;
+    const StepHistory &history = lesson.history();
+    const std::vector<TraceRow> &trace = lesson.trace();
+    if (history.presentation() != computation.id() || history.position() < 0
+        || size_t(history.position()) >= trace.size())
+        return;
+    notes.showText(trace[size_t(history.position())].sentence);
 }

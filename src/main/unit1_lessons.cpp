@@ -40,6 +40,7 @@ void TForm1::applyLesson(const LessonSettings &s)
     setHighContrast(s.contrast.value_or(false));
     if (CheckBox1->isChecked() != s.fast.value_or(false))
         CheckBox1->click();
+    setCommenting(s.comment.value_or(false));
     // The scaled view is made only when the zoom is not 100 %.
     const int zoom = s.zoom.value_or(100);
     if (scaled_ || zoom != 100)
@@ -76,6 +77,7 @@ LessonSettings TForm1::lessonSettings(LessonFields locked) const
     s.zoom = scaled_ ? scaled_->zoom() : 100;
     s.contrast = highContrast_;
     s.fast = CheckBox1->isChecked();
+    s.comment = commenting_;
     s.change = changing_;
     if (changing_ && state.program.changed())
         s.program = changesOf(state.program);
@@ -118,7 +120,7 @@ void TForm1::sayLocked(KeyAction action)
         if (bindingOf(action).lockedBy.contains(f) && locked_.contains(f))
             names << LessonLockDialog::fieldName(f).toLower();
     const QString text = QStringLiteral("%1: %2").arg(lockedText(), names.join(QStringLiteral(", ")));
-    setNotesText(text);
+    notes.showText(text);
     announcer_->announce(text);
 }
 

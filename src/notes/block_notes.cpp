@@ -158,6 +158,13 @@ void BlockNotes::Image1MouseDown(Qt::MouseButton button, int x, int y)
     }
 }
 
+void BlockNotes::showText(const QString &text)
+{
+    stage_.setNotesColor(kLightGrey);
+    stage_.setNotesTextColor(clWindowText);
+    stage_.setNotesText(text);
+}
+
 void BlockNotes::Image1MouseMove(int x, int y)
 {
     if (std::abs(x - MouseDownX) + std::abs(y - MouseDownY) <= kMoveAway)

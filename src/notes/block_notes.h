@@ -22,6 +22,9 @@ public:
     void taskChanged();
     void Image1MouseDown(Qt::MouseButton button, int x, int y);
     void Image1MouseMove(int x, int y);
+    // A line of the program's own in the notes box (a step's comment, a
+    // lock): dark on the grey the box has between notes.
+    void showText(const QString &text);
     // Whether a press at (x, y) is on a block that has notes now.
     bool blockAt(int x, int y) const;
 

@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(texts(items),
                  (QStringList{"Další krok [PgDown]", "Předchozí krok [PgUp]", "Pozastavit [P]", "Spustit znovu [Home]",
                               "-", "Tvorba algoritmu [1]", "Program v Delphi [2]", "Animovaný výpočet [3]", "-",
-                              "Úloha", "Rychlá animace [F]", "Výrazné zvýraznění [K]", "Předpovídání [Q]", "Změnit program [Z]", "Najdi chybu [J]", "Slož program [S]", "Doplň diagram", "-",
+                              "Úloha", "Rychlá animace [F]", "Výrazné zvýraznění [K]", "Předpovídání [Q]", "Komentář ke krokům [V]", "Změnit program [Z]", "Najdi chybu [J]", "Slož program [S]", "Doplň diagram", "-",
                               "Promítací režim [F11]", "Zvětšit [Ctrl++]", "Zmenšit [Ctrl+-]",
                               "Původní velikost (100 %) [Ctrl+0]", "-", "Vlastní čísla… [Ctrl+N]",
                               "Průběh výpočtu [T]", "Uložit podklady… [Ctrl+S]", "-", "Otevřít lekci… [Ctrl+O]",

@@ -61,6 +61,38 @@ private slots:
         QCOMPARE(fx.ballText(1), QStringLiteral("11"));
     }
 
+    // "Komentář ke krokům" (V): off, the notes box is as designed; on, it
+    // says what each computation step did, back steps too; a block's note
+    // clicked stays until the next step.
+    void stepComments()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        // The chart built to its end first: its blocks have notes.
+        f.Button1->click();
+        while (f.Button6->isEnabled())
+            f.Button6->click();
+        const QString before = f.Memo1->toPlainText();
+        f.useOwnNumbers({5, 3, 9});
+        f.Button3->click();
+        for (int k = 0; k < 3; ++k)
+            f.Button4->click();
+        QCOMPARE(f.Memo1->toPlainText(), before);
+        QTest::keyClick(&f, Qt::Key_V);
+        QVERIFY(f.commenting());
+        QCOMPARE(f.Memo1->toPlainText(), QStringLiteral("Do max uložíme první číslo: max := p[1] = 5."));
+        for (int k = 0; k < 4; ++k)
+            f.Button4->click();
+        QCOMPARE(f.Memo1->toPlainText(), QStringLiteral("Porovnáme p[2] = 3 s max = 5: není větší, max zůstává 5."));
+        QTest::mousePress(f.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
+        QVERIFY(f.Memo1->toPlainText().startsWith(QStringLiteral("blok1,1")));
+        QTest::keyClick(&f, Qt::Key_PageUp);
+        QCOMPARE(f.Memo1->toPlainText(), QStringLiteral("Cyklus: i = 2 (i jde od 2 do 3)."));
+        QTest::keyClick(&f, Qt::Key_V);
+        f.Button4->click();
+        QCOMPARE(f.Memo1->toPlainText(), QStringLiteral("Cyklus: i = 2 (i jde od 2 do 3)."));
+    }
+
     void traceFollowsTheStepsAndJumps()
     {
         FormFixture fx;

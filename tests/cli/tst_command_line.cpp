@@ -118,6 +118,8 @@ private slots:
         row("two lessons", {"a.lekce", "b.lekce"}, M::Error, "Nečekaný argument „b.lekce“.");
         row("change for the window", {"--change"}, M::Window, "");
         row("change takes no value", {"--change=1"}, M::Error, "Neočekávaná hodnota po '--change'.");
+        row("comment for the window", {"--comment"}, M::Window, "");
+        row("comment takes no value", {"--comment=0"}, M::Error, "Neočekávaná hodnota po '--comment'.");
         row("a fault for the window", {"--fault", "compare-ge"}, M::Window, "");
         row("a bare fault", {"--fault"}, M::Window, "");
         row("a bare fault before an export", {"--fault", "--export", "a.png"}, M::Export, "");
@@ -205,6 +207,12 @@ private slots:
         QTest::newRow("two faults, the last wins")
             << QStringList{"--fault", "start-zero", "--fault"} << false << "random" << "";
         QTest::newRow("the value of --n is no option") << QStringList{"--n", "5", "--fault"} << false << "random" << "";
+    }
+    // --comment only switches the comments on; without it a lesson's choice stays.
+    void comment()
+    {
+        QCOMPARE(settingsOf(parseCommandLine({"hledani-maxima", "--comment"})).comment, std::optional<bool>(true));
+        QCOMPARE(settingsOf(parseCommandLine({"hledani-maxima"})).comment, std::nullopt);
     }
     void changeAndFault()
     {

@@ -536,6 +536,39 @@ private slots:
         f.Image1MouseDown(Qt::RightButton, decision.x(), decision.y() + 15);
         QCOMPARE(f.Memo1->toPlainText(), QStringLiteral("blok2,3  ") + decisionNote);
     }
+
+    // The positions: each shown ball's index under it, and k under the max
+    // ball once the program has set it; none of it for the other tasks.
+    void positionsShowIndicesAndK()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QVERIFY(!f.positionLabel()); // the designed window has none
+        f.setTask(Task::MaxPosition);
+        f.useOwnNumbers({5, 3, 9});
+        f.Button3->click();
+        for (int k = 0; k < 3; ++k) // to max := p[1]; k := 1
+            f.Button4->click();
+        for (int k = 1; k <= 3; ++k) {
+            QVERIFY(f.ballIndexLabel(k)->isVisibleTo(&f));
+            QCOMPARE(f.ballIndexLabel(k)->text(), QString::number(k));
+            QCOMPARE(f.ballIndexLabel(k)->geometry().center().x(), f.Balls[size_t(k)]->geometry().center().x());
+            QVERIFY(f.ballIndexLabel(k)->y() >= f.Balls[size_t(k)]->geometry().bottom());
+            QVERIFY(f.ballIndexLabel(k)->geometry().bottom() < f.Balls[size_t(k) + 1]->y());
+        }
+        QVERIFY(!f.ballIndexLabel(4)->isVisibleTo(&f));
+        QCOMPARE(f.positionLabel()->text(), QStringLiteral("k = 1"));
+        QVERIFY(f.positionLabel()->isVisibleTo(&f));
+        while (f.lesson.trace().back().k != 3)
+            f.Button4->click();
+        QCOMPARE(f.positionLabel()->text(), QStringLiteral("k = 3"));
+        QCOMPARE(f.positionLabel()->geometry().center().x(), f.Balls[BallColumn::kMax]->geometry().center().x());
+        QTest::keyClick(&f, Qt::Key_PageUp);
+        QCOMPARE(f.positionLabel()->text(), QStringLiteral("k = 1"));
+        f.setTask(Task::Minimum);
+        QVERIFY(!f.positionLabel()->isVisibleTo(&f));
+        QVERIFY(!f.ballIndexLabel(1)->isVisibleTo(&f));
+    }
 };
 
 QTEST_MAIN(TestTasks)
