@@ -18,6 +18,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -25,7 +26,12 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <iterator>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -53,6 +59,7 @@ struct Run
 
     bool step() { return form->stepComputation(); }
     int n() const { return form->count(); }
+    bool finished() const { return form->computationState().lastStep == ComputeStepKind::Finished; }
 };
 
 // Every step of a run but the last, which only ends it: what each step
@@ -69,9 +76,21 @@ template <typename Visit> void eachShowingStep(Run &run, Visit visit)
     }
 }
 
-// One page: the chart and the listing, the balls and the arrow as the window
-// shows them, then the step's trace row and sentence; in the window's
-// coordinates, one unit a pixel.
+// A canvas of the window on a page or in a frame. At one device pixel per
+// pixel (a GIF frame at 100 %) its own pixels, exactly as the window shows
+// them; scaled (paper, a zoom) its shapes, as vectors sharp at any size.
+void paintCanvas(QPainter &p, const QImage *picture, const DisplayList *shapes)
+{
+    if (picture && !picture->isNull() && p.deviceTransform().type() <= QTransform::TxTranslate)
+        p.drawImage(QPoint(), *picture);
+    else if (shapes)
+        shapes->paint(p);
+}
+
+// What teaches in the window: the chart and the listing, the balls and the
+// arrow as the window shows them, the caption and the result; in the
+// window's coordinates, one unit a pixel. The controls around them (the
+// buttons, the track bar, the notes, the credit line) are left out.
 void paintScene(QPainter &p, const HandoutScene &scene)
 {
     const QPoint image = scene.image.topLeft();
@@ -79,21 +98,24 @@ void paintScene(QPainter &p, const HandoutScene &scene)
     p.save();
     p.translate(image);
     p.setClipRect(QRect(QPoint(), scene.image.size()));
-    // The chart, the listing and the balls are also kept as shapes: vectors on the page.
-    if (scene.imageShapes)
-        scene.imageShapes->paint(p);
+    paintCanvas(p, scene.imagePicture, scene.imageShapes);
     p.restore();
     for (const HandoutScene::Ball &ball : scene.balls) {
         p.save();
         p.translate(ball.pos);
-        ball.shapes->paint(p);
+        paintCanvas(p, ball.picture, ball.shapes);
         p.restore();
     }
-    QFont font = platformFont(kUiFontFamily, kUiFontPoints);
-    p.setFont(font);
     p.setPen(Qt::black);
-    if (!scene.captionText.isEmpty())
+    for (const HandoutScene::Label &label : scene.ballLabels) {
+        p.setFont(label.font);
+        p.drawText(QRectF(label.box), Qt::AlignHCenter | Qt::AlignTop, label.text);
+    }
+    if (!scene.captionText.isEmpty()) {
+        p.setFont(scene.captionFont);
         p.drawText(QRectF(scene.caption), Qt::TextWordWrap, scene.captionText);
+    }
+    p.setFont(platformFont(kUiFontFamily, kUiFontPoints));
     if (scene.arrow) {
         // The arrow blinks in the window; on paper it stays red.
         QPolygonF arrow;
@@ -103,14 +125,23 @@ void paintScene(QPainter &p, const HandoutScene &scene)
         p.setBrush(Qt::red);
         p.drawPolygon(arrow.translated(0.5, 0.5));
     }
-    if (!scene.result.isEmpty())
-        p.drawText(QPointF(535, 470), QStringLiteral("%1: %2").arg(taskWords(scene.task).resultName, scene.result));
+    if (!scene.result.isEmpty()) {
+        // As the window shows it: the name, and the number in its box under it.
+        const QRectF box(scene.resultBox);
+        p.drawText(box.topLeft() - QPointF(0, 4), taskWords(scene.task).resultName);
+        p.setPen(QPen(Qt::black, 1.0));
+        p.setBrush(Qt::white);
+        p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.drawText(box.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, scene.result);
+    }
 }
 
-// Under the image: a line of small print, then larger text.
+// Under the image: a line of small print, then larger text, as wide as the
+// step's area with the image's margin on either side.
 void paintText(QPainter &p, const HandoutScene &scene, const QString &small, const QString &large, qreal largeHeight = 60)
 {
     const QPoint image = scene.image.topLeft();
+    const qreal margin = image.x() - kStepArea.left();
     QFont font = platformFont(kUiFontFamily, kUiFontPoints);
     p.setFont(font);
     p.setPen(Qt::black);
@@ -118,7 +149,7 @@ void paintText(QPainter &p, const HandoutScene &scene, const QString &small, con
     p.drawText(QPointF(image.x(), top + 12), small);
     font.setPixelSize(16);
     p.setFont(font);
-    p.drawText(QRectF(image.x(), top + 20, 640, largeHeight), Qt::TextWordWrap, large);
+    p.drawText(QRectF(image.x(), top + 20, kStepArea.width() - 2 * margin, largeHeight), Qt::TextWordWrap, large);
 }
 
 // The step's trace row in a line, under a printed page or a web page's picture.
@@ -127,7 +158,7 @@ QString traceFacts(const TraceRow &row, Task task)
     QStringList facts{QStringLiteral("Krok %1").arg(row.step)};
     facts << (row.block ? QStringLiteral("blok %1").arg(row.block) : QStringLiteral("žádný blok"));
     facts << (row.line ? QStringLiteral("řádek %1").arg(row.line) : QStringLiteral("žádný řádek"));
-    facts << QStringLiteral("i = %1").arg(row.i);
+    facts << (row.i >= 0 ? QStringLiteral("i = %1").arg(row.i) : QStringLiteral("i = –"));
     if (row.pi >= 0)
         facts << QStringLiteral("p[i] = %1").arg(row.pi);
     if (row.max >= 0)
@@ -139,6 +170,7 @@ QString traceFacts(const TraceRow &row, Task task)
     return facts.join(QStringLiteral(" · "));
 }
 
+// A step's page, and a GIF frame of it.
 void paintPage(QPainter &p, const HandoutScene &scene, const TraceRow &row)
 {
     paintScene(p, scene);
@@ -163,14 +195,124 @@ void paintQuestionPage(QPainter &p, const HandoutScene &scene, int number, const
               text, 150);
 }
 
+// A step's scene kept for a page painted later, once every page of the
+// sheet is known and can be numbered: the live scene's shapes change with
+// the next step. Paper draws the shapes, so the pixels are not kept.
+class KeptScene
+{
+public:
+    explicit KeptScene(const HandoutScene &live) : scene_(live)
+    {
+        if (live.imageShapes)
+            image_ = *live.imageShapes;
+        scene_.imageShapes = &image_;
+        scene_.imagePicture = nullptr;
+        balls_.reserve(live.balls.size());
+        for (const HandoutScene::Ball &ball : live.balls)
+            balls_.push_back(ball.shapes ? *ball.shapes : DisplayList());
+        for (size_t k = 0; k < balls_.size(); ++k)
+            scene_.balls[k] = {live.balls[k].pos, &balls_[k], nullptr};
+    }
+    KeptScene(const KeptScene &) = delete;
+    KeptScene &operator=(const KeptScene &) = delete;
+
+    const HandoutScene &scene() const { return scene_; }
+
+private:
+    DisplayList image_;
+    std::vector<DisplayList> balls_;
+    HandoutScene scene_;
+};
+
+std::shared_ptr<const KeptScene> keep(const Run &run) { return std::make_shared<const KeptScene>(run.form->scene()); }
+
+// One page of a sheet, painted in the window's coordinates (one unit a
+// pixel) from what it keeps.
+struct SheetPage
+{
+    SheetPage(std::function<void(QPainter &)> painter) : paint(std::move(painter)) {}
+
+    std::function<void(QPainter &)> paint;
+    QString heading; // over a page where a section of the sheet begins ("Řešení")
+};
+
+// The pages of a PDF, all made before the first is painted, so that each
+// can say how many there are.
+struct Sheet
+{
+    QString title;          // over the first page: "Hledání maxima · čísla 4, 8, 2, 9, 1"
+    bool forPupils = false; // a worksheet: the first page has lines for the name, class and date
+    QSizeF content = QSizeF(kStepArea.size()); // each page's, from kStepArea's corner
+    std::vector<SheetPage> pages;
+};
+
+// A worksheet's questions need more room under the image than a step's sentence.
+constexpr qreal kWorksheetHeight = 780;
+
+// What the task looks for: "Hledání maxima", "Hledání pozice minima".
+QString searchTitle(Task task)
+{
+    const TaskInfo &info = taskInfo(task);
+    return QStringLiteral("Hledání %1%2").arg(info.position ? QStringLiteral("pozice ") : QString(),
+                                              info.smallest ? QStringLiteral("minima") : QStringLiteral("maxima"));
+}
+
+// The title of a sheet on a run, with the numbers it read.
+QString runTitle(const Run &run, Task task)
+{
+    return QStringLiteral("%1 · čísla %2").arg(searchTitle(task), numbersText(run.form->computationState(), run.n()));
+}
+
+// A page per step that changes the picture.
+Sheet stepSheet(Run &run, Task task)
+{
+    Sheet sheet;
+    eachShowingStep(run, [&](const TraceRow &row) {
+        sheet.pages.push_back({[scene = keep(run), row](QPainter &p) { paintPage(p, scene->scene(), row); }});
+    });
+    sheet.title = runTitle(run, task);
+    return sheet;
+}
+
+// A pupil's worksheet: a page before each question's step with the
+// question and its answers; then, under "Řešení", a page after each of
+// those steps with the right answer, in the same order. Turning a page
+// never shows the answer to the question just asked.
+Sheet worksheet(Run &run, Task task)
+{
+    Sheet sheet;
+    sheet.forPupils = true;
+    sheet.content.setHeight(kWorksheetHeight);
+    std::vector<SheetPage> answers;
+    int number = 0;
+    for (;;) {
+        const std::optional<Question> q = questionBefore(run.form->computationState(), run.n(), run.random);
+        if (q)
+            sheet.pages.push_back({[scene = keep(run), asked = number + 1, q = *q](QPainter &p) {
+                paintQuestionPage(p, scene->scene(), asked, q, false);
+            }});
+        if (!run.step() || run.finished())
+            break;
+        if (q)
+            answers.push_back({[scene = keep(run), answered = ++number, q = *q](QPainter &p) {
+                paintQuestionPage(p, scene->scene(), answered, q, true);
+            }});
+    }
+    if (!answers.empty())
+        answers.front().heading = QStringLiteral("Řešení");
+    std::move(answers.begin(), answers.end(), std::back_inserter(sheet.pages));
+    sheet.title = runTitle(run, task);
+    return sheet;
+}
+
 // "Najdi chybu" on paper: the faulty program run on the request's numbers
 // and on numbers that show the fault, the question, and the solution on a
 // page of its own.
-template <typename Page>
-void paintFaultWorksheet(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, QPainter &p,
-                         const Page &page)
+Sheet faultWorksheet(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, Run &first)
 {
-    Run first(request, makeWindow);
+    Sheet sheet;
+    sheet.forPupils = true;
+    sheet.content.setHeight(kWorksheetHeight);
     const int n = first.n();
     const FaultHunt hunt(request.program.task, *request.fault);
     HandoutRequest second = request;
@@ -187,195 +329,315 @@ void paintFaultWorksheet(const HandoutRequest &request, const HandoutWindowFacto
                                  .arg(number)
                                  .arg(numbersText(s, n), run->form->scene().result,
                                       number == 2 ? QStringLiteral("\n\nNa kterém řádku je chyba? ______") : QString());
-        page([&] { paintText(p, run->form->scene(), QStringLiteral("Najdi chybu · běh %1").arg(number), text, 150);
-                   paintScene(p, run->form->scene()); });
+        sheet.pages.push_back({[scene = keep(*run), number, text](QPainter &p) {
+            paintText(p, scene->scene(), QStringLiteral("Najdi chybu · běh %1").arg(number), text, 150);
+            paintScene(p, scene->scene());
+        }});
     }
     const QString heading = request.outcome.isEmpty() ? QStringLiteral("Najdi chybu · řešení")
                                                       : QStringLiteral("Najdi chybu · řešení · %1").arg(request.outcome);
-    page([&] { paintText(p, other.form->scene(), heading, hunt.explanation(n), 150);
-               paintScene(p, other.form->scene()); });
+    sheet.pages.push_back({[scene = keep(other), heading, solution = hunt.explanation(n)](QPainter &p) {
+        paintText(p, scene->scene(), heading, solution, 150);
+        paintScene(p, scene->scene());
+    }});
+    sheet.title = runTitle(first, request.program.task);
+    return sheet;
 }
+
+// A puzzle sheet's heading, and what to do under it.
+void paintPuzzleHeading(QPainter &p, const QString &title, const QString &note)
+{
+    QFont font = platformFont(kUiFontFamily, kUiFontPoints);
+    font.setPixelSize(16);
+    p.setPen(Qt::black);
+    p.setFont(font);
+    p.drawText(QPointF(20, 40), title);
+    font.setPixelSize(12);
+    p.setFont(font);
+    p.drawText(QRectF(20, 52, 600, 40), Qt::TextWordWrap, note);
+}
+
+// A puzzle sheet's title: the puzzle is on no numbers, only on their count.
+QString puzzleTitle(Task task, int n) { return QStringLiteral("%1 · n = %2").arg(searchTitle(task)).arg(n); }
 
 // "Slož program" on paper: the declarations as they stand, the other lines
 // shuffled, each in a box with cut lines; then the program in order.
-template <typename Page>
-void paintPuzzleSheet(const HandoutRequest &request, int n, Random &random, QPainter &p, const Page &page)
+Sheet puzzleSheet(const HandoutRequest &request, int n, Random &random)
 {
-    const Puzzle puzzle(request.program.task, n, request.distractors, random);
-    const Algorithm program = Algorithm::of(request.program.task);
-    QFont font = platformFont(kUiFontFamily, kUiFontPoints);
-    font.setPixelSize(16);
-    QFont small = font;
-    small.setPixelSize(12);
-    const auto heading = [&](const QString &title, const QString &note) {
-        p.setPen(Qt::black);
-        p.setFont(font);
-        p.drawText(QPointF(20, 40), title);
-        p.setFont(small);
-        p.drawText(QRectF(20, 52, 600, 40), Qt::TextWordWrap, note);
+    const Task task = request.program.task;
+    const QStringList shuffled = Puzzle(task, n, request.distractors, random).lines();
+    const Algorithm program = Algorithm::of(task);
+    Sheet sheet;
+    sheet.forPupils = true;
+    sheet.content.setHeight(kWorksheetHeight);
+    sheet.title = puzzleTitle(task, n);
+    const auto listingFont = [] {
+        QFont font = platformFont(kUiFontFamily, kUiFontPoints);
+        font.setPixelSize(16);
+        return font;
     };
-    page([&] {
-        heading(QStringLiteral("Slož program · rozstříhej a slož"),
-                QStringLiteral("Řádky programu jsou zamíchané. Rozstříhej je podél čárkovaných čar a slož program, "
-                               "který najde, co úloha „%1“ hledá. Některé řádky do programu nepatří.")
-                    .arg(taskName(request.program.task)));
-        p.setFont(font);
+    sheet.pages.push_back({[=](QPainter &p) {
+        paintPuzzleHeading(p, QStringLiteral("Slož program · rozstříhej a slož"),
+                           QStringLiteral("Řádky programu jsou zamíchané. Rozstříhej je podél čárkovaných čar a slož "
+                                          "program, který najde, co úloha „%1“ hledá. Některé řádky do programu nepatří.")
+                               .arg(taskName(task)));
+        p.setFont(listingFont());
         for (int k = 1; k <= 3; ++k)
             p.drawText(QPointF(30, 100 + 22 * k), ListingLine(k, n, program));
         QPen cut(Qt::black, 0.8, Qt::DashLine);
-        for (int k = 0; k < puzzle.lines().size(); ++k) {
+        for (int k = 0; k < shuffled.size(); ++k) {
             const QRectF box(30, 190 + 38 * k, 420, 30);
             p.setPen(cut);
             p.drawRect(box);
             p.setPen(Qt::black);
-            p.drawText(box.adjusted(10, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, puzzle.lines()[k]);
+            p.drawText(box.adjusted(10, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, shuffled[k]);
         }
+        QFont small = listingFont();
+        small.setPixelSize(12);
         p.setFont(small);
         p.drawText(QPointF(460, 190 + 15), QStringLiteral("✂"));
-    });
-    page([&] {
-        heading(QStringLiteral("Slož program · řešení"),
-                QStringLiteral("Řádky, které do programu nepatří: %1.")
-                    .arg(distractorLines(request.program.task, n, request.distractors).join(QStringLiteral(", "))));
-        p.setFont(font);
+    }});
+    sheet.pages.push_back({[=, distractors = request.distractors](QPainter &p) {
+        paintPuzzleHeading(p, QStringLiteral("Slož program · řešení"),
+                           QStringLiteral("Řádky, které do programu nepatří: %1.")
+                               .arg(distractorLines(task, n, distractors).join(QStringLiteral(", "))));
+        p.setFont(listingFont());
         for (int k = 1; k <= kListingLineCount; ++k)
             p.drawText(QPointF(30, 100 + 22 * k), ListingLine(k, n, program));
-    });
+    }});
+    return sheet;
+}
+
+// The chart with these texts, drawn as the window draws it, then put on the
+// page as vectors; the empty blocks numbered.
+void paintPuzzleChart(QPainter &p, const ChartTexts &texts, const std::vector<int> &emptyBlocks)
+{
+    const Grid grid;
+    ShapesBitmap drawn(QSize(300, 590));
+    Canvas canvas(drawn);
+    for (int block = 1; block <= kBlockCount; ++block)
+        DrawBlock(canvas, grid, block, 0, texts);
+    p.save();
+    p.translate(20, 90);
+    drawn.shapes.paint(p);
+    p.restore();
+    QFont small = platformFont(kUiFontFamily, kUiFontPoints);
+    small.setPixelSize(12);
+    p.setFont(small);
+    p.setPen(Qt::black);
+    for (int block : emptyBlocks) {
+        const QRect box = grid.box(blockCell(block).col, blockCell(block).row).translated(20, 90);
+        p.drawText(QPointF(box.left() - 4, box.top() - 3), QStringLiteral("%1").arg(block));
+    }
 }
 
 // "Doplň diagram" on paper: the chart with its empty blocks numbered and
 // the texts to write in them, lettered; then the chart as it should be.
-template <typename Page>
-void paintChartSheet(const HandoutRequest &request, int n, QPainter &p, const Page &page)
+Sheet chartSheet(const HandoutRequest &request, int n)
 {
-    ChartPuzzle puzzle(request.program.task, n, request.emptyBlocks, request.distractors);
-    const Grid grid;
-    QFont font = platformFont(kUiFontFamily, kUiFontPoints);
-    font.setPixelSize(16);
-    QFont small = font;
-    small.setPixelSize(12);
-    const auto chart = [&](const ChartTexts &texts) {
-        // Drawn as the window draws it, then put on the page as vectors.
-        ShapesBitmap drawn(QSize(300, 590));
-        Canvas canvas(drawn);
-        for (int block = 1; block <= kBlockCount; ++block)
-            DrawBlock(canvas, grid, block, 0, texts);
-        p.save();
-        p.translate(20, 90);
-        drawn.shapes.paint(p);
-        p.restore();
-    };
-    const auto heading = [&](const QString &title, const QString &note) {
-        p.setPen(Qt::black);
-        p.setFont(font);
-        p.drawText(QPointF(20, 40), title);
-        p.setFont(small);
-        p.drawText(QRectF(20, 52, 600, 40), Qt::TextWordWrap, note);
-    };
-    const auto blockLabels = [&] {
-        p.setFont(small);
-        p.setPen(Qt::black);
-        for (int block : puzzle.emptyBlocks()) {
-            const QRect box = grid.box(blockCell(block).col, blockCell(block).row).translated(20, 90);
-            p.drawText(QPointF(box.left() - 4, box.top() - 3), QStringLiteral("%1").arg(block));
-        }
-    };
-    page([&] {
-        heading(QStringLiteral("Doplň diagram · dopiš texty do prázdných bloků"),
-                QStringLiteral("Do každého očíslovaného prázdného bloku napiš jeden z textů vpravo tak, aby diagram "
-                               "našel, co úloha „%1“ hledá. Některé texty do diagramu nepatří.")
-                    .arg(taskName(request.program.task)));
-        chart(puzzle.chartTexts());
-        blockLabels();
+    const Task task = request.program.task;
+    ChartPuzzle puzzle(task, n, request.emptyBlocks, request.distractors);
+    const std::vector<int> blocks = puzzle.emptyBlocks();
+    const QStringList palette = puzzle.palette();
+    const ChartTexts empty = puzzle.chartTexts();
+    for (int block : blocks)
+        puzzle.fill(block, puzzle.rightText(block));
+    const ChartTexts solved = puzzle.chartTexts();
+    QStringList unused;
+    for (const QString &text : palette) {
+        bool used = false;
+        for (int block : blocks)
+            used = used || puzzle.rightText(block) == text;
+        if (!used)
+            unused << QStringLiteral("„%1“").arg(text);
+    }
+    Sheet sheet;
+    sheet.forPupils = true;
+    sheet.content.setHeight(kWorksheetHeight);
+    sheet.title = puzzleTitle(task, n);
+    sheet.pages.push_back({[=](QPainter &p) {
+        paintPuzzleHeading(p, QStringLiteral("Doplň diagram · dopiš texty do prázdných bloků"),
+                           QStringLiteral("Do každého očíslovaného prázdného bloku napiš jeden z textů vpravo tak, aby "
+                                          "diagram našel, co úloha „%1“ hledá. Některé texty do diagramu nepatří.")
+                               .arg(taskName(task)));
+        paintPuzzleChart(p, empty, blocks);
+        QFont font = platformFont(kUiFontFamily, kUiFontPoints);
+        font.setPixelSize(16);
         p.setFont(font);
         p.drawText(QPointF(360, 130), QStringLiteral("Texty:"));
-        for (int k = 0; k < puzzle.palette().size(); ++k)
-            p.drawText(QPointF(370, 160 + 28 * k),
-                       QStringLiteral("%1)  %2").arg(QChar(u'A' + k)).arg(puzzle.palette()[k]));
-        for (int k = 0; k < int(puzzle.emptyBlocks().size()); ++k)
-            p.drawText(QPointF(370, 200 + 28 * (puzzle.palette().size() + k)),
-                       QStringLiteral("blok %1: ______").arg(puzzle.emptyBlocks()[size_t(k)]));
-    });
-    page([&] {
-        for (int block : puzzle.emptyBlocks())
-            puzzle.fill(block, puzzle.rightText(block));
-        QStringList unused;
-        for (const QString &text : puzzle.palette()) {
-            bool used = false;
-            for (int block : puzzle.emptyBlocks())
-                used = used || puzzle.rightText(block) == text;
-            if (!used)
-                unused << QStringLiteral("„%1“").arg(text);
+        for (int k = 0; k < palette.size(); ++k)
+            p.drawText(QPointF(370, 160 + 28 * k), QStringLiteral("%1)  %2").arg(QChar(u'A' + k)).arg(palette[k]));
+        for (int k = 0; k < int(blocks.size()); ++k)
+            p.drawText(QPointF(370, 200 + 28 * (palette.size() + k)),
+                       QStringLiteral("blok %1: ______").arg(blocks[size_t(k)]));
+    }});
+    sheet.pages.push_back({[=](QPainter &p) {
+        paintPuzzleHeading(p, QStringLiteral("Doplň diagram · řešení"),
+                           unused.isEmpty() ? QString()
+                                            : QStringLiteral("Texty, které do diagramu nepatří: %1.")
+                                                  .arg(unused.join(QStringLiteral(", "))));
+        paintPuzzleChart(p, solved, blocks);
+    }});
+    return sheet;
+}
+
+Sheet sheetFor(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, Run &run)
+{
+    if (request.construct == kConstructProgram)
+        return puzzleSheet(request, run.n(), run.random);
+    if (request.construct == kConstructChart)
+        return chartSheet(request, run.n());
+    if (request.fault)
+        return faultWorksheet(request, makeWindow, run);
+    if (request.predict)
+        return worksheet(run, request.program.task);
+    return stepSheet(run, request.program.task);
+}
+
+// Room over and under each page's content, in the window's units: the
+// sheet's title or a section's heading, and the page's number.
+constexpr qreal kHeaderBand = 36;
+constexpr qreal kFooterBand = 24;
+
+// The sheet's pages, each with "strana 3 / 22" at the bottom, the first
+// with the title and, on a worksheet, the lines for the pupil's name.
+bool paintSheet(QPdfWriter &pdf, const Sheet &sheet)
+{
+    QPainter p;
+    if (sheet.pages.empty() || !p.begin(&pdf))
+        return false;
+    const QRect area = p.viewport();
+    const qreal scale = std::min(area.width() / sheet.content.width(),
+                                 area.height() / (kHeaderBand + sheet.content.height() + kFooterBand));
+    const QSizeF page(area.width() / scale, area.height() / scale);
+    const QFont text = platformFont(kUiFontFamily, kUiFontPoints);
+    QFont heading = text;
+    heading.setPixelSize(16);
+    heading.setBold(true);
+    QFont form = text;
+    form.setPixelSize(13);
+    // As far in from the edges as the image under it.
+    const QRectF header(4, 0, page.width() - 8, kHeaderBand);
+    const int count = int(sheet.pages.size());
+    for (int k = 0; k < count; ++k) {
+        if (k > 0 && !pdf.newPage())
+            return false;
+        p.save();
+        p.scale(scale, scale);
+        p.setPen(Qt::black);
+        p.setFont(heading);
+        p.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, k == 0 ? sheet.title : sheet.pages[size_t(k)].heading);
+        if (k == 0 && sheet.forPupils) {
+            p.setFont(form);
+            p.drawText(header, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Jméno: ________ Třída: ____ Datum: ______"));
         }
-        heading(QStringLiteral("Doplň diagram · řešení"),
-                unused.isEmpty() ? QString()
-                                 : QStringLiteral("Texty, které do diagramu nepatří: %1.").arg(unused.join(QStringLiteral(", "))));
-        chart(puzzle.chartTexts());
-        blockLabels();
-    });
+        p.setFont(text);
+        p.drawText(QRectF(0, page.height() - kFooterBand, page.width(), kFooterBand), Qt::AlignCenter,
+                   QStringLiteral("strana %1 / %2").arg(k + 1).arg(count));
+        p.translate(QPointF(0, kHeaderBand) - QPointF(kStepArea.topLeft()));
+        sheet.pages[size_t(k)].paint(p);
+        p.restore();
+    }
+    return p.end();
 }
 
 HandoutResult writePdf(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, QByteArray &bytes)
 {
     Run run(request, makeWindow);
+    const Sheet sheet = sheetFor(request, makeWindow, run);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setResolution(300);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
                                   QPageLayout::Millimeter));
-    // The title goes out before the first page, before the run has read its
-    // numbers: they are drawn here as the run will draw them.
-    Random ahead = run.random;
-    AnimatedComputation::State numbers;
-    numbers.Values = AnimatedComputation::drawNumbers(request.values.value_or(std::vector<int>{}), ahead);
-    pdf.setTitle(QStringLiteral("Algoritmus hledání maxima: %1").arg(numbersText(numbers, run.n())));
+    pdf.setTitle(sheet.title);
     pdf.setCreator(QStringLiteral("hledani-maxima"));
-    QPainter painter;
-    // The window's left part down to the text, in pixels; a worksheet's
-    // questions need more room under the image.
-    const QSizeF content(640, request.predict || request.fault || !request.construct.isEmpty() ? 780 : 690);
-    int pages = 0;
-    const auto page = [&](const std::function<void()> &paint) {
-        if (pages == 0) {
-            if (!painter.begin(&pdf))
-                return;
-        } else {
-            pdf.newPage();
-        }
-        ++pages;
-        painter.save();
-        const QRect area = painter.viewport();
-        const qreal scale = std::min(area.width() / content.width(), area.height() / content.height());
-        painter.scale(scale, scale);
-        painter.translate(-4, -4);
-        paint();
-        painter.restore();
-    };
-    if (request.construct == kConstructProgram) {
-        paintPuzzleSheet(request, run.n(), run.random, painter, page);
-    } else if (request.construct == kConstructChart) {
-        paintChartSheet(request, run.n(), painter, page);
-    } else if (request.fault) {
-        paintFaultWorksheet(request, makeWindow, painter, page);
-    } else if (request.predict) {
-        // A page before each question's step, and one with the answer after it.
-        int number = 0;
-        for (;;) {
-            const std::optional<Question> q = questionBefore(run.form->computationState(), run.n(), run.random);
-            if (q)
-                page([&] { paintQuestionPage(painter, run.form->scene(), number + 1, *q, false); });
-            if (!run.step() || run.form->computationState().lastStep == ComputeStepKind::Finished)
-                break;
-            if (q)
-                page([&] { paintQuestionPage(painter, run.form->scene(), ++number, *q, true); });
-        }
-    } else {
-        eachShowingStep(run, [&](const TraceRow &row) { page([&] { paintPage(painter, run.form->scene(), row); }); });
-    }
-    if (!painter.isActive() || !painter.end())
+    if (!paintSheet(pdf, sheet))
         return failure(1, QStringLiteral("PDF se nepodařilo vytvořit."));
     return {};
+}
+
+// A step as a GIF frame shows it: what its page shows, at the zoom.
+QImage stepPicture(const HandoutScene &scene, const TraceRow &row, qreal scale)
+{
+    QImage picture(QSize(int(std::ceil(kStepArea.width() * scale)), int(std::ceil(kStepArea.height() * scale))),
+                   QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.scale(scale, scale);
+    p.translate(-kStepArea.topLeft());
+    paintPage(p, scene, row);
+    p.end();
+    return picture;
+}
+
+// A frame in a GIF's 256 colours. At 100 % a frame has fewer and keeps
+// them all; text smoothed at a zoom adds shades of its edges, which go to
+// the nearest of the 256 colours used most. (Qt's fixed colour cube would
+// turn the balls' pale fill and the lit blocks' yellow to other colours.)
+QImage gifColours(const QImage &frame)
+{
+    const QImage rgb = frame.convertToFormat(QImage::Format_RGB32);
+    const auto pixel = [&rgb](int x, int y) { return reinterpret_cast<const QRgb *>(rgb.constScanLine(y))[x] | 0xFF000000u; };
+    QHash<QRgb, qsizetype> uses;
+    for (int y = 0; y < rgb.height(); ++y) {
+        // Counted a run of equal pixels at a time: most of a frame is runs.
+        for (int x = 0; x < rgb.width();) {
+            const QRgb c = pixel(x, y);
+            int end = x + 1;
+            while (end < rgb.width() && pixel(end, y) == c)
+                ++end;
+            uses[c] += end - x;
+            x = end;
+        }
+    }
+    std::vector<std::pair<QRgb, qsizetype>> ranked;
+    for (auto [colour, count] : uses.asKeyValueRange())
+        ranked.emplace_back(colour, count);
+    // Ties by the colour itself, so that the same frame always gives the same file.
+    std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    ranked.resize(std::min<size_t>(ranked.size(), 256));
+    QList<QRgb> table;
+    QHash<QRgb, uchar> index;
+    for (const auto &[colour, count] : ranked) {
+        index.insert(colour, uchar(table.size()));
+        table << colour;
+    }
+    const auto nearest = [&table](QRgb c) {
+        int best = 0;
+        int bestDistance = std::numeric_limits<int>::max();
+        for (int k = 0; k < table.size(); ++k) {
+            const int r = qRed(c) - qRed(table[k]), g = qGreen(c) - qGreen(table[k]), b = qBlue(c) - qBlue(table[k]);
+            const int distance = r * r + g * g + b * b;
+            if (distance < bestDistance) {
+                best = k;
+                bestDistance = distance;
+            }
+        }
+        return uchar(best);
+    };
+    QImage out(rgb.size(), QImage::Format_Indexed8);
+    out.setColorTable(table);
+    for (int y = 0; y < rgb.height(); ++y) {
+        uchar *line = out.scanLine(y);
+        QRgb last = 0;
+        uchar lastIndex = 0;
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb c = pixel(x, y);
+            if (x == 0 || c != last) {
+                auto found = index.constFind(c);
+                if (found == index.constEnd())
+                    found = index.insert(c, nearest(c));
+                last = c;
+                lastIndex = *found;
+            }
+            line[x] = lastIndex;
+        }
+    }
+    return out;
 }
 
 int writeToBuffer(GifFileType *gif, const GifByteType *data, int length)
@@ -388,10 +650,8 @@ HandoutResult writeGif(const HandoutRequest &request, const HandoutWindowFactory
 {
     Run run(request, makeWindow);
     std::vector<QImage> frames;
-    eachShowingStep(run, [&](const TraceRow &) {
-        run.time.advanceBy(250); // the arrow drawn where it blinks
-        frames.push_back(run.form->picture(request.zoom / 100.0).convertToFormat(QImage::Format_Indexed8,
-                                                                    Qt::ThresholdDither | Qt::AvoidDither));
+    eachShowingStep(run, [&](const TraceRow &row) {
+        frames.push_back(gifColours(stepPicture(run.form->scene(), row, request.zoom / 100.0)));
     });
     int error = 0;
     GifFileType *gif = EGifOpen(&bytes, writeToBuffer, &error);

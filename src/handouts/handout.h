@@ -4,6 +4,7 @@
 #include "construct/chart_puzzle.h"
 #include "handouts/handout_window.h"
 
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -14,7 +15,9 @@
 // animated computation run on the given numbers (or on random ones from a
 // seed), written as a picture of the window (.png), one page per step
 // (.pdf), a looping animation (.gif) or a web page that steps through it
-// (.html).
+// (.html). Every page of a PDF is numbered "strana 3 / 22"; the first is
+// headed with the task and its numbers, "Hledání maxima · čísla 4, 8, 2",
+// and on a worksheet has lines for the pupil's name, class and date.
 struct HandoutRequest
 {
     QString path;
@@ -39,6 +42,13 @@ struct HandoutRequest
     int distractors = 2;
     std::vector<int> emptyBlocks = defaultEmptyBlocks();
 };
+
+// What a step's page and a GIF frame show of the window, in its
+// coordinates: the image, the balls' column with the arrow, the caption
+// and the result beside it, the step's trace row and sentence under it;
+// none of the controls. From the window's top, where the caption over the
+// first row begins. A GIF frame is this area at the zoom.
+inline constexpr QRect kStepArea{4, 0, 640, 694};
 
 struct HandoutResult
 {

@@ -23,17 +23,27 @@ public:
         HandoutScene s;
         s.image = form_.Image1->geometry();
         s.imageShapes = &form_.Image1->shapes();
+        s.imagePicture = &form_.Image1->picture();
         for (int k = 1; k <= BallColumn::kCount; ++k) {
             const ImageControl *ball = form_.Balls[size_t(k)];
             if (!ball->isHidden())
-                s.balls.push_back({ball->pos(), &ball->shapes()});
+                s.balls.push_back({ball->pos(), &ball->shapes(), &ball->picture()});
         }
+        const auto label = [&s](const QLabel *l) {
+            if (l && !l->isHidden())
+                s.ballLabels.push_back({l->geometry(), l->text(), l->font()});
+        };
+        for (int k = 1; k < BallColumn::kMax; ++k)
+            label(form_.ballIndexLabel(k));
+        label(form_.positionLabel());
         s.caption = form_.Label4->geometry();
+        s.captionFont = form_.Label4->font();
         if (!form_.Label4->isHidden())
             s.captionText = form_.Label4->text();
         if (form_.Timer4->enabled())
             s.arrow = QPoint(kArrowLeft, form_.Balls.arrowTop(form_.state.CurrentIndex));
         s.result = form_.Edit1->text();
+        s.resultBox = form_.Edit1->geometry();
         s.task = form_.task();
         return s;
     }

@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "handouts/handout.h"
 #include "input/numbers.h"
 #include "support/form_fixture.h"
 
@@ -385,9 +386,9 @@ private slots:
         QCOMPARE(gif.nextImageDelay(), 1000); // each frame for a second
     }
 
-    // --predict makes the PDF a pupil's worksheet: for each question a page
-    // before its step and a page with the answer after it; the PNG and the
-    // GIF stay as they are without it.
+    // --predict makes the PDF a pupil's worksheet: a page for each question
+    // before its step, then a page with each answer; the PNG and the GIF
+    // stay as they are without it.
     void worksheet_data()
     {
         QTest::addColumn<QString>("values");
@@ -498,23 +499,33 @@ private slots:
             QVERIFY2(!text.contains(t), qPrintable(t + " not in:\n" + text));
     }
 
+    // A frame of the GIF from the command line shows what teaches at its
+    // step: the window's chart and listing, and none of its controls.
     void gifFrameIsTheWindowAtItsStep()
     {
         QTemporaryDir dir;
         QCOMPARE(runProgram({"--export", dir.filePath("a.gif"), "--values", "5,3,9"}).exitCode, 0);
         QImageReader gif(dir.filePath("a.gif"));
         FormFixture fx;
-        fx.form->useOwnNumbers({5, 3, 9});
-        fx.form->Button3->click();
+        TForm1 &f = *fx.form;
+        f.useOwnNumbers({5, 3, 9});
+        f.Button3->click();
+        const QPoint origin = kStepArea.topLeft();
         for (int k = 1; k <= 8; ++k) {
-            fx.form->Button4->click();
-            fx.time.advanceBy(250);
+            f.Button4->click();
             const QImage frame = gif.read().convertToFormat(QImage::Format_RGB32);
-            const QImage window = fx.form->grab()
-                                      .toImage()
-                                      .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
-                                      .convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(frame == window, qPrintable(QStringLiteral("frame %1").arg(k)));
+            QCOMPARE(frame.size(), kStepArea.size());
+            QVERIFY2(frame.copy(QRect(f.Image1->pos() - origin, f.Image1->size()))
+                         == f.Image1->picture().convertToFormat(QImage::Format_RGB32),
+                     qPrintable(QStringLiteral("frame %1").arg(k)));
+            for (const QWidget *control : {static_cast<QWidget *>(f.Label1), static_cast<QWidget *>(f.Button3),
+                                           static_cast<QWidget *>(f.CheckBox1)}) {
+                const QImage under = frame.copy(control->geometry().translated(-origin) & frame.rect());
+                for (int y = 0; y < under.height(); ++y)
+                    for (int x = 0; x < under.width(); ++x)
+                        if (under.pixel(x, y) != qRgb(255, 255, 255))
+                            QFAIL(qPrintable(QStringLiteral("frame %1: a control's pixel at %2, %3").arg(k).arg(x).arg(y)));
+            }
         }
     }
 

@@ -1,0 +1,352 @@
+#include "algorithm/trial.h"
+#include "construct/construct_mode.h"
+#include "handouts/handout.h"
+#include "main/form_handout.h"
+#include "modes/pointer_arrow.h"
+#include "support/form_fixture.h"
+#include "support/pixels.h"
+
+#include <QImageReader>
+#include <QPolygon>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <QTest>
+
+// The handouts as a teacher prints or posts them: a PDF's pages in the
+// order pupils meet them, each headed and numbered; a GIF of what teaches,
+// without the window's controls; the PNG still the whole window.
+class TestHandout : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    static HandoutRequest request(const QString &kind, Task task, const QList<int> &values, int seed, int count)
+    {
+        HandoutRequest r;
+        r.program = Algorithm::of(task);
+        if (!values.isEmpty())
+            r.values = std::vector<int>(values.begin(), values.end());
+        if (seed >= 0)
+            r.seed = std::uint64_t(seed);
+        if (count > 0)
+            r.count = count;
+        r.predict = kind == QLatin1String("predict");
+        if (kind == QLatin1String("fault")) {
+            r.fault = faultFromKey(u"compare-ge");
+            r.program = withFault(task, *r.fault);
+        }
+        if (kind == QLatin1String("program"))
+            r.construct = kConstructProgram;
+        if (kind == QLatin1String("chart"))
+            r.construct = kConstructChart;
+        return r;
+    }
+
+    // Writes the handout to a new file of the test's folder; empty on failure.
+    QString write(HandoutRequest r, const QString &suffix)
+    {
+        static int made = 0;
+        r.path = dir_.filePath(QStringLiteral("podklad%1.%2").arg(++made).arg(suffix));
+        const HandoutResult result = writeHandout(r, makeFormHandoutWindow);
+        if (result.exitCode != 0) {
+            qWarning().noquote() << result.error;
+            return {};
+        }
+        return r.path;
+    }
+
+    static QString poppler(const QString &tool, const QStringList &arguments)
+    {
+        const QString program = QStandardPaths::findExecutable(tool);
+        if (program.isEmpty())
+            return {};
+        QProcess run;
+        run.start(program, arguments);
+        if (!run.waitForFinished(30000) || run.exitCode() != 0)
+            return {};
+        return QString::fromUtf8(run.readAllStandardOutput());
+    }
+
+    // How many pages pdfinfo counts; 0 when it cannot read the file.
+    static int pageCount(const QString &pdf)
+    {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
+                .match(poppler(QStringLiteral("pdfinfo"), {pdf}));
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    }
+
+    // One page's text as pdftotext lays it out.
+    static QString pageText(const QString &pdf, int page)
+    {
+        const QString n = QString::number(page);
+        return poppler(QStringLiteral("pdftotext"), {"-layout", "-f", n, "-l", n, pdf, "-"});
+    }
+
+    // The numbers a run's step says it read: "Načteme čísla do pole p: 4, 8, 2."
+    QString numbersRead(Task task, int seed, int count)
+    {
+        const QString pdf = write(request(QStringLiteral("steps"), task, {}, seed, count), QStringLiteral("pdf"));
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Načteme čísla do pole p: ([\\d, ]+)\\."))
+                                              .match(poppler(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}));
+        return m.captured(1);
+    }
+
+    static QList<QImage> gifFrames(const QString &path)
+    {
+        QImageReader reader(path);
+        QList<QImage> frames;
+        for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read())
+            frames << frame.convertToFormat(QImage::Format_RGB32);
+        return frames;
+    }
+
+    // A rectangle of the window where it lies in a frame of kStepArea at scale.
+    static QRect inFrame(const QRect &window, qreal scale)
+    {
+        const QRect r = window.intersected(kStepArea).translated(-kStepArea.topLeft());
+        return QRectF(QPointF(r.topLeft()) * scale, QSizeF(r.size()) * scale).toAlignedRect();
+    }
+
+    static int notWhite(const QImage &image, const QRect &area)
+    {
+        return area.width() * area.height() - countColor(image, clWhite, area);
+    }
+
+    static void addSheetRows()
+    {
+        QTest::addColumn<QString>("kind"); // steps, predict, fault, program or chart
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QList<int>>("values"); // none: random ones from the seed
+        QTest::addColumn<int>("seed");          // -1: none
+        QTest::addColumn<int>("count");         // 0: as the request leaves it
+        QTest::addColumn<QString>("title");     // {} stands for the numbers the run read
+        QTest::addColumn<bool>("pupils");       // the name line on the first page
+        const QList<int> v48291{4, 8, 2, 9, 1}, v539{5, 3, 9};
+        const auto row = [](const char *name, const char *kind, Task task, QList<int> values, int seed, int count,
+                            const char *title, bool pupils) {
+            QTest::newRow(name) << QString::fromLatin1(kind) << int(task) << values << seed << count
+                                << QString::fromUtf8(title) << pupils;
+        };
+        row("steps, maximum", "steps", Task::Maximum, v48291, -1, 0, "Hledání maxima · čísla 4, 8, 2, 9, 1", false);
+        row("steps, minimum", "steps", Task::Minimum, v48291, -1, 0, "Hledání minima · čísla 4, 8, 2, 9, 1", false);
+        row("steps, position of the maximum", "steps", Task::MaxPosition, v539, -1, 0,
+            "Hledání pozice maxima · čísla 5, 3, 9", false);
+        row("steps, position of the minimum", "steps", Task::MinPosition, v539, -1, 0,
+            "Hledání pozice minima · čísla 5, 3, 9", false);
+        row("steps, random numbers", "steps", Task::Minimum, {}, 7, 6, "Hledání minima · čísla {}", false);
+        row("worksheet", "predict", Task::Maximum, v539, -1, 0, "Hledání maxima · čísla 5, 3, 9", true);
+        row("worksheet, random numbers", "predict", Task::MaxPosition, {}, 11, 4, "Hledání pozice maxima · čísla {}", true);
+        row("Najdi chybu", "fault", Task::MaxPosition, {5, 9, 3, 9, 1}, -1, 0,
+            "Hledání pozice maxima · čísla 5, 9, 3, 9, 1", true);
+        row("Slož program", "program", Task::Minimum, {}, 4, 7, "Hledání minima · n = 7", true);
+        row("Doplň diagram", "chart", Task::Maximum, v539, 4, 0, "Hledání maxima · n = 3", true);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty()
+                     && !QStandardPaths::findExecutable("pdfinfo").isEmpty(),
+                 "pdftotext and pdfinfo (poppler-utils) read the pages back");
+    }
+
+    // A worksheet's questions come first, each on its page with a line for
+    // the answer; "Řešení" heads the first answer page, and the answers
+    // follow in the questions' order, each with its question again.
+    void worksheetAsksFirstAndAnswersAfter_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<int>("questions");
+        // Two comparisons, one new maximum, two loop ends, the result.
+        QTest::newRow("5, 3, 9") << int(Task::Maximum) << QList<int>{5, 3, 9} << 6;
+        // Nine comparisons, nine loop ends, the result; no new maximum.
+        QTest::newRow("descending, ten") << int(Task::Maximum) << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1} << 19;
+        // Two comparisons, one new minimum, two loop ends, the result.
+        QTest::newRow("minimum of 5, 3, 9") << int(Task::Minimum) << QList<int>{5, 3, 9} << 6;
+    }
+    void worksheetAsksFirstAndAnswersAfter()
+    {
+        QFETCH(int, task);
+        QFETCH(QList<int>, values);
+        QFETCH(int, questions);
+        const QString pdf = write(request(QStringLiteral("predict"), Task(task), values, -1, 0), QStringLiteral("pdf"));
+        QVERIFY(!pdf.isEmpty());
+        QCOMPARE(pageCount(pdf), 2 * questions);
+        const QRegularExpression asked(QStringLiteral("^\\s*(.*\\?)\\s*$"), QRegularExpression::MultilineOption);
+        QStringList questionTexts;
+        for (int k = 1; k <= questions; ++k) {
+            const QString text = pageText(pdf, k);
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("^\\s*Otázka %1\\s*$").arg(k),
+                                                      QRegularExpression::MultilineOption)),
+                     qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("Odpověď: ______")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("Správná odpověď")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("Řešení")), qPrintable(text));
+            const QRegularExpressionMatch q = asked.match(text);
+            QVERIFY2(q.hasMatch(), qPrintable(text));
+            questionTexts << q.captured(1);
+        }
+        for (int k = 1; k <= questions; ++k) {
+            const QString text = pageText(pdf, questions + k);
+            QVERIFY2(text.contains(QStringLiteral("Otázka %1 · řešení").arg(k)), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("Správná odpověď je ")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("Odpověď: ______")), qPrintable(text));
+            QVERIFY2(text.contains(questionTexts[k - 1]), qPrintable(questionTexts[k - 1] + " in:\n" + text));
+            // The heading stands over the first answer, and only there.
+            QCOMPARE(text.contains(QRegularExpression(QStringLiteral("^\\s*Řešení\\s*$"),
+                                                      QRegularExpression::MultilineOption)),
+                     k == 1);
+        }
+    }
+
+    // The first page says what the sheet is about and on which numbers; a
+    // worksheet's has lines for the pupil; every page its number of all.
+    // No page shows the window's controls, notes or credit line.
+    void pagesAreHeadedAndNumbered_data() { addSheetRows(); }
+    void pagesAreHeadedAndNumbered()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, task);
+        QFETCH(QList<int>, values);
+        QFETCH(int, seed);
+        QFETCH(int, count);
+        QFETCH(QString, title);
+        QFETCH(bool, pupils);
+        if (title.contains(QStringLiteral("{}"))) {
+            const QString numbers = numbersRead(Task(task), seed, count);
+            QCOMPARE(numbers.split(QStringLiteral(", ")).size(), count);
+            title.replace(QStringLiteral("{}"), numbers);
+        }
+        const QString pdf = write(request(kind, Task(task), values, seed, count), QStringLiteral("pdf"));
+        QVERIFY(!pdf.isEmpty());
+        const int pages = pageCount(pdf);
+        QVERIFY(pages >= 2);
+        const QString nameLine = QStringLiteral("Jméno: ________ Třída: ____ Datum: ______");
+        for (int k = 1; k <= pages; ++k) {
+            const QString text = pageText(pdf, k).remove(QLatin1Char('\f'));
+            const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QVERIFY2(lines.size() > 2, qPrintable(QStringLiteral("page %1:\n%2").arg(k).arg(text)));
+            // The title heads the first page, the name line beside it on a worksheet.
+            if (k == 1)
+                QCOMPARE(QString(lines.first()).remove(nameLine).trimmed(), title);
+            else
+                QVERIFY2(!text.contains(title), qPrintable(text));
+            QCOMPARE(text.contains(nameLine), pupils && k == 1);
+            // The number at the foot: the page's last line.
+            QCOMPARE(lines.last().trimmed(), QStringLiteral("strana %1 / %2").arg(k).arg(pages));
+            for (const char *window : {"Krok dál", "Tvorba algoritmu", "Animovaný výpočet", "POZNÁMKY", "Počet čísel",
+                                       "Rychlá animace", "Hledání maxima, 2026"})
+                QVERIFY2(!text.contains(QString::fromUtf8(window)), qPrintable(QString::fromUtf8(window) + " on:\n" + text));
+        }
+    }
+
+    // A frame is the step's teaching picture at the zoom: the chart and the
+    // listing, the balls, the arrow and the step's sentence under them, and
+    // none of the controls that share that area of the window.
+    void gifFramesShowWhatTeaches_data()
+    {
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<int>("task");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("5, 3, 9") << QList<int>{5, 3, 9} << int(Task::Maximum) << 100;
+        QTest::newRow("position of the minimum") << QList<int>{7, 2, 9, 2} << int(Task::MinPosition) << 100;
+        QTest::newRow("5, 3, 9 at 200 %") << QList<int>{5, 3, 9} << int(Task::Maximum) << 200;
+    }
+    void gifFramesShowWhatTeaches()
+    {
+        QFETCH(QList<int>, values);
+        QFETCH(int, task);
+        QFETCH(int, zoom);
+        HandoutRequest r = request(QStringLiteral("steps"), Task(task), values, -1, 0);
+        r.zoom = zoom;
+        const QList<QImage> frames = gifFrames(write(r, QStringLiteral("gif")));
+        QVERIFY(frames.size() > 2);
+        const qreal scale = zoom / 100.0;
+
+        FormFixture fx;
+        TForm1 &w = *fx.form;
+        w.setTask(Task(task));
+        w.useOwnNumbers(std::vector<int>(values.begin(), values.end()));
+        w.Button3->click();
+        for (int k = 0; k < frames.size(); ++k) {
+            const QImage &frame = frames[k];
+            w.Button4->click();
+            const QString where = QStringLiteral("frame %1").arg(k + 1);
+            QCOMPARE(frame.size(), (QSizeF(kStepArea.size()) * scale).toSize());
+            // The window's controls in the same area are not in the frame.
+            for (QWidget *control : std::initializer_list<QWidget *>{w.Label1, w.TrackBar1, w.Label2, w.Button3,
+                                                                     w.CheckBox1, w.Memo1}) {
+                const QRect at = inFrame(control->geometry(), scale);
+                QVERIFY2(!at.isEmpty(), control->metaObject()->className());
+                QVERIFY_IMAGE(notWhite(frame, at) == 0, frame);
+            }
+            // The sentence under the image.
+            const QRect below(QPoint(w.Image1->x(), w.Image1->y() + 572), kStepArea.bottomRight());
+            QVERIFY2(notWhite(frame, inFrame(below, scale)) > 0, qPrintable(where));
+            // The arrow where the window has it, red as it is lit; none without it.
+            const QRect red = boundingBoxOf(frame, clRed);
+            if (w.Timer4->enabled()) {
+                const std::vector<QPoint> shape = pointerArrowShape(kArrowLeft, w.Balls.arrowTop(w.state.CurrentIndex));
+                const QRect arrow = QPolygon(QList<QPoint>(shape.begin(), shape.end())).boundingRect().adjusted(0, 0, 1, 1);
+                QVERIFY2(!red.isNull() && inFrame(arrow, scale).contains(red), qPrintable(where));
+            } else {
+                QVERIFY2(red.isNull(), qPrintable(where));
+            }
+            if (zoom != 100)
+                continue;
+            // At 100 % the image and the balls are the window's own pixels.
+            const QRect image = inFrame(w.Image1->geometry(), 1);
+            QVERIFY_IMAGE(frame.copy(image) == w.Image1->picture().convertToFormat(QImage::Format_RGB32), frame);
+            for (int ball = 1; ball <= BallColumn::kCount; ++ball) {
+                const ImageControl *b = w.Balls[size_t(ball)];
+                // Inside the ball, clear of its number: its fill, or the page where it is hidden.
+                const QPoint probe = b->pos() + QPoint(3, BallColumn::kSize / 2) - kStepArea.topLeft();
+                CHECK_PIXEL(frame, probe.x(), probe.y(), b->isHidden() ? clWhite : BallColumn::kFill);
+            }
+        }
+    }
+
+    // The PNG is the program's own screenshot: the whole window, its
+    // controls too, at the zoom.
+    void pngIsTheWholeWindow_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("step 8") << 8 << 100;
+        QTest::newRow("step 3") << 3 << 100;
+        QTest::newRow("step 8 at 200 %") << 8 << 200;
+    }
+    void pngIsTheWholeWindow()
+    {
+        QFETCH(int, step);
+        QFETCH(int, zoom);
+        HandoutRequest r = request(QStringLiteral("steps"), Task::Maximum, {5, 3, 9}, 1, 0);
+        r.step = step;
+        r.zoom = zoom;
+        const QImage png = QImage(write(r, QStringLiteral("png"))).convertToFormat(QImage::Format_RGB32);
+        FormFixture fx;
+        fx.form->useOwnNumbers({5, 3, 9});
+        fx.form->Button3->click();
+        for (int k = 0; k < step; ++k)
+            fx.form->Button4->click();
+        const qreal scale = zoom / 100.0;
+        QCOMPARE(png.size(), (QSizeF(fx.form->size()) * scale).toSize());
+        const QImage window = fx.form->windowPicture(scale).convertToFormat(QImage::Format_RGB32);
+        TForm1 &w = *fx.form;
+        for (QWidget *control : std::initializer_list<QWidget *>{w.Image1, w.TrackBar1, w.Button1, w.Button3, w.Button4,
+                                                              w.CheckBox1, w.Edit1}) {
+            const QRect at = QRectF(QPointF(control->pos()) * scale, QSizeF(control->size()) * scale).toAlignedRect();
+            QVERIFY2(png.copy(at) == window.copy(at), control->metaObject()->className());
+        }
+    }
+};
+
+QTEST_MAIN(TestHandout)
+#include "tst_handout.moc"
