@@ -176,6 +176,8 @@ public:
     LessonFields locked() const { return locked_; }
     // Whether the open lesson keeps the action from being taken.
     bool isLocked(KeyAction action) const;
+    // What the keys and the menu items depend on now.
+    KeyContext keyContext() const;
     // Runs the animated computation one step as "Krok dál" does; false once it has ended.
     bool stepComputation();
 
@@ -246,7 +248,6 @@ private:
     FocusKind focusKind(QObject *watched) const;
     void askForOwnNumbers();
     void addTaskMenu(QMenu &menu, const KeyBinding &binding, const KeyContext &context);
-    KeyContext keyContext() const;
     // Every presentation stopped and the window as it starts.
     void showStart();
     void setHighContrast(bool on);

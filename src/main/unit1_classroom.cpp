@@ -396,7 +396,7 @@ KeyContext TForm1::keyContext() const
     context.commenting = commenting_;
     context.zoom = scaled_ ? scaled_->zoom() : 100;
     context.minZoom = ScaledWindow::kMinZoom;
-    context.maxZoom = ScaledWindow::kMaxZoom;
+    context.maxZoom = scaled_ ? scaled_->largestZoomThatFits() : largestZoomThatFits(*this, size());
     context.task = state.task();
     context.locked = locked_;
     return context;

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <algorithm>
+
 void TForm1::applyLesson(const LessonSettings &s)
 {
     // The old lesson's locks end here; the new ones come last.
@@ -41,8 +43,10 @@ void TForm1::applyLesson(const LessonSettings &s)
     if (CheckBox1->isChecked() != s.fast.value_or(false))
         CheckBox1->click();
     setCommenting(s.comment.value_or(false));
-    // The scaled view is made only when the zoom is not 100 %.
-    const int zoom = s.zoom.value_or(100);
+    // The scaled view is made only when the zoom is not 100 %. A lesson
+    // made at a big screen's zoom opens whole on a smaller one.
+    const int fits = scaled_ ? scaled_->largestZoomThatFits() : largestZoomThatFits(*this, size());
+    const int zoom = std::min(s.zoom.value_or(100), fits);
     if (scaled_ || zoom != 100)
         scaledWindow().setZoom(zoom);
     if (s.program)

@@ -62,7 +62,31 @@ void ScaledWindow::setZoom(int percent)
     update();
 }
 
-void ScaledWindow::zoomIn() { setZoom(nextZoom(zoom_)); }
+int largestZoomThatFits(const QWidget &shown, QSize windowSize)
+{
+    const QScreen *screen = shown.screen();
+    if (!screen)
+        return kMaxZoom;
+    const QRect room = screen->availableGeometry();
+    const QSize frame = shown.frameGeometry().size() - shown.geometry().size();
+    int best = kMinZoom;
+    for (int z : kZoomSteps) {
+        const int width = int(std::ceil(windowSize.width() * z / 100.0)) + frame.width();
+        const int height = int(std::ceil(windowSize.height() * z / 100.0)) + frame.height();
+        if (width <= room.width() && height <= room.height())
+            best = z;
+    }
+    return best;
+}
+
+void ScaledWindow::zoomIn()
+{
+    // Past what the screen holds the buttons would be off it; the projector
+    // view is the way to fill the screen.
+    const int next = nextZoom(zoom_);
+    if (next <= largestZoomThatFits())
+        setZoom(next);
+}
 void ScaledWindow::zoomOut() { setZoom(previousZoom(zoom_)); }
 
 void ScaledWindow::setProjectorView(bool on)
@@ -110,8 +134,25 @@ void ScaledWindow::update()
             view_->showNormal();
         view_->resize(int(std::ceil(size.width() * s)), int(std::ceil(size.height() * s)));
         view_->show();
+        keepOnScreen();
     }
     view_->activateWindow();
+}
+
+void ScaledWindow::keepOnScreen()
+{
+    // Grown at its top-left corner the window may reach past the screen's
+    // edge, its title bar too: moved back, as much as fits, top-left first.
+    const QScreen *screen = view_->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = view_->frameGeometry();
+    QPoint to = frame.topLeft();
+    to.setX(std::max(room.left(), std::min(to.x(), room.right() + 1 - frame.width())));
+    to.setY(std::max(room.top(), std::min(to.y(), room.bottom() + 1 - frame.height())));
+    if (to != frame.topLeft())
+        view_->move(to);
 }
 
 void ScaledWindow::embed()

@@ -9,6 +9,11 @@
 #include <array>
 #include <memory>
 
+// The largest of the zoom steps at which a window of windowSize, framed
+// as `shown` is framed now, fits the available part of the screen `shown`
+// is on; 100 when none does.
+int largestZoomThatFits(const QWidget &shown, QSize windowSize);
+
 class QGraphicsProxyWidget;
 class QGraphicsScene;
 class ScaledView;
@@ -33,7 +38,9 @@ public:
     int zoom() const { return zoom_; }
     // Any whole percentage from 100 to 300; outside it nothing changes.
     void setZoom(int percent);
+    // The next step up, unless the window would no longer fit its screen.
     void zoomIn();
+    int largestZoomThatFits() const { return ::largestZoomThatFits(*shownWindow(), window_.size()); }
     void zoomOut();
     static int nextZoom(int percent);
     static int previousZoom(int percent);
@@ -52,6 +59,7 @@ public:
 
 private:
     void update();
+    void keepOnScreen();
     void embed();
     void release();
 
