@@ -112,6 +112,8 @@ std::vector<KeyBinding> makeBindings()
     add(KeyAction::OpenLesson, {{Qt::Key_O, kCtrl}}, "Ctrl + O", "otevřít lekci (soubor .lekce)", "Otevřít lekci…", 6, 1);
     add(KeyAction::SaveLesson, {{Qt::Key_S, kCtrlShift}}, "Ctrl + Shift + S",
         "uložit lekci: úlohu, čísla, předpovídání, zvětšení a co žáci nezmění", "Uložit lekci…", 6, 2);
+    add(KeyAction::ClassResults, {{Qt::Key_R, kCtrl}}, "Ctrl + R",
+        "výsledky třídy: odpovědi žáků ze složky výsledků lekce", "Výsledky třídy", 6, 3);
     add(KeyAction::SaveHandout, {{Qt::Key_S, kCtrl}}, "Ctrl + S",
         "uložit podklady: obrázek (.png), stránky (.pdf), animaci (.gif)", "Uložit podklady…", 5, 3);
     add(KeyAction::ProjectorView, {{Qt::Key_F11, kPlain}}, "F11", "promítací režim: celá obrazovka, okno zvětšené na ni",

@@ -38,6 +38,7 @@ enum class KeyAction {
     ConstructProgram,  // S: pupils put the listing's lines in order
     FillChart,         // the menu only: pupils fill the chart's empty blocks
     StepComment,       // V: each step's sentence in the notes box
+    ClassResults,      // Ctrl+R: the class's results in a lab
 };
 
 // The kind of control that has the keyboard focus.

@@ -23,6 +23,7 @@ QString LessonLockDialog::fieldName(LessonField f)
     case LessonField::Distractors: return QStringLiteral("Počet rušivých řádků a textů");
     case LessonField::EmptyBlocks: return QStringLiteral("Prázdné bloky diagramu");
     case LessonField::Comment: return QStringLiteral("Komentář ke krokům");
+    case LessonField::Results: return QStringLiteral("Složka výsledků");
     }
     return {};
 }

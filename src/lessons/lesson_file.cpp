@@ -219,6 +219,7 @@ private:
                 || mustBe(key, QStringLiteral("celé číslo od %1 do %2").arg(kMinDistractors).arg(kMaxDistractors));
         case LessonField::EmptyBlocks: return readEmptyBlocks(key, v);
         case LessonField::Comment: return readSwitch(settings_.comment, key, v);
+        case LessonField::Results: return readResults(key, v);
         }
         return true;
     }
@@ -292,6 +293,18 @@ private:
         if (!v.isString() || (v.toString() != kConstructProgram && v.toString() != kConstructChart))
             return mustBe(key, QStringLiteral("\"%1\" nebo \"%2\"").arg(kConstructProgram, kConstructChart));
         settings_.construct = v.toString();
+        return true;
+    }
+
+    // A folder's path: a name the file system could take, nothing that
+    // would make it something else (no control characters).
+    bool readResults(const QString &key, const QJsonValue &v)
+    {
+        const QString path = v.toString();
+        const bool control = std::any_of(path.begin(), path.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+        if (!v.isString() || path.trimmed().isEmpty() || path.size() > 1000 || control)
+            return mustBe(key, QStringLiteral("cesta ke složce pro výsledky žáků, např. \"vysledky\""));
+        settings_.results = path;
         return true;
     }
 
@@ -542,6 +555,10 @@ QByteArray lessonJson(const LessonSettings &s)
         case LessonField::Comment:
             if (s.comment)
                 add(key, flag(*s.comment));
+            break;
+        case LessonField::Results:
+            if (s.results)
+                add(key, string(*s.results));
             break;
         }
     }

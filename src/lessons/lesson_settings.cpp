@@ -1,5 +1,8 @@
 #include "lessons/lesson_settings.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 QString fieldKey(LessonField f)
 {
     switch (f) {
@@ -18,6 +21,7 @@ QString fieldKey(LessonField f)
     case LessonField::Distractors: return QStringLiteral("distractors");
     case LessonField::EmptyBlocks: return QStringLiteral("empty-blocks");
     case LessonField::Comment: return QStringLiteral("comment");
+    case LessonField::Results: return QStringLiteral("results");
     }
     return {};
 }
@@ -69,6 +73,7 @@ LessonSettings layered(const LessonSettings &below, const LessonSettings &above)
     override(result.distractors, above.distractors);
     override(result.emptyBlocks, above.emptyBlocks);
     override(result.comment, above.comment);
+    override(result.results, above.results);
     result.locked = below.locked | above.locked;
     return result;
 }
@@ -100,8 +105,17 @@ LessonSettings keepingLocked(LessonSettings next, const LessonSettings &current)
         case LessonField::Distractors: keep(&LessonSettings::distractors); break;
         case LessonField::EmptyBlocks: keep(&LessonSettings::emptyBlocks); break;
         case LessonField::Comment: keep(&LessonSettings::comment); break;
+        case LessonField::Results: keep(&LessonSettings::results); break;
         }
     }
     next.locked = next.locked | current.locked;
     return next;
+}
+
+LessonSettings resultsBesideLesson(LessonSettings settings, const QString &lessonPath)
+{
+    // QDir knows a Windows share (\\server\trida) for absolute as it is.
+    if (settings.results && QDir::isRelativePath(*settings.results))
+        settings.results = QDir::cleanPath(QFileInfo(lessonPath).absoluteDir().absoluteFilePath(*settings.results));
+    return settings;
 }

@@ -18,18 +18,19 @@
 // field keeps its number.
 enum class LessonField : std::uint8_t {
     Task, Values, Seed, N, Predict, Zoom, Contrast, Fast, Change, Program, Fault, Construct, Distractors, EmptyBlocks,
-    Comment
+    Comment, Results
 };
 
-inline constexpr std::array<LessonField, 15> kLessonFields{
+inline constexpr std::array<LessonField, 16> kLessonFields{
     LessonField::Task,      LessonField::Values,     LessonField::Seed,     LessonField::N,
     LessonField::Predict,   LessonField::Zoom,       LessonField::Contrast, LessonField::Fast,
     LessonField::Change,    LessonField::Program,    LessonField::Fault,    LessonField::Construct,
     LessonField::Distractors, LessonField::EmptyBlocks, LessonField::Comment,
+    LessonField::Results,
 };
 
 // "task", "values", "seed", "n", "predict", "zoom", "contrast", "fast",
-// "change", "program", "fault", "construct", "distractors", "empty-blocks", "comment".
+// "change", "program", "fault", "construct", "distractors", "empty-blocks", "comment", "results".
 QString fieldKey(LessonField f);
 std::optional<LessonField> fieldFromKey(QStringView key);
 
@@ -98,6 +99,9 @@ struct LessonSettings
     std::optional<int> distractors;        // kMinDistractors … kMaxDistractors
     std::optional<std::vector<int>> emptyBlocks; // "Doplň diagram": blocks with a choice, each once, ascending
     std::optional<bool> comment;           // "Komentář ke krokům"
+    // The folder pupils' results go to, as written; relative to the lesson
+    // file's folder (resultsBesideLesson makes it whole).
+    std::optional<QString> results;
     // What a pupil cannot change while the lesson is open.
     LessonFields locked;
 
@@ -121,3 +125,8 @@ LessonSettings layered(const LessonSettings &below, const LessonSettings &above)
 // without it. The numbers are one thing: a lock on values, seed or n keeps
 // all three.
 LessonSettings keepingLocked(LessonSettings next, const LessonSettings &current);
+
+// The settings of the lesson file at lessonPath with its results folder
+// made absolute: a relative one is beside the lesson, so that a lesson and
+// its "vysledky" folder can be copied together.
+LessonSettings resultsBesideLesson(LessonSettings settings, const QString &lessonPath);

@@ -150,7 +150,7 @@ int main(int argc, char *argv[])
             printLine(stderr, QStringLiteral("hledani-maxima: %1").arg(lesson.error));
             return 2;
         }
-        settings = layered(settings, lesson.settings);
+        settings = layered(settings, resultsBesideLesson(lesson.settings, command.lessonPath));
     }
     settings = layered(settings, settingsOf(command));
 
@@ -206,6 +206,8 @@ int main(int argc, char *argv[])
     };
     form.show();
     // Before the first paint: with nothing set, nothing changes.
+    if (!command.lessonPath.isEmpty())
+        form.setLessonIdentity(command.lessonPath);
     form.applyLesson(settings);
     if (!command.lessonPath.isEmpty())
         form.setLessonName(QFileInfo(command.lessonPath).completeBaseName());

@@ -65,6 +65,7 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
         updateTrace();
         announceShown();
     };
+    prediction_->onRecorded = [this](const Question &q, int step, int choice) { recordAnswer(q, step, choice); };
     lesson.beforeStep = [this](PresentationId p, int index) { return prediction_->beforeStep(p, index); };
     lesson.onStarted = [this](PresentationId) { prediction_->reset(); };
     lesson.onMoving = [this] { prediction_->close(); };

@@ -25,6 +25,9 @@
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "projector/scaled_window.h"
+#include "results/class_results_window.h"
+#include "results/name_prompt.h"
+#include "results/results_recorder.h"
 #include "stage/balls.h"
 #include "stage/stage.h"
 #include "ticker/credit_ticker.h"
@@ -154,6 +157,15 @@ public:
     void setSchoolDefaults(const LessonSettings &defaults) { schoolDefaults_ = defaults; }
     // The open lesson's name in the window's title; empty: none open.
     void setLessonName(const QString &name);
+    // The lesson file the settings applied next come from: its results are
+    // told apart from other lessons' by its bytes.
+    void setLessonIdentity(const QString &lessonPath);
+    // "Výsledky třídy": the overview of a results folder.
+    void showClassResults();
+    ClassResultsWindow *classResults() const { return classResults_; }
+    NamePrompt *namePrompt() const { return namePrompt_; }
+    ResultsRecorder *resultsRecorder() const { return recorder_; }
+    QLabel *resultsLine() const { return resultsLine_; }
     QString lessonName() const { return lessonName_; }
     // "Komentář ke krokům": the sentence of each computation step in the notes box.
     void setCommenting(bool on);
@@ -342,6 +354,19 @@ private:
     QString lessonName_;
     // A locked key or menu item says which of the lesson's locks stops it.
     void sayLocked(KeyAction action);
+    // Class results: the lesson's folder, the pupil's name, their session.
+    QString resultsFolder_;
+    LessonIdentity lessonIdentity_;
+    NamePrompt *namePrompt_ = nullptr;
+    ResultsRecorder *recorder_ = nullptr;
+    QLabel *resultsLine_ = nullptr;
+    QPointer<ClassResultsWindow> classResults_;
+    void startResults(const std::optional<QString> &folder);
+    void startPupil(const QString &name);
+    void showResultsError(const QString &error);
+    void recordAnswer(const Question &q, int step, int choice);
+    void recordHunt();
+    void recordConstruction(const QString &mode, int attempts, int hints, bool solved);
     bool commenting_ = false;
     // Under the balls while a task keeps a position: each ball's index, and k.
     std::array<QLabel *, BallColumn::kMax> ballIndices_{};

@@ -129,6 +129,9 @@ void TForm1::perform(KeyAction action)
     case KeyAction::StepComment:
         setCommenting(!commenting_);
         break;
+    case KeyAction::ClassResults:
+        showClassResults();
+        break;
     case KeyAction::NextTask:
         setTask(nextTask(state.task()));
         break;

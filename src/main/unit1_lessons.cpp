@@ -65,6 +65,7 @@ void TForm1::applyLesson(const LessonSettings &s)
         startFaultHunt(faultFromKey(*s.fault));
     locked_ = s.locked;
     updateLockedControls();
+    startResults(s.results);
 }
 
 LessonSettings TForm1::lessonSettings(LessonFields locked) const
@@ -82,6 +83,8 @@ LessonSettings TForm1::lessonSettings(LessonFields locked) const
     s.contrast = highContrast_;
     s.fast = CheckBox1->isChecked();
     s.comment = commenting_;
+    if (!resultsFolder_.isEmpty())
+        s.results = resultsFolder_;
     s.change = changing_;
     if (changing_ && state.program.changed())
         s.program = changesOf(state.program);
@@ -102,9 +105,10 @@ QString TForm1::openLesson(const QString &path)
     const LessonParse parsed = readLessonFile(path);
     if (!parsed.error.isEmpty())
         return parsed.error;
-    LessonSettings next = layered(schoolDefaults_, parsed.settings);
+    LessonSettings next = layered(schoolDefaults_, resultsBesideLesson(parsed.settings, path));
     if (!locked_.isEmpty())
         next = keepingLocked(next, lessonSettings(locked_));
+    setLessonIdentity(path);
     applyLesson(next);
     setLessonName(QFileInfo(path).completeBaseName());
     return {};

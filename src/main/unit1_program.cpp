@@ -134,6 +134,7 @@ void TForm1::guessFault(int line)
     }
     updateProgramPanels();
     updateTrace();
+    recordHunt();
     announcer_->announce(huntFeedback_);
 }
 
@@ -145,6 +146,7 @@ void TForm1::revealFault()
     huntFeedback_ = hunt_->explanation(TrackBar1->value());
     updateProgramPanels();
     updateTrace();
+    recordHunt();
     announcer_->announce(huntFeedback_);
 }
 
@@ -324,6 +326,7 @@ void TForm1::checkPuzzle()
     const Puzzle::Check c = puzzle_->check();
     const QString text = checkText(c.verdict, c.sets);
     puzzlePanel_->showFeedback(text);
+    recordConstruction(kConstructProgram, puzzle_->attempts(), puzzle_->hints(), c.right);
     if (c.right) {
         // Right: the pupils' program is the right one, and the computation
         // runs it; the verdict is what is heard last.
@@ -342,6 +345,7 @@ void TForm1::hintPuzzle()
     const QString text = line ? QStringLiteral("Nápověda: %1. řádek není na svém místě.").arg(*line + 1)
                               : QStringLiteral("Nápověda: všechny řádky jsou na svém místě.");
     puzzlePanel_->showFeedback(text);
+    recordConstruction(kConstructProgram, puzzle_->attempts(), puzzle_->hints(), false);
     announcer_->announce(text);
 }
 
@@ -408,6 +412,7 @@ void TForm1::checkChart()
     const ChartPuzzle::Check c = chartPuzzle_->check();
     const QString text = checkText(c.verdict, c.sets);
     chartFillPanel_->showFeedback(text);
+    recordConstruction(kConstructChart, chartPuzzle_->attempts(), 0, c.right);
     // A chart that runs, right or not, is walked through as the pupils
     // made it: they see where their chart goes another way.
     if (c.made) {

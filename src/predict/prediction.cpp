@@ -74,6 +74,8 @@ void Prediction::record(int choice)
     if (answers_.count(index_))
         return;
     answers_[index_] = {choice, choice == question_->right};
+    if (onRecorded)
+        onRecorded(*question_, index_, choice);
 }
 
 bool Prediction::togglePauseAfterStep()

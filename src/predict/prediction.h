@@ -68,6 +68,9 @@ public:
 
     // Called after anything above changed.
     std::function<void()> onChanged;
+    // A question's first answer, as it counts: the choice (0 … 3), or -1
+    // where the right one was shown instead; before the history step.
+    std::function<void(const Question &q, int step, int choice)> onRecorded;
 
 private:
     struct Answer

@@ -6,29 +6,37 @@
 
 namespace {
 
-// The right number first, then the wrong ones in the order given, each once.
-QStringList numberAnswers(int right, const std::vector<int> &wrong)
+// A wrong number and the mistake that gives it.
+struct Wrong
 {
-    std::vector<int> values{right};
-    for (int v : wrong)
-        if (values.size() < 4 && std::find(values.begin(), values.end(), v) == values.end())
-            values.push_back(v);
-    QStringList answers;
-    for (int v : values)
-        answers << QString::number(v);
-    return answers;
+    int value;
+    const char *mistake;
+};
+
+// The right number first, then the wrong ones in the order given, each
+// once, with their mistakes.
+void setNumberAnswers(Question &q, int right, const std::vector<Wrong> &wrong)
+{
+    q.answers = {QString::number(right)};
+    q.mistakes = {QString()};
+    for (const Wrong &w : wrong)
+        if (q.answers.size() < 4 && !q.answers.contains(QString::number(w.value))) {
+            q.answers << QString::number(w.value);
+            q.mistakes << QString::fromUtf8(w.mistake);
+        }
 }
 
 // Where the numbers leave only one answer (all of them equal), a spare one
 // so that there is a choice: n, or the next number not offered yet.
-void addSpare(QStringList &answers, int n)
+void addSpare(Question &q, int n)
 {
-    if (answers.size() >= 2)
+    if (q.answers.size() >= 2)
         return;
     int spare = n;
-    while (answers.contains(QString::number(spare)))
+    while (q.answers.contains(QString::number(spare)))
         ++spare;
-    answers << QString::number(spare);
+    q.answers << QString::number(spare);
+    q.mistakes << QString();
 }
 
 } // namespace
@@ -64,6 +72,8 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
         // The wrong one: comparing the wrong way round.
         q.answers = {QStringLiteral("Ano, je %1.").arg(w.beats), QStringLiteral("Ne, není %1.").arg(w.beats)};
         q.right = c.takes ? 0 : 1;
+        q.mistakes = {QString(), QString()};
+        q.mistakes[1 - q.right] = QStringLiteral("porovnání obráceně");
         break;
     }
     case ComputeStepKind::NewMax:
@@ -75,8 +85,9 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
                          .arg(s.CurrentMax);
             // Keeping the old position, taking the value for the position,
             // or counting from 0.
-            q.answers = numberAnswers(after.Position, {s.Position, p(i), i - 1});
-            addSpare(q.answers, n);
+            setNumberAnswers(q, after.Position,
+                             {{s.Position, "stará pozice"}, {p(i), "číslo místo pozice"}, {i - 1, "počítání od nuly"}});
+            addSpare(q, n);
             break;
         }
         q.text = QStringLiteral("p[%1] = %2 je %3 %4 = %5. Jaká bude nová hodnota %4?")
@@ -86,14 +97,18 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
                      .arg(s.CurrentMax);
         // Keeping the old max, taking the last or the first number; the
         // right one comes first.
-        q.answers = numberAnswers(after.CurrentMax, {s.CurrentMax, p(n), p(1), p(i)});
-        addSpare(q.answers, n);
+        setNumberAnswers(q, after.CurrentMax,
+                         {{s.CurrentMax, "stará hodnota"}, {p(n), "poslední číslo"}, {p(1), "první číslo"},
+                          {p(i), "nové číslo"}});
+        addSpare(q, n);
         break;
     case ComputeStepKind::LoopEnd:
         q.text = QStringLiteral("Konec cyklu: i = %1, n = %2. Proběhne cyklus ještě jednou?").arg(i).arg(n);
         // The wrong one: ending the loop a step early or late.
         q.answers = {QStringLiteral("Ano, znovu s i = %1.").arg(i + 1), QStringLiteral("Ne, cyklus končí.")};
         q.right = loopGoesOn(s, n) ? 0 : 1;
+        q.mistakes = {QString(), QString()};
+        q.mistakes[1 - q.right] = QStringLiteral("konec cyklu o krok vedle");
         break;
     case ComputeStepKind::WriteMax: {
         q.text = QStringLiteral("Jaké číslo program vypíše jako %1?").arg(w.result);
@@ -106,7 +121,8 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
             for (int k = 1; k <= n; ++k)
                 if (p(k) == s.CurrentMax)
                     last = k;
-            q.answers = numberAnswers(result, {last, n, s.CurrentMax});
+            setNumberAnswers(q, result,
+                             {{last, "poslední ze stejných"}, {n, "poslední pozice"}, {s.CurrentMax, "číslo místo pozice"}});
         } else {
             std::vector<int> sorted;
             for (int k = 1; k <= n; ++k)
@@ -116,18 +132,23 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
             const int second = sorted.size() > 1 ? sorted[1] : sorted.front();
             // Every p[i] taken as the new max gives the last number; then
             // the first one and the second best.
-            q.answers = numberAnswers(result, {p(n), p(1), second, s.CurrentMax});
+            setNumberAnswers(q, result,
+                             {{p(n), "poslední číslo"}, {p(1), "první číslo"}, {second, "druhé v pořadí"},
+                              {s.CurrentMax, "uložená hodnota"}});
         }
-        addSpare(q.answers, n);
+        addSpare(q, n);
         break;
     }
     default:
         return std::nullopt;
     }
-    // Shuffled, the right answer followed to its place.
+    // Shuffled, the right answer and the mistakes followed to their places.
     const QString rightText = q.answers[q.right];
-    for (int k = int(q.answers.size()) - 1; k > 0; --k)
-        q.answers.swapItemsAt(k, random(k + 1));
+    for (int k = int(q.answers.size()) - 1; k > 0; --k) {
+        const int other = random(k + 1);
+        q.answers.swapItemsAt(k, other);
+        q.mistakes.swapItemsAt(k, other);
+    }
     q.right = int(q.answers.indexOf(rightText));
     return q;
 }

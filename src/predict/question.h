@@ -16,6 +16,9 @@ struct Question
     ComputeStepKind step = ComputeStepKind::None;
     QString text;        // ends with "?"
     QStringList answers; // in the order shown
+    // Beside each answer, the mistake a wrong one stands for ("porovnání
+    // obráceně", "poslední číslo"); empty for the right one and a spare.
+    QStringList mistakes;
     int right = 0;       // index into answers
     QString explanation; // the step's sentence, as the trace will tell it
 

@@ -123,7 +123,7 @@ private slots:
             QVERIFY(fieldFromKey(fieldKey(f)) == f);
         }
         QCOMPARE(keys, QStringList({"task", "values", "seed", "n", "predict", "zoom", "contrast", "fast", "change",
-                                    "program", "fault", "construct", "distractors", "empty-blocks", "comment"}));
+                                    "program", "fault", "construct", "distractors", "empty-blocks", "comment", "results"}));
         QVERIFY(!fieldFromKey(u"Task"));
         QVERIFY(!fieldFromKey(u"format"));
         QVERIFY(!fieldFromKey(u"locked"));
@@ -202,6 +202,9 @@ private slots:
             << lesson(R"("distractors": 2.0)") << LessonSettings{.distractors = 2};
         QTest::newRow("construct chart") << lesson(R"("construct": "chart")") << LessonSettings{.construct = "chart"};
         QTest::newRow("comment on") << lesson(R"("comment": true)") << LessonSettings{.comment = true};
+        QTest::newRow("results, relative") << lesson(R"("results": "vysledky")") << LessonSettings{.results = "vysledky"};
+        QTest::newRow("results, a Windows share")
+            << lesson(R"("results": "\\\\server\\trida\\vysledky")") << LessonSettings{.results = R"(\\server\trida\vysledky)"};
         QTest::newRow("comment off") << lesson(R"("comment": false)") << LessonSettings{.comment = false};
         QTest::newRow("empty blocks in order")
             << lesson(R"("empty-blocks": [3, 6, 7, 8, 10])") << LessonSettings{.emptyBlocks = std::vector<int>{3, 6, 7, 8, 10}};
@@ -395,6 +398,11 @@ private slots:
         QTest::newRow("construct chart in Czech") << lesson(R"("construct": "diagram")") << construct;
         QTest::newRow("empty blocks none") << lesson(R"("empty-blocks": [])") << blocks;
         QTest::newRow("comment as a word") << lesson(R"("comment": "ano")") << mustBe("comment", "true nebo false");
+        const QString results = mustBe("results", "cesta ke složce pro výsledky žáků, např. \"vysledky\"");
+        QTest::newRow("results empty") << lesson(R"("results": "")") << results;
+        QTest::newRow("results blank") << lesson(R"("results": "  ")") << results;
+        QTest::newRow("results a number") << lesson(R"("results": 1)") << results;
+        QTest::newRow("results with a line break") << lesson(R"("results": "a\nb")") << results;
         QTest::newRow("empty blocks a number") << lesson(R"("empty-blocks": 2)") << blocks;
         QTest::newRow("empty blocks a block without a choice")
             << lesson(R"("empty-blocks": [3, 4])") << blocks + " (2. je 4)";

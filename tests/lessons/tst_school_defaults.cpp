@@ -194,7 +194,7 @@ private slots:
         QTest::newRow("a misspelt lock")
             << QByteArray("[General]\nlocked=task valeus\n")
             << "klíč \"locked\" obsahuje \"valeus\", ale zamknout lze jen task, values, seed, n, predict, zoom, "
-               "contrast, fast, change, program, fault, construct, distractors, empty-blocks, comment.";
+               "contrast, fast, change, program, fault, construct, distractors, empty-blocks, comment, results.";
         QTest::newRow("change as on") << QByteArray("[General]\nchange=on\n") << "klíč \"change\" musí být true nebo false.";
         const QString shape = "klíč \"program\" musí být seznam dvojic bod: volba oddělených čárkou, "
                               "např. compare: >=, loop: 1 to n.";

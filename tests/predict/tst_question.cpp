@@ -65,6 +65,12 @@ private slots:
                                 QVERIFY2(distinct.size() == q->answers.size() && q->answers.size() >= 2,
                                          qPrintable(where + QStringLiteral(" offers ") + q->answers.join(" | ")));
                                 QVERIFY2(q->right >= 0 && q->right < q->answers.size(), qPrintable(where));
+                                // Each wrong answer names its mistake (only a spare, added
+                                // where all else is equal, has none); the right one none.
+                                QVERIFY2(q->mistakes.size() == q->answers.size() && q->mistakes[q->right].isEmpty(),
+                                         qPrintable(where));
+                                QVERIFY2(q->mistakes.count(QString()) <= (q->answers.size() == 2 ? 2 : 1),
+                                         qPrintable(where + QStringLiteral(" names ") + q->mistakes.join(" | ")));
                                 const QString right = q->answers[q->right];
                                 switch (q->step) {
                                 case ComputeStepKind::Compare:
@@ -207,6 +213,8 @@ private slots:
         expectedWrong.sort();
         QCOMPARE(wrong, expectedWrong);
         QCOMPARE(q->explanation, explanation);
+        if (ComputeStepKind(step) == ComputeStepKind::Compare)
+            QCOMPARE(q->mistakes.value(1 - q->right), QStringLiteral("porovnání obráceně"));
     }
 
     void noQuestionBeforeOtherSteps()

@@ -1,0 +1,159 @@
+#include "lessons/lesson_file.h"
+#include "results/pupil_results.h"
+#include "support/form_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A lesson that names a results folder, in the window: the pupil's name
+// asked first, then every answer, hunt and puzzle saved to the folder as
+// the pupil goes; the teacher's overview on Ctrl+R.
+class TestClassResults : public QObject
+{
+    Q_OBJECT
+
+    static QString writeLesson(const QTemporaryDir &dir, const QByteArray &fields)
+    {
+        const QString path = dir.filePath("hodina.lekce");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write("{\"format\": 1, " + fields + "}");
+        return path;
+    }
+    static void giveName(TForm1 &f, const QString &name)
+    {
+        f.namePrompt()->nameEdit()->setText(name);
+        QTest::keyClick(f.namePrompt()->nameEdit(), Qt::Key_Return);
+    }
+    static PupilResults saved(const QString &path) { return readResultsFile(path).results; }
+
+private slots:
+    // A relative folder is beside the lesson; an absolute one stays.
+    void folderBesideTheLesson_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("used");
+        QTest::newRow("relative") << "vysledky" << "/skola/lekce/vysledky";
+        QTest::newRow("up and across") << "../spolecne/vysledky" << "/skola/spolecne/vysledky";
+        QTest::newRow("absolute") << "/srv/trida/vysledky" << "/srv/trida/vysledky";
+    }
+    void folderBesideTheLesson()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, used);
+        const LessonSettings s = resultsBesideLesson(LessonSettings{.results = written}, "/skola/lekce/hodina.lekce");
+        QCOMPARE(s.results.value_or(QString()), used);
+        QCOMPARE(resultsBesideLesson(LessonSettings{}, "/skola/lekce/hodina.lekce").results, std::nullopt);
+    }
+
+    void noFolderNoPrompt()
+    {
+        QTemporaryDir dir;
+        FormFixture fx;
+        QCOMPARE(fx.form->openLesson(writeLesson(dir, R"("task": "min")")), QString());
+        QVERIFY(!fx.form->namePrompt());
+        QVERIFY(!fx.form->resultsRecorder());
+    }
+
+    // The name first; then each answer of the class's predictions is in the
+    // pupil's file, with the lesson it belongs to.
+    void answersAreSavedAsThePupilGoes()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("vysledky"));
+        const QString lesson = writeLesson(dir, R"("values": [5, 3, 9], "predict": true, "results": "vysledky")");
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QCOMPARE(f.openLesson(lesson), QString());
+        QVERIFY(f.namePrompt() && f.namePrompt()->isVisibleTo(&f));
+        QVERIFY(!f.resultsRecorder());
+        giveName(f, QStringLiteral("  Jana Nová "));
+        QVERIFY(f.resultsRecorder());
+        QVERIFY(!f.namePrompt()->isVisibleTo(&f));
+        const QString file = dir.filePath("vysledky/Jana Nová.vysledky");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
+        QCOMPARE(saved(file).pupil, QStringLiteral("Jana Nová"));
+        QCOMPARE(saved(file).lesson.file, QStringLiteral("hodina.lekce"));
+        f.Button3->click();
+        int answered = 0;
+        for (int k = 0; k < 40 && !f.computation.finished(); ++k) {
+            if (f.prediction().question() && f.prediction().phase() == Prediction::Phase::Asking) {
+                f.perform(KeyAction::AnswerA);
+                ++answered;
+            }
+            f.Button4->click();
+        }
+        QVERIFY(answered >= 3);
+        QTRY_COMPARE_WITH_TIMEOUT(int(saved(file).predictions.size()), answered, 10000);
+        const PupilResults r = saved(file);
+        for (const PredictionAnswer &a : r.predictions) {
+            QVERIFY(!a.question.isEmpty() && !a.choice.isEmpty() && !a.revealed);
+            QCOMPARE(a.mistake.isEmpty(), a.right);
+        }
+    }
+
+    // A folder that cannot be written: one line in the window, and the
+    // lesson goes on.
+    void anUnwritableFolderSaysSo()
+    {
+        QTemporaryDir dir;
+        const QString lesson = writeLesson(dir, R"("results": "neni")");
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QCOMPARE(f.openLesson(lesson), QString());
+        giveName(f, QStringLiteral("Petr"));
+        QTRY_VERIFY_WITH_TIMEOUT(f.resultsLine() && f.resultsLine()->isVisibleTo(&f), 10000);
+        QVERIFY2(f.resultsLine()->text().startsWith(QStringLiteral("Výsledky nelze uložit do „%1“").arg(dir.filePath("neni"))),
+                 qPrintable(f.resultsLine()->text()));
+        f.Button3->click();
+        QVERIFY(f.lesson.current().has_value());
+    }
+
+    // A hunt and a puzzle are saved as they go too.
+    void huntsAndPuzzlesAreSaved()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("vysledky"));
+        const QString lesson = writeLesson(dir, R"("fault": "loop-short", "results": "vysledky")");
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QCOMPARE(f.openLesson(lesson), QString());
+        giveName(f, QStringLiteral("Eva"));
+        f.guessFault(4);
+        f.guessFault(7);
+        const QString file = dir.filePath("vysledky/Eva.vysledky");
+        QTRY_VERIFY_WITH_TIMEOUT(saved(file).faults.size() == 1 && saved(file).faults.front().solved, 10000);
+        QCOMPARE(saved(file).faults.front().fault, QStringLiteral("loop-short"));
+        QCOMPARE(saved(file).faults.front().attempts, 2);
+        QCOMPARE(saved(file).faults.front().foundOn, 2);
+        f.setConstructing(true);
+        f.puzzlePanel()->checkButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(saved(file).constructions.size() == 1, 10000);
+        QCOMPARE(saved(file).constructions.front().mode, QStringLiteral("program"));
+        QCOMPARE(saved(file).constructions.front().attempts, 1);
+        QVERIFY(!saved(file).constructions.front().solved);
+    }
+
+    // Ctrl+R: the overview of the lesson's folder.
+    void ctrlROpensTheOverview()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("vysledky"));
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QCOMPARE(f.openLesson(writeLesson(dir, R"("results": "vysledky")")), QString());
+        QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(f.classResults() && f.classResults()->isVisible());
+        QCOMPARE(f.classResults()->folder(), dir.filePath("vysledky"));
+        QCOMPARE(f.classResults()->windowTitle(), QStringLiteral("Výsledky třídy"));
+        f.classResults()->close();
+    }
+};
+
+QTEST_MAIN(TestClassResults)
+#include "tst_class_results.moc"
