@@ -87,5 +87,8 @@ std::vector<const Fault *> faultsShownFor(Task task, int n)
 
 QString faultWhy(const Fault &fault, Task task)
 {
-    return QString::fromUtf8(fault.why).arg(programWords(Algorithm::of(task)).kept);
+    // Not every reason names the variable; arg() on one that does not would
+    // warn of a missing argument.
+    const QString why = QString::fromUtf8(fault.why);
+    return why.contains(QLatin1String("%1")) ? why.arg(programWords(Algorithm::of(task)).kept) : why;
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 // "Najdi chybu": a planted fault, hunted by guessing its line.
@@ -13,6 +14,19 @@ class TestFaults : public QObject
     Q_OBJECT
 
 private slots:
+    // Each fault's reason for each task: whole, the variable named where the
+    // reason names it, and no "%1" left nor a warning of one missing.
+    void reasons()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        for (const Fault &fault : kFaults)
+            for (Task task : kTasks) {
+                const QString why = faultWhy(fault, task);
+                QVERIFY2(!why.isEmpty() && !why.contains(QLatin1Char('%')), fault.key);
+            }
+        QVERIFY(faultWhy(*faultFromKey(QStringLiteral("start-in-loop")), Task::Minimum).contains(QStringLiteral("min")));
+    }
+
     // The hunt's own count: wrong lines count, the right one ends it, and
     // showing the fault ends it uncounted.
     void huntCounts()
