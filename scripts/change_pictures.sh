@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the docs' pictures of "Změnit program", "Porovnat se správným",
-# "Najdi chybu", "Slož program" and "Doplň diagram": the built program on
-# its own X server, driven with real key presses and clicks (xdotool),
-# photographed with ImageMagick's import.
+# "Najdi chybu", "Slož program" and "Doplň diagram", and of a lesson open
+# with its title: the built program on its own X server, driven with real
+# key presses and clicks (xdotool), photographed with ImageMagick's import.
 # Usage: bash scripts/change_pictures.sh [build/release/hledani-maxima]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -71,7 +71,7 @@ kill $pid
 start --seed 5
 xdotool mousemove --window "$xid" 560 360 click 3
 sleep 0.5
-for _ in $(seq 11); do xdotool key Down; done # the first enabled items down to "Doplň diagram"
+for _ in $(seq 12); do xdotool key Down; done # the first enabled items down to "Doplň diagram"
 xdotool key Return
 sleep 0.5
 xdotool key Down Down Tab Down Down Down
@@ -80,3 +80,20 @@ xdotool mousemove --window "$xid" 708 247 click 1 # "Zkontrolovat"
 sleep 0.5
 import -window "$xid" docs/chart-fill.png
 kill $pid
+
+# A lesson open: its name in the title bar (a window manager draws it), and
+# the trace's "–" where the program has set nothing yet.
+openbox >/dev/null 2>&1 &
+wm=$!
+lessons=$(mktemp -d)
+printf '%s\n' '{"format": 1, "task": "min", "values": [5, 3, 9, 4], "locked": ["task", "values"]}' \
+    >"$lessons/Hodina 5 minimum.lekce"
+start "$lessons/Hodina 5 minimum.lekce"
+xdotool windowmove --sync "$xid" 0 0 windowfocus --sync "$xid" key 3 key t
+sleep 0.5
+xdotool windowfocus --sync "$xid"
+for _ in $(seq 5); do xdotool key Next; done
+sleep 0.5
+import -window root -crop 1000x700+0+0 docs/lesson-title.png
+kill $pid $wm
+rm -r "$lessons"

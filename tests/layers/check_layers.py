@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Checks that every #include in src/ follows the layers: a folder includes
+only itself, the folders below it in LAYERS, and the folders every layer
+may read. Run by CTest (tst_layers); prints each include against the
+direction and exits 1 if there is any.
+
+    python3 tests/layers/check_layers.py [SOURCE_DIR]
+"""
+import pathlib
+import re
+import sys
+
+# What every folder may read.
+EVERYONE = {"tasks", "input", "platform"}
+
+# Each folder and the folders it may include besides its own and EVERYONE.
+# The window (main/) is the top; nothing includes it.
+LAYERS = {
+    "main": {"handouts", "web", "narration", "predict", "desktop", "change", "faults", "construct", "results",
+             "classroom", "cli", "lessons", "trace", "modes", "notes", "ticker", "projector", "stage",
+             "flowchart", "listing", "algorithm"},
+    "handouts": {"web", "predict", "trace", "modes", "faults", "construct", "flowchart", "listing", "algorithm"},
+    "narration": {"classroom", "stage", "flowchart", "listing", "algorithm"},
+    "classroom": {"lessons", "trace", "modes", "stage", "algorithm"},
+    "cli": {"lessons", "algorithm"},
+    "predict": {"trace", "modes", "stage"},
+    "trace": {"modes", "algorithm"},
+    "modes": {"stage", "flowchart", "listing", "algorithm"},
+    "notes": {"stage", "flowchart"},
+    "ticker": set(),
+    "stage": {"flowchart", "algorithm"},
+    "flowchart": {"algorithm"},
+    "listing": {"algorithm"},
+    "change": {"algorithm"},
+    "faults": {"algorithm"},
+    "construct": {"algorithm"},
+    "results": {"construct", "algorithm"},
+    "lessons": {"construct", "algorithm"},
+    "projector": set(),
+    "desktop": set(),
+    "web": {"predict", "trace", "modes"},
+    "algorithm": set(),
+    "tasks": set(),
+    "input": set(),
+    "platform": set(),
+}
+
+# Single files a lower folder may read from a higher one: the type two
+# folders share. The web page is written from the handouts' scene, which
+# the handouts make and hand over.
+SHARED_FILES = {("web", "handouts/handout_window.h")}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/([^"]+)"')
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2])
+    src = root / "src"
+    wrong = []
+    folders = sorted(p.name for p in src.iterdir() if p.is_dir())
+    for folder in folders:
+        if folder not in LAYERS:
+            wrong.append(f"src/{folder}/: a folder the layers do not name (add it to LAYERS)")
+            continue
+        allowed = LAYERS[folder] | EVERYONE | {folder}
+        for path in sorted((src / folder).iterdir()):
+            if path.suffix not in {".h", ".cpp"}:
+                continue
+            for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                target = match.group(1)
+                if target in allowed or (folder, f"{target}/{match.group(2)}") in SHARED_FILES:
+                    continue
+                wrong.append(f"src/{folder}/{path.name}:{number}: includes {target}/{match.group(2)}, "
+                             f"but {folder}/ may include only {', '.join(sorted(allowed))}")
+    for line in wrong:
+        print(line)
+    return 1 if wrong else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
