@@ -1,3 +1,4 @@
+#include "results_test_data.h"
 #include "algorithm/trial.h"
 #include "results/class_overview.h"
 #include "support/file_size_limit.h"
@@ -24,33 +25,10 @@
 // for forgotten ones.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-Q_DECLARE_METATYPE(PupilResults)
+using namespace results_test;
 
 namespace {
 
-QDateTime utc(int hour, int minute, int second = 0, int ms = 0)
-{
-    return QDateTime(QDate(2025, 3, 4), QTime(hour, minute, second, ms), Qt::UTC);
-}
-
-const QString kHash = QString(64, QLatin1Char('0')).replace(0, 8, QStringLiteral("3fa9c0de"));
-const QString kOtherHash = QString(64, QLatin1Char('f'));
-
-PredictionAnswer rightAnswer(const QString &question, int step, const QString &answer)
-{
-    return {question, step, answer, answer, true, false, {}};
-}
-
-PredictionAnswer wrongAnswer(const QString &question, int step, const QString &right, const QString &chosen,
-                             const QString &mistake = {})
-{
-    return {question, step, right, chosen, false, false, mistake};
-}
-
-PredictionAnswer shownAnswer(const QString &question, int step, const QString &right)
-{
-    return {question, step, right, {}, false, true, {}};
-}
 
 // A session with something in every list.
 PupilResults sample(const QString &name = QStringLiteral("Jan Novák"))
@@ -96,19 +74,6 @@ QByteArray edited(const QString &path, const QJsonValue &value)
         return QJsonValue(object);
     };
     return QJsonDocument(put(sampleObject(), 0).toObject()).toJson();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 // Every entry of a folder with its size and time: what a reader must leave.

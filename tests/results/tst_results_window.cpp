@@ -1,3 +1,4 @@
+#include "results_test_data.h"
 #include "platform/fonts.h"
 #include "results/class_results_window.h"
 #include "results/name_prompt.h"
@@ -31,37 +32,14 @@
 // for forgotten ones.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-Q_DECLARE_METATYPE(PupilResults)
+using namespace results_test;
 
 namespace {
 
-QDateTime utc(int hour, int minute, int second = 0)
-{
-    return QDateTime(QDate(2025, 3, 4), QTime(hour, minute, second), Qt::UTC);
-}
-
-const QString kHash = QString(64, QLatin1Char('0')).replace(0, 8, QStringLiteral("3fa9c0de"));
-const QString kOtherHash = QString(64, QLatin1Char('f'));
 const LessonIdentity kLesson{QStringLiteral("hodina.lekce"), kHash};
 
 const QString kCompare = QStringLiteral("Je p[2] = 57 větší než max = 40?");
 const QString kOutput = QStringLiteral("Jaké číslo program vypíše jako max?");
-
-PredictionAnswer rightAnswer(const QString &question, int step, const QString &answer)
-{
-    return {question, step, answer, answer, true, false, {}};
-}
-
-PredictionAnswer wrongAnswer(const QString &question, int step, const QString &right, const QString &chosen,
-                             const QString &mistake = {})
-{
-    return {question, step, right, chosen, false, false, mistake};
-}
-
-PredictionAnswer shownAnswer(const QString &question, int step, const QString &right)
-{
-    return {question, step, right, {}, false, true, {}};
-}
 
 PupilResults pupil(const QString &name, qint64 seconds, const QString &session = newSessionId())
 {
@@ -72,19 +50,6 @@ PupilResults pupil(const QString &name, qint64 seconds, const QString &session =
     r.start = utc(8, 0);
     r.end = r.start.addSecs(seconds);
     return r;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 QStringList fileNames(const QString &folder)
