@@ -40,6 +40,29 @@ QString fitText(const QString &text, int most)
 
 int count(int n) { return std::clamp(n, 0, kMaxCount); }
 
+// Of one kind: the same fault, or the same puzzle.
+bool sameKind(const FaultHuntResult &a, const FaultHuntResult &b) { return a.fault == b.fault; }
+bool sameKind(const ConstructionResult &a, const ConstructionResult &b) { return a.mode == b.mode; }
+
+// The hunt or puzzle going on updated, else a new entry: one of another
+// kind, one after the last was solved, or one that counts fewer attempts
+// or hints than the last (a new hunt starts from none) is another.
+// False where the list is full.
+template <typename Entry>
+bool keepLatest(std::vector<Entry> &entries, bool open, const Entry &entry, int most)
+{
+    Entry *last = open && !entries.empty() ? &entries.back() : nullptr;
+    if (last && sameKind(*last, entry) && (!last->solved || *last == entry) && entry.attempts >= last->attempts
+        && entry.hints >= last->hints) {
+        *last = entry;
+        return true;
+    }
+    if (int(entries.size()) >= most)
+        return false;
+    entries.push_back(entry);
+    return true;
+}
+
 } // namespace
 
 // What the window and the writing thread share, under the mutex.
@@ -119,15 +142,8 @@ bool ResultsRecorder::recordFaultHunt(const QString &fault, int attempts, int hi
         h.attempts = std::max(h.attempts, 1);
         h.foundOn = foundOn >= 1 && foundOn <= h.attempts ? foundOn : h.attempts;
     }
-    FaultHuntResult *last = huntOpen_ && !results_.faults.empty() ? &results_.faults.back() : nullptr;
-    if (last && last->fault == h.fault && (!last->solved || *last == h) && h.attempts >= last->attempts
-        && h.hints >= last->hints) {
-        *last = h;
-    } else {
-        if (int(results_.faults.size()) >= kMaxFaultHunts)
-            return false;
-        results_.faults.push_back(h);
-    }
+    if (!keepLatest(results_.faults, huntOpen_, h, kMaxFaultHunts))
+        return false;
     huntOpen_ = true;
     requestSave();
     return true;
@@ -142,16 +158,8 @@ bool ResultsRecorder::recordConstruction(const QString &mode, int attempts, int 
     ConstructionResult c{mode, count(attempts), count(hints), solved};
     if (solved)
         c.attempts = std::max(c.attempts, 1); // solved is the outcome of a check
-    ConstructionResult *last =
-        constructionOpen_ && !results_.constructions.empty() ? &results_.constructions.back() : nullptr;
-    if (last && last->mode == c.mode && (!last->solved || *last == c) && c.attempts >= last->attempts
-        && c.hints >= last->hints) {
-        *last = c;
-    } else {
-        if (int(results_.constructions.size()) >= kMaxConstructions)
-            return false;
-        results_.constructions.push_back(c);
-    }
+    if (!keepLatest(results_.constructions, constructionOpen_, c, kMaxConstructions))
+        return false;
     constructionOpen_ = true;
     requestSave();
     return true;
