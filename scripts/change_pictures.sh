@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Makes the docs' pictures of "Změnit program", "Porovnat se správným",
-# "Najdi chybu", "Slož program" and "Doplň diagram", and of a lesson open
-# with its title: the built program on its own X server, driven with real
-# key presses and clicks (xdotool), photographed with ImageMagick's import.
+# "Najdi chybu", "Slož program" and "Doplň diagram": the built program on
+# its own X server, driven with real key presses and clicks (xdotool),
+# photographed with ImageMagick's import.
 # Usage: bash scripts/change_pictures.sh [build/release/hledani-maxima]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/release/hledani-maxima}
-Xvfb :57 -screen 0 1400x800x24 -nolisten tcp &
+# -noreset: the server stays as it is between one program and the next.
+Xvfb :57 -screen 0 1400x800x24 -nolisten tcp -noreset &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 sleep 1
@@ -81,19 +82,3 @@ sleep 0.5
 import -window "$xid" docs/chart-fill.png
 kill $pid
 
-# A lesson open: its name in the title bar (a window manager draws it), and
-# the trace's "–" where the program has set nothing yet.
-openbox >/dev/null 2>&1 &
-wm=$!
-lessons=$(mktemp -d)
-printf '%s\n' '{"format": 1, "task": "min", "values": [5, 3, 9, 4], "locked": ["task", "values"]}' \
-    >"$lessons/Hodina 5 minimum.lekce"
-start "$lessons/Hodina 5 minimum.lekce"
-xdotool windowmove --sync "$xid" 0 0 windowfocus --sync "$xid" key 3 key t
-sleep 0.5
-xdotool windowfocus --sync "$xid"
-for _ in $(seq 5); do xdotool key Next; done
-sleep 0.5
-import -window root -crop 1000x700+0+0 docs/lesson-title.png
-kill $pid $wm
-rm -r "$lessons"
