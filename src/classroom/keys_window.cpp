@@ -1,5 +1,6 @@
 #include "classroom/keys_window.h"
 
+#include "classroom/guide_window.h"
 #include "classroom/key_table.h"
 
 #include <QDialogButtonBox>
@@ -37,9 +38,23 @@ KeysWindow::KeysWindow(QWidget *parent) : QDialog(parent)
     table->horizontalHeader()->setStretchLastSection(true);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Zavřít"));
+    guideButton_ = buttons->addButton(QStringLiteral("Příručka"), QDialogButtonBox::HelpRole);
+    guideButton_->setAccessibleDescription(QStringLiteral("Příručka pro učitele: co program ukazuje a jak s ním učit"));
+    connect(guideButton_, &QPushButton::clicked, this, &KeysWindow::showGuide);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(table);
     layout->addWidget(buttons);
     resize(520, 420);
+}
+
+void KeysWindow::showGuide()
+{
+    if (!guide_) {
+        guide_ = new GuideWindow(this);
+        guide_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    guide_->show();
+    guide_->raise();
+    guide_->activateWindow();
 }

@@ -2,7 +2,14 @@
 
 #include <QDialog>
 
-// "Klávesy": a small window listing the keys, opened with F1.
+#include "classroom/guide_window.h"
+
+#include <QPointer>
+
+class QPushButton;
+
+// "Klávesy": a small window listing the keys, opened with F1, and the way
+// to the guide for teachers ("Příručka").
 class KeysWindow : public QDialog
 {
     Q_OBJECT
@@ -10,6 +17,15 @@ class KeysWindow : public QDialog
 public:
     explicit KeysWindow(QWidget *parent);
 
+    QPushButton *guideButton() const { return guideButton_; }
+    GuideWindow *guide() const { return guide_; }
+
     // The rows of the list: the key and what it does.
     static const std::vector<std::pair<QString, QString>> &rows();
+
+private:
+    void showGuide();
+
+    QPushButton *guideButton_;
+    QPointer<GuideWindow> guide_;
 };

@@ -3,6 +3,10 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTextBrowser>
+#include <QTextBlock>
 
 // The key map on the real window: what each key does with each kind of
 // control focused, before any presentation and during a computation.
@@ -171,6 +175,39 @@ private slots:
         for (const char *k : {"PageDown", "PageUp", "Pause", "Home", "F5", "F11", "Ctrl + plus", "Ctrl + minus",
                               "Ctrl + 0", "Ctrl + N", "Ctrl + S", "Esc", "F1"})
             QVERIFY2(listed.join(' ').contains(QLatin1String(k)), k);
+    }
+
+    // F1's window leads to the guide for teachers, built into the program
+    // with its pictures.
+    void theGuide()
+    {
+        FormFixture fx;
+        QTest::keyClick(fx.form.get(), Qt::Key_F1);
+        auto *keys = fx.form->findChild<KeysWindow *>();
+        QVERIFY(keys);
+        QCOMPARE(keys->guideButton()->text(), QStringLiteral("Příručka"));
+        keys->guideButton()->click();
+        GuideWindow *guide = keys->guide();
+        QVERIFY(guide && guide->isVisible());
+        QCOMPARE(guide->windowTitle(), QStringLiteral("Příručka"));
+        const QString text = guide->browser()->toPlainText();
+        QVERIFY2(text.startsWith(QStringLiteral("Algoritmus hledání maxima – příručka pro učitele")), qPrintable(text.left(80)));
+        QVERIFY(text.contains(QStringLiteral("Výsledky třídy v počítačové učebně")));
+        // Every picture the guide shows is there.
+        QTextDocument *document = guide->browser()->document();
+        int pictures = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (const QTextImageFormat image = it.fragment().charFormat().toImageFormat(); image.isValid()) {
+                    ++pictures;
+                    const QUrl url = guide->browser()->source().resolved(QUrl(image.name()));
+                    QVERIFY2(!document->resource(QTextDocument::ImageResource, url).isNull()
+                                 || !guide->browser()->loadResource(QTextDocument::ImageResource, url).isNull(),
+                             qPrintable(image.name()));
+                }
+        QVERIFY(pictures >= 10);
+        keys->guideButton()->click(); // once only
+        QCOMPARE(keys->findChildren<GuideWindow *>().size(), 1);
     }
 };
 

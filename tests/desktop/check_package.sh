@@ -24,7 +24,9 @@ for f in usr/bin/hledani-maxima \
          "usr/share/applications/$id.desktop" \
          "usr/share/metainfo/$id.metainfo.xml" \
          "usr/share/mime/packages/$id.xml" \
-         "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+         "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+         "usr/share/doc/hledani-maxima/cs/prirucka.md" \
+         "usr/share/doc/hledani-maxima/worksheet-01.png"; do
     [ -f "$work/root/$f" ] || fail "the package lacks $f"
 done
 for size in 16 32 48 64 128 256; do
