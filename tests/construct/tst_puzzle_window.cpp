@@ -10,6 +10,10 @@
 #include <QPushButton>
 #include <QTest>
 
+// Settings name only the fields they set; GCC 12 takes the fields left out
+// for forgotten ones.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 // "Slož program" in the window, with the keys pupils press.
 class TestPuzzleWindow : public QObject
 {
@@ -282,3 +286,4 @@ private slots:
 
 QTEST_MAIN(TestPuzzleWindow)
 #include "tst_puzzle_window.moc"
+

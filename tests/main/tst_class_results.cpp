@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// Settings name only the fields they set; GCC 12 takes the fields left out
+// for forgotten ones.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 // A lesson that names a results folder, in the window: the pupil's name
 // asked first, then every answer, hunt and puzzle saved to the folder as
 // the pupil goes; the teacher's overview on Ctrl+R.
@@ -157,3 +161,4 @@ private slots:
 
 QTEST_MAIN(TestClassResults)
 #include "tst_class_results.moc"
+

@@ -5,6 +5,10 @@
 #include <QScreen>
 #include <QTest>
 
+// Settings name only the fields they set; GCC 12 takes the fields left out
+// for forgotten ones.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 // On a school's 1280 × 1024 screen: the zoom steps stop where the window
 // would no longer fit, and a zoomed window stays on the screen.
 class TestZoomFit : public QObject
@@ -79,3 +83,4 @@ private slots:
 
 QTEST_MAIN(TestZoomFit)
 #include "tst_zoom_fit.moc"
+
