@@ -28,6 +28,14 @@ class TestPreparedNumbers : public QObject
             return times == 2 && (v.size() == 2 || (v.front() != largest && v.back() == largest));
         case PreparedNumbers::Ascending: return std::is_sorted(v.begin(), v.end()) && times == 1;
         case PreparedNumbers::Descending: return std::is_sorted(v.rbegin(), v.rend()) && times == 1;
+        case PreparedNumbers::Mixed: {
+            // Different numbers, and from three on in no order.
+            std::vector<int> sorted = v;
+            std::sort(sorted.begin(), sorted.end());
+            const bool distinct = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+            return distinct
+                && (v.size() < 3 || (!std::is_sorted(v.begin(), v.end()) && !std::is_sorted(v.rbegin(), v.rend())));
+        }
         }
         return false;
     }
@@ -39,7 +47,9 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("task");
         for (Task task : kTasks)
-            for (PreparedNumbers kind : kAllPreparedNumbers)
+            for (PreparedNumbers kind : {PreparedNumbers::LargestFirst, PreparedNumbers::LargestLast,
+                                         PreparedNumbers::AllEqual, PreparedNumbers::TwoEqualLargest,
+                                         PreparedNumbers::Ascending, PreparedNumbers::Descending, PreparedNumbers::Mixed})
                 for (int n = 2; n <= 10; ++n)
                     QTest::newRow(qPrintable(
                         QStringLiteral("%1: %2, n = %3").arg(taskKey(task), preparedNumbersName(kind, task)).arg(n)))
