@@ -10,6 +10,8 @@
 #
 #     bash scripts/soak.sh [MINUTES] [build/release/hledani-maxima]   # 60 when not given
 #
+# SOAK_LOG=FILE keeps the program's error output, SOAK_PICTURE=FILE.png a
+# picture of the screen at the end.
 # Not part of the test command: it takes the time it is given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,8 +26,14 @@ xvfb=$!
 trap 'kill $pid $xvfb 2>/dev/null || true' EXIT
 sleep 1
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
+# A window manager: the window activated is raised over the others, and
+# Alt+F4 closes a window as its close button does.
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $pid $wm $xvfb 2>/dev/null || true' EXIT
+sleep 0.5
 
-"$program" --seed 7 &
+"$program" --seed 7 2>"${SOAK_LOG:-/dev/null}" &
 pid=$!
 xid=""
 for _ in $(seq 50); do
@@ -45,7 +53,11 @@ samples=()
 end=$(( $(date +%s) + minutes * 60 ))
 next_sample=$(date +%s)
 while [ "$(date +%s)" -lt "$end" ]; do
-    kill -0 $pid 2>/dev/null || { echo "soak: the program died" >&2; exit 1; }
+    if ! kill -0 $pid 2>/dev/null; then
+        wait $pid && status=0 || status=$?
+        echo "soak: the program ended (exit status $status)" >&2
+        exit 1
+    fi
     if [ "$(date +%s)" -ge "$next_sample" ]; then
         samples+=("$(rss)")
         echo "minute ${#samples[@]}: $(rss) kB"
@@ -53,7 +65,7 @@ while [ "$(date +%s)" -lt "$end" ]; do
     fi
     # The window stays the one that takes the input; what a key opened is
     # closed now and then.
-    xdotool windowactivate --sync "$xid" 2>/dev/null || xdotool windowfocus --sync "$xid" 2>/dev/null || true
+    xdotool windowactivate --sync "$xid" 2>/dev/null || true
     case $(( RANDOM % 10 )) in
         0 | 1 | 2)
             # A click anywhere in the window, either button.
@@ -64,10 +76,11 @@ while [ "$(date +%s)" -lt "$end" ]; do
             sleep 0.05
             [ $button -eq 3 ] && xdotool key Escape ;;
         3)
-            # Esc in every other window: the dialogs close (the program's
-            # own windows are made once and only shown again).
+            # Every other window closed as a user closes it.
             for other in $(xdotool search --onlyvisible --pid $pid 2>/dev/null); do
-                [ "$other" = "$xid" ] || xdotool windowfocus "$other" key Escape 2>/dev/null || true
+                # Not the main window, whatever id it is found by.
+                case $(xdotool getwindowname "$other" 2>/dev/null) in *Algoritmus* | "") continue ;; esac
+                xdotool windowactivate --sync "$other" key alt+F4 2>/dev/null || true
             done ;;
         *)
             xdotool key "${keys[RANDOM % ${#keys[@]}]}" ;;
@@ -76,6 +89,7 @@ while [ "$(date +%s)" -lt "$end" ]; do
 done
 samples+=("$(rss)")
 echo "end: $(rss) kB"
+[ -n "${SOAK_PICTURE:-}" ] && import -window root "$SOAK_PICTURE"
 
 count=${#samples[@]}
 half=$(( count / 2 ))
