@@ -22,7 +22,9 @@ void TForm1::setLessonIdentity(const QString &lessonPath)
 void TForm1::startResults(const std::optional<QString> &folder)
 {
     const QString wanted = folder.value_or(QString());
-    if (wanted == resultsFolder_ && (recorder_ || namePrompt_))
+    // The same lesson opened again goes on with the pupil's session.
+    if (wanted == resultsFolder_ && !wanted.isEmpty()
+        && (recorder_ ? recorder_->results().lesson == lessonIdentity_ : namePrompt_ && !namePrompt_->isHidden()))
         return;
     // The last session's answers are written before another starts.
     delete recorder_;

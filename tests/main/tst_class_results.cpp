@@ -80,8 +80,8 @@ private slots:
         QVERIFY(f.resultsRecorder());
         QVERIFY(!f.namePrompt()->isVisibleTo(&f));
         const QString file = dir.filePath("vysledky/Jana Nová.vysledky");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
-        QCOMPARE(saved(file).pupil, QStringLiteral("Jana Nová"));
+        // The name is claimed with an empty file first, then written over.
+        QTRY_COMPARE_WITH_TIMEOUT(saved(file).pupil, QStringLiteral("Jana Nová"), 10000);
         QCOMPARE(saved(file).lesson.file, QStringLiteral("hodina.lekce"));
         f.Button3->click();
         int answered = 0;
@@ -141,6 +141,32 @@ private slots:
         QCOMPARE(saved(file).constructions.front().mode, QStringLiteral("program"));
         QCOMPARE(saved(file).constructions.front().attempts, 1);
         QVERIFY(!saved(file).constructions.front().solved);
+    }
+
+    // The same lesson opened again goes on with the pupil's session; another
+    // lesson into the same folder is a new one, with the name asked again.
+    void anotherLessonIsAnotherSession()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("vysledky"));
+        const QString first = writeLesson(dir, R"("results": "vysledky")");
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QCOMPARE(f.openLesson(first), QString());
+        giveName(f, QStringLiteral("Jana"));
+        const ResultsRecorder *session = f.resultsRecorder();
+        QCOMPARE(f.openLesson(first), QString());
+        QCOMPARE(f.resultsRecorder(), session);
+        QVERIFY(f.namePrompt()->isHidden());
+        QFile other(dir.filePath("druha.lekce"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(R"({"format": 1, "task": "min", "results": "vysledky"})");
+        other.close();
+        QCOMPARE(f.openLesson(other.fileName()), QString());
+        QVERIFY(!f.resultsRecorder());
+        QVERIFY(!f.namePrompt()->isHidden());
+        giveName(f, QStringLiteral("Jana"));
+        QCOMPARE(f.resultsRecorder()->results().lesson.file, QStringLiteral("druha.lekce"));
     }
 
     // Ctrl+R: the overview of the lesson's folder.
