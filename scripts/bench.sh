@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 if [ -z "${HM_BENCH_INNER:-}" ]; then
     need_packages $BUILD_PACKAGES $X_PACKAGES $BROWSER_PACKAGES
     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build/release -j"$(nproc)" --target bench_startup bench_idle bench_steps bench_trial bench_puzzle bench_web hledani-maxima >/dev/null
+    cmake --build build/release -j"$(nproc)" --target bench_startup bench_idle bench_steps bench_trial bench_puzzle bench_results bench_web hledani-maxima >/dev/null
     if [ -z "${DISPLAY:-}" ]; then
         HM_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0"
     fi
@@ -38,6 +38,8 @@ run=$(grep run_n10 /tmp/hm-steps | cut -d' ' -f2 | median)
 for _ in 1 2 3; do QT_QPA_PLATFORM=offscreen "$bin/bench_trial" 2>/dev/null >>/tmp/hm-trial; done
 : >/tmp/hm-puzzle
 for _ in 1 2 3; do QT_QPA_PLATFORM=offscreen "$bin/bench_puzzle" 2>/dev/null >>/tmp/hm-puzzle; done
+: >/tmp/hm-results
+for _ in 1 2 3; do QT_QPA_PLATFORM=offscreen "$bin/bench_results" 2>/dev/null >>/tmp/hm-results; done
 
 # Handouts of a full n = 10 computation as whole processes without a
 # display, against the same process that only prints its version.
@@ -101,4 +103,5 @@ cat <<TABLE
 | "Porovnat se správným": all sets, positions of ten numbers, every point changed (median) | $(grep trial_model /tmp/hm-trial | cut -d' ' -f2 | median) ms | the table filled and painted: $(grep trial_window /tmp/hm-trial | cut -d' ' -f2 | median) ms | | ≤ 5 ms |
 | "Slož program": a check over every trial set, ten numbers and three distractors (median) | $(grep puzzle_check /tmp/hm-puzzle | cut -d' ' -f2 | median) ms | "Doplň diagram", five blocks: $(grep chart_check /tmp/hm-puzzle | cut -d' ' -f2 | median) ms | | ≤ 5 ms |
 | "Slož program": a line moved with Alt+↑ and the whole list painted (median) | $(grep puzzle_move /tmp/hm-puzzle | cut -d' ' -f2 | median) ms | painting the list alone: $(grep puzzle_list_paint /tmp/hm-puzzle | cut -d' ' -f2 | median) ms | | ≤ 0.5 ms |
+| class results: the overview of 30 pupils' files (median) | $(grep results_overview_30 /tmp/hm-results | cut -d' ' -f2 | median) ms | one pupil's save: $(grep results_save /tmp/hm-results | cut -d' ' -f2 | median) ms | | ≤ 100 ms; ≤ 5 ms |
 TABLE
