@@ -769,11 +769,77 @@ private slots:
         QTest::newRow("locks add up")
             << LessonSettings{.locked = {LessonField::Zoom}} << LessonSettings{.locked = {LessonField::Values}}
             << LessonSettings{} << LessonSettings{.locked = {LessonField::Values, LessonField::Zoom}};
+        QTest::newRow("empty blocks: three layers")
+            << LessonSettings{.emptyBlocks = std::vector<int>{3}} << LessonSettings{.emptyBlocks = std::vector<int>{7, 8}}
+            << LessonSettings{.emptyBlocks = std::vector<int>{10}} << LessonSettings{.emptyBlocks = std::vector<int>{10}};
+        QTest::newRow("comment: the lesson over the defaults")
+            << LessonSettings{.comment = true} << LessonSettings{.comment = false} << LessonSettings{}
+            << LessonSettings{.comment = false};
+        QTest::newRow("comment: the command line over the lesson")
+            << LessonSettings{} << LessonSettings{.comment = false} << LessonSettings{.comment = true}
+            << LessonSettings{.comment = true};
+        QTest::newRow("results: the lesson over the defaults")
+            << LessonSettings{.results = "/srv/skola"} << LessonSettings{.results = "/srv/trida"} << LessonSettings{}
+            << LessonSettings{.results = "/srv/trida"};
+        QTest::newRow("results: the defaults alone")
+            << LessonSettings{.results = "/srv/skola"} << LessonSettings{.n = 5} << LessonSettings{}
+            << LessonSettings{.n = 5, .results = "/srv/skola"};
         QTest::newRow("the command line sets a locked field, which stays locked")
             << LessonSettings{} << LessonSettings{.task = Task::Minimum, .locked = {LessonField::Task}}
             << LessonSettings{.task = Task::Maximum}
             << LessonSettings{.task = Task::Maximum, .locked = {LessonField::Task}};
     }
+    // A lesson opened over a locked one: the locked fields keep their
+    // values (the numbers as one: values, seed and n), the others follow
+    // the new lesson, and the locks add up.
+    void keepingTheLocks_data()
+    {
+        QTest::addColumn<LessonSettings>("current");
+        QTest::addColumn<LessonSettings>("next");
+        QTest::addColumn<LessonSettings>("expected");
+        QTest::newRow("nothing locked") << LessonSettings{.task = Task::Minimum} << LessonSettings{.zoom = 150}
+                                        << LessonSettings{.zoom = 150};
+        QTest::newRow("values locked keep the numbers, seed and count")
+            << LessonSettings{.values = Numbers{5, 3, 9}, .n = 3, .locked = {LessonField::Values}}
+            << LessonSettings{.seed = 4, .n = 6, .fast = true, .locked = {LessonField::Zoom}}
+            << LessonSettings{.values = Numbers{5, 3, 9}, .n = 3, .fast = true,
+                              .locked = {LessonField::Values, LessonField::Zoom}};
+        QTest::newRow("a seed locked keeps it over given numbers")
+            << LessonSettings{.seed = 7, .n = 5, .locked = {LessonField::Seed}}
+            << LessonSettings{.values = Numbers{1, 2}, .n = 2}
+            << LessonSettings{.seed = 7, .n = 5, .locked = {LessonField::Seed}};
+        QTest::newRow("a field left out stays left out")
+            << LessonSettings{.locked = {LessonField::Comment}} << LessonSettings{.comment = true}
+            << LessonSettings{.locked = {LessonField::Comment}};
+        QTest::newRow("every other field")
+            << LessonSettings{.task = Task::MinPosition, .predict = true, .zoom = 125, .contrast = true,
+                              .change = true, .program = Changes{{Point::Loop, "1 to n"}}, .fault = "random",
+                              .construct = "chart", .distractors = 0, .emptyBlocks = std::vector<int>{6},
+                              .comment = true, .results = "/srv/trida",
+                              .locked = {LessonField::Task, LessonField::Predict, LessonField::Zoom,
+                                         LessonField::Contrast, LessonField::Change, LessonField::Program,
+                                         LessonField::Fault, LessonField::Construct, LessonField::Distractors,
+                                         LessonField::EmptyBlocks, LessonField::Comment, LessonField::Results}}
+            << LessonSettings{.task = Task::Maximum, .predict = false, .zoom = 100, .contrast = false, .fast = true,
+                              .change = false, .fault = "loop-short", .construct = "program", .distractors = 3,
+                              .comment = false, .results = "/srv/jinde"}
+            << LessonSettings{.task = Task::MinPosition, .predict = true, .zoom = 125, .contrast = true, .fast = true,
+                              .change = true, .program = Changes{{Point::Loop, "1 to n"}}, .fault = "random",
+                              .construct = "chart", .distractors = 0, .emptyBlocks = std::vector<int>{6},
+                              .comment = true, .results = "/srv/trida",
+                              .locked = {LessonField::Task, LessonField::Predict, LessonField::Zoom,
+                                         LessonField::Contrast, LessonField::Change, LessonField::Program,
+                                         LessonField::Fault, LessonField::Construct, LessonField::Distractors,
+                                         LessonField::EmptyBlocks, LessonField::Comment, LessonField::Results}};
+    }
+    void keepingTheLocks()
+    {
+        QFETCH(LessonSettings, current);
+        QFETCH(LessonSettings, next);
+        QFETCH(LessonSettings, expected);
+        QCOMPARE(keepingLocked(next, current), expected);
+    }
+
     void layers()
     {
         QFETCH(LessonSettings, defaults);
