@@ -10,6 +10,7 @@
 #include "predict/question.h"
 #include "platform/fonts.h"
 #include "platform/files.h"
+#include "platform/pdf_pages.h"
 #include "platform/random.h"
 #include "platform/shapes_bitmap.h"
 #include "platform/scheduler.h"
@@ -20,7 +21,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -158,7 +158,7 @@ QString traceFacts(const TraceRow &row, Task task)
     QStringList facts{QStringLiteral("Krok %1").arg(row.step)};
     facts << (row.block ? QStringLiteral("blok %1").arg(row.block) : QStringLiteral("žádný blok"));
     facts << (row.line ? QStringLiteral("řádek %1").arg(row.line) : QStringLiteral("žádný řádek"));
-    facts << (row.i >= 0 ? QStringLiteral("i = %1").arg(row.i) : QStringLiteral("i = –"));
+    facts << QStringLiteral("i = %1").arg(valueOrDash(row.i));
     if (row.pi >= 0)
         facts << QStringLiteral("p[i] = %1").arg(row.pi);
     if (row.max >= 0)
@@ -548,11 +548,7 @@ HandoutResult writePdf(const HandoutRequest &request, const HandoutWindowFactory
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setResolution(300);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                                  QPageLayout::Millimeter));
-    pdf.setTitle(sheet.title);
-    pdf.setCreator(QStringLiteral("hledani-maxima"));
+    setUpA4Pdf(pdf, QPageLayout::Landscape, 10, sheet.title);
     if (!paintSheet(pdf, sheet))
         return failure(1, QStringLiteral("PDF se nepodařilo vytvořit."));
     return {};

@@ -461,6 +461,7 @@ LessonParse readLessonFile(const QString &path)
     result = parseLesson(bytes);
     if (!result.error.isEmpty())
         return fail(result.error);
+    result.bytes = bytes;
     return result;
 }
 

@@ -18,6 +18,7 @@ struct LessonParse
 {
     LessonSettings settings; // empty when error is set
     QString error;           // in Czech; empty when all is well
+    QByteArray bytes;        // readLessonFile: the file as read, which tells one lesson from another
 };
 
 // Where settings come from, for naming their fields in messages.

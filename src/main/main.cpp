@@ -144,6 +144,7 @@ int main(int argc, char *argv[])
     else
         printLine(stderr, QStringLiteral("hledani-maxima: %1").arg(defaults.error));
     LessonSettings settings = schoolDefaults;
+    QByteArray lessonBytes; // which lesson pupils' results are of
     if (!command.lessonPath.isEmpty()) {
         const LessonParse lesson = readLessonFile(command.lessonPath);
         if (!lesson.error.isEmpty()) {
@@ -151,6 +152,7 @@ int main(int argc, char *argv[])
             return 2;
         }
         settings = layered(settings, resultsBesideLesson(lesson.settings, command.lessonPath));
+        lessonBytes = lesson.bytes;
     }
     settings = layered(settings, settingsOf(command));
 
@@ -207,7 +209,7 @@ int main(int argc, char *argv[])
     form.show();
     // Before the first paint: with nothing set, nothing changes.
     if (!command.lessonPath.isEmpty())
-        form.setLessonIdentity(command.lessonPath);
+        form.setLessonIdentity(command.lessonPath, lessonBytes);
     form.applyLesson(settings);
     if (!command.lessonPath.isEmpty())
         form.setLessonName(QFileInfo(command.lessonPath).completeBaseName());

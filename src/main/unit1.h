@@ -157,9 +157,9 @@ public:
     void setSchoolDefaults(const LessonSettings &defaults) { schoolDefaults_ = defaults; }
     // The open lesson's name in the window's title; empty: none open.
     void setLessonName(const QString &name);
-    // The lesson file the settings applied next come from: its results are
-    // told apart from other lessons' by its bytes.
-    void setLessonIdentity(const QString &lessonPath);
+    // The lesson file the settings applied next come from, as it was read:
+    // its results are told apart from other lessons' by its bytes.
+    void setLessonIdentity(const QString &lessonPath, const QByteArray &bytes);
     // "Výsledky třídy": the overview of a results folder.
     void showClassResults();
     ClassResultsWindow *classResults() const { return classResults_; }
@@ -372,6 +372,8 @@ private:
     std::array<QLabel *, BallColumn::kMax> ballIndices_{};
     QLabel *kLabel_ = nullptr;
     void updateBallLabels();
+    // The largest zoom step the screen the window is on holds.
+    int zoomThatFits() const;
     // With "Komentář ke krokům" on, the notes box says what the step shown did.
     void showStepComment();
     LessonFields locked_;

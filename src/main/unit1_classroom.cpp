@@ -399,10 +399,16 @@ KeyContext TForm1::keyContext() const
     context.commenting = commenting_;
     context.zoom = scaled_ ? scaled_->zoom() : 100;
     context.minZoom = ScaledWindow::kMinZoom;
-    context.maxZoom = scaled_ ? scaled_->largestZoomThatFits() : largestZoomThatFits(*this, size());
+    context.maxZoom = zoomThatFits();
     context.task = state.task();
     context.locked = locked_;
     return context;
+}
+
+int TForm1::zoomThatFits() const
+{
+    // Before the window is first zoomed it is shown on its own.
+    return scaled_ ? scaled_->largestZoomThatFits() : largestZoomThatFits(*this, size());
 }
 
 void TForm1::setCommenting(bool on)

@@ -45,8 +45,7 @@ void TForm1::applyLesson(const LessonSettings &s)
     setCommenting(s.comment.value_or(false));
     // The scaled view is made only when the zoom is not 100 %. A lesson
     // made at a big screen's zoom opens whole on a smaller one.
-    const int fits = scaled_ ? scaled_->largestZoomThatFits() : largestZoomThatFits(*this, size());
-    const int zoom = std::min(s.zoom.value_or(100), fits);
+    const int zoom = std::min(s.zoom.value_or(100), zoomThatFits());
     if (scaled_ || zoom != 100)
         scaledWindow().setZoom(zoom);
     if (s.program)
@@ -108,7 +107,7 @@ QString TForm1::openLesson(const QString &path)
     LessonSettings next = layered(schoolDefaults_, resultsBesideLesson(parsed.settings, path));
     if (!locked_.isEmpty())
         next = keepingLocked(next, lessonSettings(locked_));
-    setLessonIdentity(path);
+    setLessonIdentity(path, parsed.bytes);
     applyLesson(next);
     setLessonName(QFileInfo(path).completeBaseName());
     return {};

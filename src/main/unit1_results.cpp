@@ -9,13 +9,9 @@
 #include "results/name_prompt.h"
 #include "results/results_recorder.h"
 
-#include <QFile>
-#include <QFileInfo>
 
-void TForm1::setLessonIdentity(const QString &lessonPath)
+void TForm1::setLessonIdentity(const QString &lessonPath, const QByteArray &bytes)
 {
-    QFile file(lessonPath);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(kMaxLessonBytes) : QByteArray();
     lessonIdentity_ = lessonIdentity(lessonPath, bytes);
 }
 

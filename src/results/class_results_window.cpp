@@ -1,6 +1,7 @@
 #include "results/class_results_window.h"
 
 #include "platform/files.h"
+#include "platform/pdf_pages.h"
 #include "platform/fonts.h"
 
 #include <QBuffer>
@@ -14,7 +15,6 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -351,11 +351,7 @@ QByteArray classResultsPdf(const ClassOverview &overview, const QDate &date)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setResolution(300);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                  QPageLayout::Millimeter));
-    pdf.setTitle(QStringLiteral("Výsledky třídy"));
-    pdf.setCreator(QStringLiteral("hledani-maxima"));
+    setUpA4Pdf(pdf, QPageLayout::Portrait, 15, QStringLiteral("Výsledky třídy"));
     QPainter painter;
     if (!painter.begin(&pdf))
         return {};

@@ -191,3 +191,5 @@ TraceRow traceRow(int step, const AnimatedComputation::State &before, const Anim
     }
     return row;
 }
+
+QString valueOrDash(int value) { return value >= 0 ? QString::number(value) : QStringLiteral("–"); }

@@ -34,5 +34,9 @@ TraceRow traceRow(int step, const AnimatedComputation::State &before, const Anim
 // result, whose outcome depends on the numbers; empty for the other steps.
 QString sentenceOfNextStep(const AnimatedComputation::State &before, int n);
 
+// A value of the trace as shown: the number, or "–" where the program has
+// set none yet (-1).
+QString valueOrDash(int value);
+
 // The run's numbers p[1] … p[n] as text, "5, 3, 9".
 QString numbersText(const AnimatedComputation::State &s, int n);

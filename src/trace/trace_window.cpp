@@ -16,8 +16,6 @@ constexpr int kMaxColumn = 5;
 constexpr int kAnswerColumn = 8;
 constexpr int kPositionColumn = 9;
 
-QString orDash(int value) { return value >= 0 ? QString::number(value) : QStringLiteral("–"); }
-
 } // namespace
 
 TraceWindow::TraceWindow(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -64,13 +62,13 @@ void TraceWindow::setRows(const std::vector<TraceRow> &rows, int current, const 
         const QStringList cells{QString::number(row.step),
                                 row.block ? QString::number(row.block) : QStringLiteral("–"),
                                 row.line ? QString::number(row.line) : QStringLiteral("–"),
-                                orDash(row.i),
-                                orDash(row.pi),
-                                orDash(row.max),
+                                valueOrDash(row.i),
+                                valueOrDash(row.pi),
+                                valueOrDash(row.max),
                                 row.comparison.isEmpty() ? QStringLiteral("–") : row.comparison,
                                 row.sentence,
                                 row.answer,
-                                orDash(row.k)};
+                                valueOrDash(row.k)};
         for (int c = 0; c < cells.size(); ++c) {
             QTableWidgetItem *item = table_->item(r, c);
             if (!item) {

@@ -321,8 +321,6 @@ QString stepTitle(const TraceRow &row, int count)
     return QStringLiteral("Okno programu po kroku %1 z %2: %3. %4").arg(row.step).arg(count).arg(lit, row.sentence);
 }
 
-QString orDash(int value) { return value >= 0 ? QString::number(value) : QStringLiteral("–"); }
-
 QString traceTable(const WebHandout &page)
 {
     QString out = QStringLiteral("<div class=\"tabulka\"><table id=\"prubeh\"><thead><tr>");
@@ -339,10 +337,10 @@ QString traceTable(const WebHandout &page)
     for (const WebStep &step : page.steps) {
         const TraceRow &row = step.row;
         QStringList cells{QString::number(row.step), row.block ? QString::number(row.block) : QStringLiteral("–"),
-                          row.line ? QString::number(row.line) : QStringLiteral("–"), orDash(row.i),
-                          orDash(row.pi), orDash(row.max)};
+                          row.line ? QString::number(row.line) : QStringLiteral("–"), valueOrDash(row.i),
+                          valueOrDash(row.pi), valueOrDash(row.max)};
         if (page.keepsPosition)
-            cells << orDash(row.k);
+            cells << valueOrDash(row.k);
         cells << (row.comparison.isEmpty() ? QStringLiteral("–") : row.comparison) << row.sentence;
         if (page.predict)
             cells << QString();

@@ -100,10 +100,7 @@ private slots:
         QFETCH(bool, opens);
         FormFixture fx;
         TForm1 &f = *fx.form;
-        // The chart built to its end: its blocks have notes.
-        f.Button1->click();
-        while (f.Button6->isEnabled())
-            f.Button6->click();
+        fx.finishConstruction(); // the chart's blocks have notes
         const Grid grid = f.state.grid();
         QWidget *target = f.Image1;
         QPoint at;

@@ -68,10 +68,7 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        // The chart built to its end first: its blocks have notes.
-        f.Button1->click();
-        while (f.Button6->isEnabled())
-            f.Button6->click();
+        fx.finishConstruction(); // the chart's blocks have notes
         const QString before = f.Memo1->toPlainText();
         f.useOwnNumbers({5, 3, 9});
         f.Button3->click();

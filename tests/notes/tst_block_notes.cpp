@@ -28,13 +28,7 @@ class TestBlockNotes : public QObject
     TForm1 &form() { return *fx->form; }
     QPlainTextEdit *memo() { return form().Memo1; }
 
-    // A construction run to its end: the notes are loaded and Button6 is off.
-    void finishConstruction()
-    {
-        form().Button1->click();
-        while (form().Button6->isEnabled())
-            form().Button6->click();
-    }
+    void finishConstruction() { fx->finishConstruction(); }
     void press(Qt::MouseButton button, int x, int y)
     {
         QTest::mousePress(form().Image1, button, Qt::NoModifier, QPoint(x, y));

@@ -142,11 +142,8 @@ private slots:
         FormFixture scaled, plain;
         scaled.form->scaledWindow().setZoom(200);
         // The notes come with a construction run to its end.
-        for (FormFixture *fx : {&scaled, &plain}) {
-            fx->form->Button1->click();
-            while (fx->form->Button6->isEnabled())
-                fx->form->Button6->click();
-        }
+        for (FormFixture *fx : {&scaled, &plain})
+            fx->finishConstruction();
         const QPoint block7 = blockProbe(7) + QPoint(8, 8);
         QTest::mouseClick(plain.form->Image1, Qt::LeftButton, {}, blockProbe(7));
         QTest::mouseClick(view(*scaled.form)->viewport(), Qt::LeftButton, {}, block7 * 2);

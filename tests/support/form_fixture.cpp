@@ -76,6 +76,13 @@ QString FormFixture::ballText(int ball) const
     return {};
 }
 
+void FormFixture::finishConstruction()
+{
+    form->Button1->click();
+    while (form->Button6->isEnabled())
+        form->Button6->click();
+}
+
 void FormFixture::startAndStep(int presentation, int steps)
 {
     QPushButton *start[] = {form->Button1, form->Button2, form->Button3};

@@ -24,6 +24,9 @@ struct FormFixture
     // Presentation 0 … 2 (construction, walkthrough, computation) started
     // with its button, then stepped `steps` times with its "Krok dál".
     void startAndStep(int presentation, int steps);
+    // The construction run to its end with "Krok dál": the chart's blocks
+    // have their notes, and the construction's step button is off.
+    void finishConstruction();
 
     // The flowchart block (1 … 11) shown yellow now; 0 for none, -1 for more than one.
     int litBlock(Lit how = Lit::AnyYellow) const;
