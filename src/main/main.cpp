@@ -181,15 +181,15 @@ int main(int argc, char *argv[])
     if (settings.seed)
         random.seed(*settings.seed);
     TForm1 form(timers.scheduler(), random);
-    form.setSchoolDefaults(schoolDefaults);
-    form.writeRunHandout = [&form](const QString &path, const std::vector<int> &numbers, bool predict) {
+    form.classroom().setSchoolDefaults(schoolDefaults);
+    form.classroom().writeRunHandout = [&form](const QString &path, const std::vector<int> &numbers, bool predict) {
         HandoutRequest request;
         request.path = path;
         request.predict = predict;
         request.program = form.program();
         // While pupils put the lines in order or fill the chart, the PDF is
         // that puzzle on paper.
-        request.distractors = form.puzzleDistractors();
+        request.distractors = form.classroom().puzzleDistractors();
         if (form.puzzle())
             request.construct = kConstructProgram;
         if (const ChartPuzzle *chart = form.chartPuzzle()) {
@@ -210,8 +210,8 @@ int main(int argc, char *argv[])
     // Before the first paint: with nothing set, nothing changes.
     if (!command.lessonPath.isEmpty())
         form.setLessonIdentity(command.lessonPath, lessonBytes);
-    form.applyLesson(settings);
+    form.classroom().applyLesson(settings);
     if (!command.lessonPath.isEmpty())
-        form.setLessonName(QFileInfo(command.lessonPath).completeBaseName());
+        form.classroom().setLessonName(QFileInfo(command.lessonPath).completeBaseName());
     return app.exec();
 }

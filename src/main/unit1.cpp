@@ -58,8 +58,8 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     };
     nameForScreenReaders();
     startView_ = viewWithoutStrip();
-    startCount_ = TrackBar1->value();
     prediction_ = std::make_unique<Prediction>(*this, computation, random_);
+    classroom_ = std::make_unique<Classroom>(*this, lesson, *prediction_, random_);
     prediction_->onChanged = [this] {
         updateQuestionPanel();
         updateTrace();
@@ -322,6 +322,8 @@ void TForm1::updateBallLabels()
     kLabel_->setText(QStringLiteral("k = %1").arg(k));
     kLabel_->setVisible(positions && k >= 0 && Balls[BallColumn::kMax]->isVisibleTo(this));
 }
+
+bool TForm1::showsSomething() const { return lesson.current() || Image1->hasPicture(); }
 
 void TForm1::showStart()
 {

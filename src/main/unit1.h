@@ -1,6 +1,8 @@
 #pragma once
 
 #include "change/change_panel.h"
+#include "classroom/classroom.h"
+#include "classroom/classroom_view.h"
 #include "change/trial_window.h"
 #include "classroom/key_table.h"
 #include "construct/chart_fill_panel.h"
@@ -54,7 +56,7 @@ inline const QString kWindowTitle = QStringLiteral("Algoritmus hledání maxima"
 // The program's one window. It owns every control and the shared state and
 // routes each event to its handler; its own canvas is painted beneath the
 // child controls and is erased when the window is resized.
-class TForm1 : public QWidget, public CanvasSurface, public Stage
+class TForm1 : public QWidget, public CanvasSurface, public Stage, public ClassroomView
 {
 public:
     TForm1(Scheduler &scheduler, Random &random);
@@ -95,26 +97,33 @@ public:
     std::vector<Presentation *> presentationList() { return {&construction, &walkthrough, &computation}; }
     Lesson lesson{*this, presentationList(), computation};
 
+    // The teacher's side: keys and menu, lessons and their locks, handouts.
+    Classroom &classroom() { return *classroom_; }
+    const Classroom &classroom() const { return *classroom_; }
+
     // From now on every computation runs on these numbers (2 … 10 of them,
     // 0 … 99); the track bar is set to their count.
-    void useOwnNumbers(const std::vector<int> &values);
-    void useRandomNumbers() { computation.OwnNumbers.clear(); }
+    void useOwnNumbers(const std::vector<int> &values) override;
+    void useRandomNumbers() override { computation.OwnNumbers.clear(); }
+    const std::vector<int> &ownNumbers() const override { return computation.OwnNumbers; }
     // n, as the track bar sets it (2 … 10).
-    void setCount(int n) { TrackBar1->setValue(n); }
+    void setCount(int n) override { TrackBar1->setValue(n); }
+    int count() const override { return TrackBar1->value(); }
+    std::vector<int> computationNumbers() const override;
     // What the algorithm finds. Another task stops the presentations and
     // puts the window back as it starts, with the task's words.
-    void setTask(Task task);
-    Task task() const { return state.task(); }
+    void setTask(Task task) override;
+    Task task() const override { return state.task(); }
     // The program the presentations show and run: a task's, or one changed.
     // Another program stops the presentations like another task.
-    void setProgram(const Algorithm &program);
-    const Algorithm &program() const { return state.program; }
+    void setProgram(const Algorithm &program) override;
+    const Algorithm &program() const override { return state.program; }
 
     // "Změnit program" (unit1_program.cpp): the points pupils may change,
     // in a panel over the notes and by clicks in the listing and the chart.
     // Off, the task's right program is back.
-    void setChanging(bool on);
-    bool changing() const { return changing_; }
+    void setChanging(bool on) override;
+    bool changing() const override { return changing_; }
     // The program with that choice at the point; stops the presentations.
     void changePoint(Point point, int choice);
     // "Porovnat se správným": the program against the right one.
@@ -127,6 +136,8 @@ public:
     void startFaultHunt(const Fault *fault);
     void startRandomFaultHunt();
     const FaultHunt *faultHunt() const { return hunt_ ? &*hunt_ : nullptr; }
+    QString faultHunted() const override;
+    void huntFault(const QString &key) override;
     // A guess that the line (1 … 13) holds the fault, and showing it uncounted.
     void guessFault(int line);
     void revealFault();
@@ -134,7 +145,8 @@ public:
 
     // "Slož program": the listing's lines shuffled where the listing
     // stands, distractors among them, for pupils to order and check.
-    void setConstructing(bool on);
+    void setConstructing(bool on) override;
+    bool constructing() const override { return puzzle_.has_value(); }
     const Puzzle *puzzle() const { return puzzle_ ? &*puzzle_ : nullptr; }
     void moveLine(int from, int to);
     void putLineAside(int line);
@@ -142,69 +154,38 @@ public:
     void checkPuzzle();
     void hintPuzzle();
     PuzzleLines *puzzleLines() const { return puzzleLines_; }
-    int puzzleDistractors() const { return puzzleDistractors_; }
     PuzzlePanel *puzzlePanel() const { return puzzlePanel_; }
 
     // "Doplň diagram": the chart with blocks left empty, filled from a palette.
-    void setFillingChart(bool on);
+    void setFillingChart(bool on) override;
+    bool fillingChart() const override { return chartPuzzle_.has_value(); }
     const ChartPuzzle *chartPuzzle() const { return chartPuzzle_ ? &*chartPuzzle_ : nullptr; }
     void fillBlock(int block, const QString &text);
     void checkChart();
     ChartFillPanel *chartFillPanel() const { return chartFillPanel_; }
 
-    // Lessons (unit1_lessons.cpp). The school's defaults lie under every
-    // lesson opened.
-    void setSchoolDefaults(const LessonSettings &defaults) { schoolDefaults_ = defaults; }
-    // The open lesson's name in the window's title; empty: none open.
-    void setLessonName(const QString &name);
-    // The lesson file the settings applied next come from, as it was read:
-    // its results are told apart from other lessons' by its bytes.
-    void setLessonIdentity(const QString &lessonPath, const QByteArray &bytes);
+    // Lessons (unit1_lessons.cpp): the lesson file the settings applied next
+    // come from, as it was read; its results are told apart from other
+    // lessons' by its bytes.
+    void setLessonIdentity(const QString &lessonPath, const QByteArray &bytes) override;
     // "Výsledky třídy": the overview of a results folder.
-    void showClassResults();
+    void showClassResults() override;
     ClassResultsWindow *classResults() const { return classResults_; }
     NamePrompt *namePrompt() const { return namePrompt_; }
     ResultsRecorder *resultsRecorder() const { return recorder_; }
     QLabel *resultsLine() const { return resultsLine_; }
-    QString lessonName() const { return lessonName_; }
+    QString resultsFolder() const override { return resultsFolder_; }
+    void startResults(const std::optional<QString> &folder) override;
     // "Komentář ke krokům": the sentence of each computation step in the notes box.
-    void setCommenting(bool on);
-    bool commenting() const { return commenting_; }
+    void setCommenting(bool on) override;
+    bool commenting() const override { return commenting_; }
     // Under ball k (1 … 10) its index, and "k = 3" under the max ball, while
     // a task keeps a position; null until one has.
     QLabel *ballIndexLabel(int k) const { return ballIndices_.at(size_t(k)); }
     QLabel *positionLabel() const { return kLabel_; }
-    // Everything the settings set, the program's default for the rest; the
-    // window starts again where something was shown. What they lock stays
-    // locked until another lesson is applied. Nothing set, nothing changes.
-    void applyLesson(const LessonSettings &settings);
-    // The settings shown now, with these locked, as a lesson saves them.
-    LessonSettings lessonSettings(LessonFields locked) const;
-    // The lesson at path over the school's defaults; the error sentence, or
-    // empty. A bad file changes nothing.
-    QString openLesson(const QString &path);
-    // Saves the settings shown now; the error line, or empty.
-    QString saveLesson(const QString &path, LessonFields locked);
-    LessonFields locked() const { return locked_; }
-    // Whether the open lesson keeps the action from being taken.
-    bool isLocked(KeyAction action) const;
-    // What the keys and the menu items depend on now.
-    KeyContext keyContext() const;
     // Runs the animated computation one step as "Krok dál" does; false once it has ended.
     bool stepComputation();
 
-    // Makes a PDF or GIF handout of a computation on these numbers at path;
-    // set by whoever can run one (the program's start-up). Returns the error
-    // line, empty when the file was written.
-    // With predict, a PDF is a pupil's worksheet.
-    std::function<QString(const QString &path, const std::vector<int> &numbers, bool predict)> writeRunHandout;
-    // Saves what the Ctrl+S dialog asked for; the error line or empty.
-    QString saveHandout(const QString &path);
-    // The numbers of the computation shown now, else the teacher's own.
-    std::vector<int> currentNumbers() const;
-
-    // What a key does wherever the focus is; also the context menu's actions.
-    void perform(KeyAction action);
     // Pupils' predictions before the computation's decisions (off until asked for).
     Prediction &prediction() { return *prediction_; }
     const Prediction &prediction() const { return *prediction_; }
@@ -214,6 +195,34 @@ public:
     // factor); at 1 exactly what the screen shows.
     QImage windowPicture(qreal scale);
     bool highContrast() const override { return highContrast_; }
+    void setHighContrast(bool on) override;
+    bool fast() const override { return CheckBox1->isChecked(); }
+    void setFast(bool on) override;
+    int zoom() const override;
+    void setZoom(int percent) override;
+    int zoomThatFits() const override;
+    void zoomIn() override { scaledWindow().zoomIn(); }
+    void zoomOut() override { scaledWindow().zoomOut(); }
+    bool projectorView() const override;
+    void setProjectorView(bool on) override { scaledWindow().setProjectorView(on); }
+
+    // The rest of the view the classroom drives.
+    void pressStart(PresentationId p) override { startButton(p)->click(); }
+    void pressStep(PresentationId p) override { stepButton(p)->click(); }
+    void showStart() override;
+    bool showsSomething() const override;
+    void showLocks(LessonFields locked) override;
+    void showLessonName(const QString &name) override;
+    void say(const QString &text) override;
+    QImage picture() override;
+    void focusWindow() override { setFocus(Qt::ShortcutFocusReason); }
+    void showKeys() override;
+    void showTrace() override;
+    void askForOwnNumbers() override;
+    QString askLessonToOpen() override;
+    std::optional<std::pair<QString, LessonFields>> askLessonToSave(LessonFields locked) override;
+    QString askHandoutPath() override;
+    void showError(const QString &title, const QString &text) override;
 
     // The window's own canvas, in client coordinates.
     Canvas &canvas() { return canvas_; }
@@ -258,15 +267,7 @@ protected:
 private:
     void createControls(Scheduler &scheduler);
     FocusKind focusKind(QObject *watched) const;
-    void askForOwnNumbers();
     void addTaskMenu(QMenu &menu, const KeyBinding &binding, const KeyContext &context);
-    // Every presentation stopped and the window as it starts.
-    void showStart();
-    void setHighContrast(bool on);
-    void askToOpenLesson();
-    void askToSaveLesson();
-    // Controls of what the lesson locks disabled, with the reason as tooltip.
-    void updateLockedControls();
     void nameForScreenReaders();
     // The balls' names while they are blank, for the task.
     void nameBlankBalls();
@@ -274,12 +275,9 @@ private:
     QString describeImage();
     // Announces the question on screen, else what the image shows.
     void announceShown();
-    void showTrace();
     void updateTrace();
-    void askWhereToSave();
     QPushButton *startButton(PresentationId p) const { return controls_.at(indexOf(p)).start; }
     QPushButton *stepButton(PresentationId p) const { return controls_.at(indexOf(p)).step; }
-    void showKeys();
     // The question panel as the prediction and the lesson have it now.
     void updateQuestionPanel();
     // The change and fault panels as the program has it now.
@@ -327,6 +325,7 @@ private:
     std::vector<PresentationControls> controls_;
     Random &random_;
     std::unique_ptr<Prediction> prediction_;
+    std::unique_ptr<Classroom> classroom_;
     QuestionPanel *questionPanel_ = nullptr; // made when first needed
     bool changing_ = false;
     ChangePanel *changePanel_ = nullptr;     // made when first needed
@@ -335,9 +334,7 @@ private:
     FaultPanel *faultPanel_ = nullptr;       // made when first needed
     QString huntFeedback_;
     std::optional<Puzzle> puzzle_;
-    int puzzleDistractors_ = 2; // the lesson's, else two
     std::optional<ChartPuzzle> chartPuzzle_;
-    std::vector<int> chartEmptyBlocks_ = defaultEmptyBlocks(); // the lesson's, else the default
     ChartFillPanel *chartFillPanel_ = nullptr; // made when first needed
     void drawChartPuzzle();
     PuzzleLines *puzzleLines_ = nullptr; // made when first needed
@@ -350,10 +347,6 @@ private:
     QPointer<QDialog> keysWindow_;
     QPointer<TraceWindow> traceWindow_;
     StageView startView_; // as the window starts: no picture, balls hidden
-    LessonSettings schoolDefaults_;
-    QString lessonName_;
-    // A locked key or menu item says which of the lesson's locks stops it.
-    void sayLocked(KeyAction action);
     // Class results: the lesson's folder, the pupil's name, their session.
     QString resultsFolder_;
     LessonIdentity lessonIdentity_;
@@ -361,7 +354,6 @@ private:
     ResultsRecorder *recorder_ = nullptr;
     QLabel *resultsLine_ = nullptr;
     QPointer<ClassResultsWindow> classResults_;
-    void startResults(const std::optional<QString> &folder);
     void startPupil(const QString &name);
     void showResultsError(const QString &error);
     void recordAnswer(const Question &q, int step, int choice);
@@ -372,13 +364,8 @@ private:
     std::array<QLabel *, BallColumn::kMax> ballIndices_{};
     QLabel *kLabel_ = nullptr;
     void updateBallLabels();
-    // The largest zoom step the screen the window is on holds.
-    int zoomThatFits() const;
     // With "Komentář ke krokům" on, the notes box says what the step shown did.
     void showStepComment();
-    LessonFields locked_;
-    std::optional<std::uint64_t> seed_; // the lesson's or the command line's
-    int startCount_ = 0;                // n as the window starts
     QImage formBitmap_;
     DisplayList formShapes_;
     SharpPicture sharp_;

@@ -5,11 +5,8 @@
 #include "classroom/keys_window.h"
 #include "classroom/own_numbers_dialog.h"
 #include "main/unit1.h"
-#include "handouts/handout_kind.h"
-#include "platform/files.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -53,132 +50,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         QObject *focused = watched == this && focusWidget() ? focusWidget() : watched;
         const KeyAction action = keyAction(key->key(), key->modifiers(), focusKind(focused));
         if (action != KeyAction::None) {
-            perform(action);
+            classroom_->perform(action);
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TForm1::perform(KeyAction action)
-{
-    if (isLocked(action)) {
-        sayLocked(action);
-        return;
-    }
-    const std::optional<PresentationId> current = lesson.current();
-    switch (action) {
-    case KeyAction::None:
-        break;
-    case KeyAction::NextStep:
-        if (lesson.canStepForward())
-            stepButton(*current)->click();
-        break;
-    case KeyAction::PreviousStep:
-        lesson.back();
-        break;
-    case KeyAction::Pause:
-        // While a question waits the timer stays off; P decides whether it
-        // goes on after the step.
-        if (prediction_->question())
-            prediction_->togglePauseAfterStep();
-        else
-            lesson.togglePause();
-        break;
-    case KeyAction::Restart:
-        if (current)
-            lesson.start(*current);
-        break;
-    case KeyAction::StartConstruction:
-        startButton(PresentationId::Construction)->click();
-        break;
-    case KeyAction::StartWalkthrough:
-        startButton(PresentationId::Walkthrough)->click();
-        break;
-    case KeyAction::StartComputation:
-        // A clicker's F5 on a question goes on as "Krok dál" would.
-        if (prediction_->question() && lesson.canStepForward())
-            perform(KeyAction::NextStep);
-        else
-            startButton(PresentationId::Computation)->click();
-        break;
-    case KeyAction::Predict:
-        prediction_->setOn(!prediction_->on());
-        break;
-    case KeyAction::AnswerA:
-    case KeyAction::AnswerB:
-    case KeyAction::AnswerC:
-    case KeyAction::AnswerD:
-        prediction_->answer(int(action) - int(KeyAction::AnswerA));
-        break;
-    case KeyAction::ChangeProgram:
-        setChanging(!changing_);
-        break;
-    case KeyAction::FindFault:
-        if (hunt_)
-            startFaultHunt(nullptr);
-        else
-            startRandomFaultHunt();
-        break;
-    case KeyAction::ConstructProgram:
-        setConstructing(!puzzle_);
-        break;
-    case KeyAction::FillChart:
-        setFillingChart(!chartPuzzle_);
-        break;
-    case KeyAction::StepComment:
-        setCommenting(!commenting_);
-        break;
-    case KeyAction::ClassResults:
-        showClassResults();
-        break;
-    case KeyAction::NextTask:
-        setTask(nextTask(state.task()));
-        break;
-    case KeyAction::ToggleFast:
-        CheckBox1->click();
-        break;
-    case KeyAction::Contrast:
-        setHighContrast(!highContrast_);
-        break;
-    case KeyAction::OpenLesson:
-        askToOpenLesson();
-        break;
-    case KeyAction::SaveLesson:
-        askToSaveLesson();
-        break;
-    case KeyAction::FocusWindow:
-        setFocus(Qt::ShortcutFocusReason);
-        break;
-    case KeyAction::Help:
-        showKeys();
-        break;
-    case KeyAction::OwnNumbers:
-        askForOwnNumbers();
-        break;
-    case KeyAction::Trace:
-        showTrace();
-        break;
-    case KeyAction::SaveHandout:
-        askWhereToSave();
-        break;
-    case KeyAction::ProjectorView:
-        scaledWindow().setProjectorView(!scaledWindow().projectorView());
-        break;
-    case KeyAction::LeaveProjectorView:
-        if (scaled_)
-            scaled_->setProjectorView(false);
-        break;
-    case KeyAction::ZoomIn:
-        scaledWindow().zoomIn();
-        break;
-    case KeyAction::ZoomOut:
-        scaledWindow().zoomOut();
-        break;
-    case KeyAction::ZoomReset:
-        scaledWindow().setZoom(100);
-        break;
-    }
 }
 
 ScaledWindow &TForm1::scaledWindow()
@@ -266,42 +142,21 @@ void TForm1::updateQuestionPanel()
     questionPanel_->showState(*prediction_, tally);
 }
 
-std::vector<int> TForm1::currentNumbers() const
+std::vector<int> TForm1::computationNumbers() const
 {
     if (lesson.history().presentation() == computation.id() && computation.numbersDrawn())
         return {computation.Values.begin() + 1, computation.Values.begin() + 1 + TrackBar1->value()};
-    return computation.OwnNumbers;
+    return {};
 }
 
-QString TForm1::saveHandout(const QString &path)
-{
-    switch (handoutKind(path)) {
-    case HandoutKind::Png:
-        return writePngAtomically(path, windowPicture(scaled_ ? scaled_->zoom() / 100.0 : 1.0));
-    case HandoutKind::Unknown:
-        return QStringLiteral("Neznámá přípona; umím .png, .pdf, .gif a .html.");
-    case HandoutKind::Pdf:
-    case HandoutKind::Gif:
-    case HandoutKind::Html:
-        break;
-    }
-    if (!writeRunHandout)
-        return QStringLiteral("Podklady z výpočtu tu nelze vytvořit.");
-    // While the class predicts, the pages are a worksheet.
-    return writeRunHandout(path, currentNumbers(), prediction_->on());
-}
+QImage TForm1::picture() { return windowPicture(zoom() / 100.0); }
 
-void TForm1::askWhereToSave()
+QString TForm1::askHandoutPath()
 {
     QString chosen;
-    const QString path = QFileDialog::getSaveFileName(
+    return QFileDialog::getSaveFileName(
         dialogParent(), QStringLiteral("Uložit podklady"), QStringLiteral("hledani-maxima.pdf"),
         QStringLiteral("Stránky pro tisk (*.pdf);;Animace (*.gif);;Obrázek okna (*.png);;Webová stránka (*.html)"), &chosen);
-    if (path.isEmpty())
-        return;
-    const QString error = saveHandout(path);
-    if (!error.isEmpty())
-        QMessageBox::warning(dialogParent(), QStringLiteral("Uložit podklady"), error);
 }
 
 void TForm1::showKeys()
@@ -350,7 +205,7 @@ void TForm1::openContextMenu(const QPoint &globalPos)
     // Its own popup window, never cut off by the scaled view.
     QMenu menu(dialogParent());
     menu.setToolTipsVisible(true);
-    const KeyContext context = keyContext();
+    const KeyContext context = classroom_->keyContext();
     int group = -1;
     for (const KeyBinding *b : menuBindings()) {
         if (group >= 0 && b->menuGroup != group)
@@ -361,7 +216,7 @@ void TForm1::openContextMenu(const QPoint &globalPos)
             addTaskMenu(menu, *b, context);
             continue;
         }
-        QAction *a = menu.addAction(b->menuTextIn(context), this, [this, action] { perform(action); });
+        QAction *a = menu.addAction(b->menuTextIn(context), this, [this, action] { classroom_->perform(action); });
         // An item may have no key of its own ("Doplň diagram").
         if (!b->keys.empty()) {
             const KeyBinding::Key &key = b->keys.front();
@@ -380,30 +235,16 @@ void TForm1::openContextMenu(const QPoint &globalPos)
     menu.exec(globalPos);
 }
 
-KeyContext TForm1::keyContext() const
+int TForm1::zoom() const { return scaled_ ? scaled_->zoom() : kMinZoom; }
+
+void TForm1::setZoom(int percent)
 {
-    KeyContext context;
-    context.hasCurrent = lesson.current().has_value();
-    context.canStep = lesson.canStepForward();
-    context.canGoBack = lesson.canGoBack();
-    context.canPause = lesson.canPause();
-    context.paused = lesson.paused();
-    context.fast = CheckBox1->isChecked();
-    context.contrast = highContrast_;
-    context.predicting = prediction_->on();
-    context.projector = scaled_ && scaled_->projectorView();
-    context.changing = changing_;
-    context.hunting = hunt_.has_value();
-    context.constructing = puzzle_.has_value();
-    context.fillingChart = chartPuzzle_.has_value();
-    context.commenting = commenting_;
-    context.zoom = scaled_ ? scaled_->zoom() : 100;
-    context.minZoom = ScaledWindow::kMinZoom;
-    context.maxZoom = zoomThatFits();
-    context.task = state.task();
-    context.locked = locked_;
-    return context;
+    // The scaled view is made only when the zoom is not 100 %.
+    if (scaled_ || percent != kMinZoom)
+        scaledWindow().setZoom(percent);
 }
+
+bool TForm1::projectorView() const { return scaled_ && scaled_->projectorView(); }
 
 int TForm1::zoomThatFits() const
 {

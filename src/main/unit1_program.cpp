@@ -75,14 +75,14 @@ void TForm1::showTrial()
         trialWindow_->setAttribute(Qt::WA_DeleteOnClose);
         trialWindow_->onRun = [this](const std::vector<int> &numbers) {
             // The lesson's fixed numbers stay.
-            if (isLocked(KeyAction::OwnNumbers))
+            if (classroom_->isLocked(KeyAction::OwnNumbers))
                 return;
             useOwnNumbers(numbers);
             Button3Click();
         };
         keepBeside(trialWindow_);
     }
-    trialWindow_->setTrial(state.program, tryAgainstRight(state.program, TrackBar1->value(), currentNumbers()));
+    trialWindow_->setTrial(state.program, tryAgainstRight(state.program, TrackBar1->value(), classroom_->currentNumbers()));
     trialWindow_->show();
     trialWindow_->raise();
 }
@@ -109,6 +109,18 @@ void TForm1::startFaultHunt(const Fault *fault)
     updateTrace();
     if (faultPanel_)
         faultPanel_->lineList()->setFocus(Qt::OtherFocusReason);
+}
+
+QString TForm1::faultHunted() const { return hunt_ ? QString::fromLatin1(hunt_->fault().key) : QString(); }
+
+void TForm1::huntFault(const QString &key)
+{
+    if (key.isEmpty())
+        startFaultHunt(nullptr);
+    else if (key == kRandomFault)
+        startRandomFaultHunt();
+    else
+        startFaultHunt(faultFromKey(key));
 }
 
 void TForm1::startRandomFaultHunt()
@@ -164,7 +176,7 @@ void TForm1::updateProgramPanels()
         for (QWidget *w : changePanel_->findChildren<QWidget *>())
             if (w->focusPolicy() != Qt::NoFocus)
                 w->installEventFilter(this);
-        updateLockedControls();
+        showLocks(classroom_->locked());
     }
     if (changePanel_) {
         changePanel_->showProgram(state.program);
@@ -222,7 +234,7 @@ bool TForm1::programClick(int x, int y)
         faultPanel_->lineList()->setFocus(Qt::MouseFocusReason);
         return true;
     }
-    if (locked_.contains(LessonField::Program))
+    if (classroom_->locked().contains(LessonField::Program))
         return false;
     const Grid grid = state.grid();
     for (const PointInfo &p : kPoints) {
@@ -253,7 +265,7 @@ void TForm1::setConstructing(bool on)
     setChanging(false);
     setFillingChart(false);
     showStart();
-    puzzle_.emplace(state.task(), TrackBar1->value(), puzzleDistractors_, random_);
+    puzzle_.emplace(state.task(), TrackBar1->value(), classroom_->puzzleDistractors(), random_);
     if (!puzzleLines_) {
         puzzleLines_ = new PuzzleLines(this);
         puzzleLines_->onMove = [this](int from, int to) { moveLine(from, to); };
@@ -365,7 +377,7 @@ void TForm1::setFillingChart(bool on)
     startFaultHunt(nullptr);
     setChanging(false);
     showStart();
-    chartPuzzle_.emplace(state.task(), TrackBar1->value(), chartEmptyBlocks_, puzzleDistractors_);
+    chartPuzzle_.emplace(state.task(), TrackBar1->value(), classroom_->emptyBlocks(), classroom_->puzzleDistractors());
     if (!chartFillPanel_) {
         chartFillPanel_ = new ChartFillPanel(this);
         chartFillPanel_->setGeometry(Memo1->geometry());

@@ -34,7 +34,7 @@ void TForm1::startResults(const std::optional<QString> &folder)
         return;
     }
     if (lessonIdentity_.file.isEmpty())
-        lessonIdentity_ = lessonIdentity(QStringLiteral("bez lekce.lekce"), lessonJson(lessonSettings({})));
+        lessonIdentity_ = lessonIdentity(QStringLiteral("bez lekce.lekce"), lessonJson(classroom_->lessonSettings({})));
     if (!namePrompt_) {
         namePrompt_ = new NamePrompt(this);
         namePrompt_->setGeometry(Memo1->geometry());

@@ -247,7 +247,7 @@ private slots:
         if (situation == "locked") {
             LessonSettings lesson;
             lesson.locked = {LessonField::Task, LessonField::Zoom};
-            f.applyLesson(lesson);
+            f.classroom().applyLesson(lesson);
         }
         if (situation == "options") {
             for (Qt::Key key : {Qt::Key_F, Qt::Key_K, Qt::Key_Q})

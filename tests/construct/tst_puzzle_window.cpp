@@ -143,7 +143,7 @@ private slots:
         QFETCH(int, aside);
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.applyLesson(LessonSettings{.n = 3, .construct = QString(kConstructProgram), .distractors = 2});
+        f.classroom().applyLesson(LessonSettings{.n = 3, .construct = QString(kConstructProgram), .distractors = 2});
         // Eleven lines in the program and one aside to start from.
         f.putLineAside(0);
         const QStringList start = f.puzzle()->lines();
@@ -182,7 +182,7 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.perform(KeyAction::FillChart);
+        f.classroom().perform(KeyAction::FillChart);
         QVERIFY(f.chartPuzzle());
         QVERIFY(f.chartFillPanel()->isVisible());
         const QImage empty = f.Image1->picture();
@@ -199,7 +199,7 @@ private slots:
             f.chartFillPanel()->blockBox(block)->setCurrentIndex(f.chartFillPanel()->blockBox(block)->findText(text));
         f.chartFillPanel()->checkButton()->click();
         QVERIFY(f.chartFillPanel()->feedback().startsWith(QStringLiteral("Správně! Pokusů: 2.")));
-        f.perform(KeyAction::FillChart);
+        f.classroom().perform(KeyAction::FillChart);
         QVERIFY(!f.chartPuzzle());
         QVERIFY(!f.chartFillPanel()->isVisible());
     }
@@ -213,7 +213,7 @@ private slots:
         TForm1 &f = *fx.form;
         // For the minimum, starting from 0 gives 0 on every set.
         f.setTask(Task::Minimum);
-        f.perform(KeyAction::FillChart);
+        f.classroom().perform(KeyAction::FillChart);
         const auto fill = [&](int block, const QString &text) {
             QComboBox *box = f.chartFillPanel()->blockBox(block);
             box->setCurrentIndex(box->findText(text));
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(f.program(), Algorithm::of(Task::Minimum));
         fill(3, QStringLiteral("min := 0"));
         f.chartFillPanel()->checkButton()->click();
-        f.perform(KeyAction::FillChart);
+        f.classroom().perform(KeyAction::FillChart);
         QCOMPARE(f.program(), Algorithm::of(Task::Minimum));
     }
 
@@ -248,18 +248,18 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.applyLesson(LessonSettings{.construct = QString(kConstructChart), .distractors = 0,
+        f.classroom().applyLesson(LessonSettings{.construct = QString(kConstructChart), .distractors = 0,
                                      .emptyBlocks = std::vector<int>{6, 10}, .locked = {LessonField::Construct}});
         QVERIFY(f.chartPuzzle());
         QCOMPARE(f.chartPuzzle()->emptyBlocks(), (std::vector<int>{6, 10}));
         QCOMPARE(f.chartPuzzle()->palette().size(), 2);
-        QVERIFY(f.isLocked(KeyAction::FillChart));
-        const LessonSettings saved = f.lessonSettings({});
+        QVERIFY(f.classroom().isLocked(KeyAction::FillChart));
+        const LessonSettings saved = f.classroom().lessonSettings({});
         QCOMPARE(saved.construct, std::optional<QString>(QString(kConstructChart)));
         QCOMPARE(saved.emptyBlocks, std::optional<std::vector<int>>(std::vector<int>{6, 10}));
-        f.applyLesson({});
+        f.classroom().applyLesson({});
         QVERIFY(!f.chartPuzzle());
-        f.perform(KeyAction::FillChart);
+        f.classroom().perform(KeyAction::FillChart);
         QCOMPARE(f.chartPuzzle()->emptyBlocks(), defaultEmptyBlocks());
     }
 
@@ -275,7 +275,7 @@ private slots:
         QVERIFY(!f.changing());
         f.startRandomFaultHunt();
         QVERIFY(!f.puzzle());
-        f.perform(KeyAction::FillChart);
+        f.classroom().perform(KeyAction::FillChart);
         QVERIFY(!f.faultHunt());
         f.setConstructing(true);
         QVERIFY(!f.chartPuzzle());

@@ -173,7 +173,7 @@ public:
             // "Změnit program" and "Najdi chybu" on and off.
             if (pick(0, 3) == 0) {
                 // "Doplň diagram" has no key: the menu's item.
-                f.perform(KeyAction::FillChart);
+                f.classroom().perform(KeyAction::FillChart);
                 if (f.chartPuzzle()) {
                     const int block = f.chartPuzzle()->emptyBlocks()[size_t(pick(0, 3))];
                     QComboBox *box = f.chartFillPanel()->blockBox(block);

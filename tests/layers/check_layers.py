@@ -21,7 +21,7 @@ LAYERS = {
              "flowchart", "listing", "algorithm"},
     "handouts": {"web", "predict", "trace", "modes", "faults", "construct", "flowchart", "listing", "algorithm"},
     "narration": {"classroom", "stage", "flowchart", "listing", "algorithm"},
-    "classroom": {"lessons", "trace", "modes", "stage", "algorithm"},
+    "classroom": {"handouts", "predict", "construct", "lessons", "trace", "modes", "stage", "algorithm"},
     "cli": {"lessons", "algorithm"},
     "predict": {"trace", "modes", "stage"},
     "trace": {"modes", "algorithm"},

@@ -59,7 +59,7 @@ private slots:
     {
         QTemporaryDir dir;
         FormFixture fx;
-        QCOMPARE(fx.form->openLesson(writeLesson(dir, R"("task": "min")")), QString());
+        QCOMPARE(fx.form->classroom().openLesson(writeLesson(dir, R"("task": "min")")), QString());
         QVERIFY(!fx.form->namePrompt());
         QVERIFY(!fx.form->resultsRecorder());
     }
@@ -73,7 +73,7 @@ private slots:
         const QString lesson = writeLesson(dir, R"("values": [5, 3, 9], "predict": true, "results": "vysledky")");
         FormFixture fx;
         TForm1 &f = *fx.form;
-        QCOMPARE(f.openLesson(lesson), QString());
+        QCOMPARE(f.classroom().openLesson(lesson), QString());
         QVERIFY(f.namePrompt() && f.namePrompt()->isVisibleTo(&f));
         QVERIFY(!f.resultsRecorder());
         giveName(f, QStringLiteral("  Jana Nová "));
@@ -87,7 +87,7 @@ private slots:
         int answered = 0;
         for (int k = 0; k < 40 && !f.computation.finished(); ++k) {
             if (f.prediction().question() && f.prediction().phase() == Prediction::Phase::Asking) {
-                f.perform(KeyAction::AnswerA);
+                f.classroom().perform(KeyAction::AnswerA);
                 ++answered;
             }
             f.Button4->click();
@@ -109,7 +109,7 @@ private slots:
         const QString lesson = writeLesson(dir, R"("results": "neni")");
         FormFixture fx;
         TForm1 &f = *fx.form;
-        QCOMPARE(f.openLesson(lesson), QString());
+        QCOMPARE(f.classroom().openLesson(lesson), QString());
         giveName(f, QStringLiteral("Petr"));
         QTRY_VERIFY_WITH_TIMEOUT(f.resultsLine() && f.resultsLine()->isVisibleTo(&f), 10000);
         QVERIFY2(f.resultsLine()->text().startsWith(QStringLiteral("Výsledky nelze uložit do „%1“").arg(dir.filePath("neni"))),
@@ -126,7 +126,7 @@ private slots:
         const QString lesson = writeLesson(dir, R"("fault": "loop-short", "results": "vysledky")");
         FormFixture fx;
         TForm1 &f = *fx.form;
-        QCOMPARE(f.openLesson(lesson), QString());
+        QCOMPARE(f.classroom().openLesson(lesson), QString());
         giveName(f, QStringLiteral("Eva"));
         f.guessFault(4);
         f.guessFault(7);
@@ -152,17 +152,17 @@ private slots:
         const QString first = writeLesson(dir, R"("results": "vysledky")");
         FormFixture fx;
         TForm1 &f = *fx.form;
-        QCOMPARE(f.openLesson(first), QString());
+        QCOMPARE(f.classroom().openLesson(first), QString());
         giveName(f, QStringLiteral("Jana"));
         const ResultsRecorder *session = f.resultsRecorder();
-        QCOMPARE(f.openLesson(first), QString());
+        QCOMPARE(f.classroom().openLesson(first), QString());
         QCOMPARE(f.resultsRecorder(), session);
         QVERIFY(f.namePrompt()->isHidden());
         QFile other(dir.filePath("druha.lekce"));
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write(R"({"format": 1, "task": "min", "results": "vysledky"})");
         other.close();
-        QCOMPARE(f.openLesson(other.fileName()), QString());
+        QCOMPARE(f.classroom().openLesson(other.fileName()), QString());
         QVERIFY(!f.resultsRecorder());
         QVERIFY(!f.namePrompt()->isHidden());
         giveName(f, QStringLiteral("Jana"));
@@ -176,7 +176,7 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir("vysledky"));
         FormFixture fx;
         TForm1 &f = *fx.form;
-        QCOMPARE(f.openLesson(writeLesson(dir, R"("results": "vysledky")")), QString());
+        QCOMPARE(f.classroom().openLesson(writeLesson(dir, R"("results": "vysledky")")), QString());
         QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
         QVERIFY(f.classResults() && f.classResults()->isVisible());
         QCOMPARE(f.classResults()->folder(), dir.filePath("vysledky"));

@@ -38,12 +38,12 @@ private slots:
         f.grab(); // the first picture lays the controls out
         const QImage before = f.grab().toImage();
         const StageView view = f.view();
-        f.applyLesson({});
+        f.classroom().applyLesson({});
         QVERIFY(f.grab().toImage() == before);
         QVERIFY(f.view() == view);
         QCOMPARE(f.TrackBar1->value(), 7);
         QVERIFY(f.Button4->isEnabled()); // the designed start: every "Krok dál" enabled
-        QCOMPARE(f.locked(), LessonFields{});
+        QCOMPARE(f.classroom().locked(), LessonFields{});
     }
 
     void openingSetsEverything()
@@ -54,7 +54,7 @@ private slots:
                                            "zoom": 150, "contrast": true, "fast": true})");
         FormFixture fx;
         TForm1 &f = *fx.form;
-        QCOMPARE(f.openLesson(path), QString());
+        QCOMPARE(f.classroom().openLesson(path), QString());
         QCOMPARE(f.task(), Task::MaxPosition);
         QCOMPARE(f.computation.OwnNumbers, (std::vector<int>{5, 9, 3}));
         QCOMPARE(f.TrackBar1->value(), 3);
@@ -81,10 +81,10 @@ private slots:
         TForm1 &f = *fx.form;
         f.setTask(Task::Minimum);
         f.useOwnNumbers({1, 2, 3, 4, 5});
-        f.perform(KeyAction::Contrast);
+        f.classroom().perform(KeyAction::Contrast);
         f.Button3->click();
         f.Button4->click();
-        QCOMPARE(f.openLesson(path), QString());
+        QCOMPARE(f.classroom().openLesson(path), QString());
         QVERIFY(!f.lesson.current());
         QVERIFY(!f.Image1->hasPicture());
         QVERIFY(!f.Timer3->enabled());
@@ -103,7 +103,7 @@ private slots:
         for (int run = 0; run < 2; ++run) {
             FormFixture fx;
             fx.random.seed(1000 + run); // different before the lesson
-            QCOMPARE(fx.form->openLesson(path), QString());
+            QCOMPARE(fx.form->classroom().openLesson(path), QString());
             fx.startAndStep(2, 2);
             if (run == 0)
                 first = fx.form->computation.Values;
@@ -134,16 +134,16 @@ private slots:
         LessonSettings open;
         open.task = Task::Minimum;
         open.locked = {LessonField::Fast};
-        f.applyLesson(open);
+        f.classroom().applyLesson(open);
         f.Button3->click();
         f.Button4->click();
-        const LessonSettings before = f.lessonSettings(f.locked());
+        const LessonSettings before = f.classroom().lessonSettings(f.classroom().locked());
         const AnimatedComputation::State running = f.computation.state();
-        const QString error = f.openLesson(path);
+        const QString error = f.classroom().openLesson(path);
         QVERIFY(error.startsWith(QStringLiteral("Soubor „%1“ nelze použít: ").arg(path)));
         QVERIFY(error.contains(reason));
-        QCOMPARE(f.lessonSettings(f.locked()), before);
-        QCOMPARE(f.locked(), LessonFields{LessonField::Fast});
+        QCOMPARE(f.classroom().lessonSettings(f.classroom().locked()), before);
+        QCOMPARE(f.classroom().locked(), LessonFields{LessonField::Fast});
         QCOMPARE(f.computation.state(), running);
         QVERIFY(f.Timer3->enabled());
     }
@@ -187,9 +187,9 @@ private slots:
         LessonSettings pupils;
         pupils.zoom = 150;
         pupils.locked = {field};
-        f.applyLesson(pupils);
+        f.classroom().applyLesson(pupils);
         for (const KeyBinding &b : keyBindings())
-            QCOMPARE(f.isLocked(b.action), actions.contains(int(b.action)));
+            QCOMPARE(f.classroom().isLocked(b.action), actions.contains(int(b.action)));
         QCOMPARE(!f.TrackBar1->isEnabled(), trackBar);
         QCOMPARE(f.TrackBar1->toolTip(), trackBar ? QStringLiteral("Zamčeno v lekci") : QString());
         QCOMPARE(!f.CheckBox1->isEnabled(), checkBox);
@@ -200,12 +200,12 @@ private slots:
         QCOMPARE(f.TrackBar1->accessibleDescription(), trackBar ? QStringLiteral("Zamčeno v lekci") : QString());
 
         // The keys a pupil might press change nothing that is locked.
-        const LessonSettings before = f.lessonSettings({});
+        const LessonSettings before = f.classroom().lessonSettings({});
         f.setFocus();
         for (int key : {Qt::Key_U, Qt::Key_Q, Qt::Key_K, Qt::Key_F})
             QTest::keyClick(&f, Qt::Key(key));
         QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
-        const LessonSettings after = f.lessonSettings({});
+        const LessonSettings after = f.classroom().lessonSettings({});
         switch (field) {
         case LessonField::Task: QCOMPARE(after.task, before.task); break;
         case LessonField::Predict: QCOMPARE(after.predict, before.predict); break;
@@ -232,7 +232,7 @@ private slots:
                                            "locked": ["program", "change"]})");
         FormFixture fx;
         TForm1 &f = *fx.form;
-        QCOMPARE(f.openLesson(path), QString());
+        QCOMPARE(f.classroom().openLesson(path), QString());
         const Algorithm expected = Algorithm::of(Task::MaxPosition).with(Point::Comparison, 1).with(Point::Loop, 1);
         QCOMPARE(f.program(), expected);
         QVERIFY(f.changing());
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(f.program(), expected);
         QVERIFY(f.changing());
         // Saved again, the changes and the locks stay.
-        const LessonSettings saved = f.lessonSettings(f.locked());
+        const LessonSettings saved = f.classroom().lessonSettings(f.classroom().locked());
         QCOMPARE(saved.program, (ProgramChanges{{Point::Comparison, ">="}, {Point::Loop, "1 to n"}}));
         QCOMPARE(saved.change, true);
     }
@@ -266,7 +266,7 @@ private slots:
                                            .toUtf8());
         FormFixture fx;
         TForm1 &f = *fx.form;
-        QCOMPARE(f.openLesson(path), QString());
+        QCOMPARE(f.classroom().openLesson(path), QString());
         QVERIFY(f.faultHunt());
         if (fault != QStringLiteral("random"))
             QCOMPARE(QString(f.faultHunt()->fault().key), fault);
@@ -274,7 +274,7 @@ private slots:
         QVERIFY(std::find(shown.begin(), shown.end(), &f.faultHunt()->fault()) != shown.end());
         QCOMPARE(f.program(), f.faultHunt()->program());
         // A lesson without a fault ends the hunt.
-        f.applyLesson({});
+        f.classroom().applyLesson({});
         QVERIFY(!f.faultHunt());
         QCOMPARE(f.program(), Algorithm::of(Task::Maximum));
     }
@@ -291,14 +291,14 @@ private slots:
             writeFile(dir, "b.lekce", R"({"format": 1, "values": [1, 2], "fast": false, "task": "min", "locked": ["zoom"]})");
         FormFixture fx;
         TForm1 &f = *fx.form;
-        QCOMPARE(f.openLesson(locking), QString());
+        QCOMPARE(f.classroom().openLesson(locking), QString());
         QVERIFY(!f.CheckBox1->isEnabled());
-        QCOMPARE(f.openLesson(other), QString());
+        QCOMPARE(f.classroom().openLesson(other), QString());
         QVERIFY(f.CheckBox1->isChecked());
         QVERIFY(!f.CheckBox1->isEnabled());
-        QCOMPARE(f.currentNumbers(), (std::vector<int>{5, 3, 9}));
+        QCOMPARE(f.classroom().currentNumbers(), (std::vector<int>{5, 3, 9}));
         QCOMPARE(f.task(), Task::Minimum);
-        QCOMPARE(f.locked(), (LessonFields{LessonField::Fast, LessonField::Values, LessonField::Zoom}));
+        QCOMPARE(f.classroom().locked(), (LessonFields{LessonField::Fast, LessonField::Values, LessonField::Zoom}));
         QCOMPARE(f.windowTitle(), QStringLiteral("b — Algoritmus hledání maxima"));
     }
 
@@ -310,16 +310,16 @@ private slots:
         const QString locking = writeFile(dir, "a.lekce", R"({"format": 1, "values": [5, 3, 9], "locked": ["values"]})");
         FormFixture fx;
         TForm1 &f = *fx.form;
-        QCOMPARE(f.openLesson(locking), QString());
-        LessonLockDialog dialog(f.locked(), nullptr);
+        QCOMPARE(f.classroom().openLesson(locking), QString());
+        LessonLockDialog dialog(f.classroom().locked(), nullptr);
         QVERIFY(dialog.box(LessonField::Values)->isChecked());
         QVERIFY(!dialog.box(LessonField::Values)->isEnabled());
-        QCOMPARE(f.saveLesson(dir.filePath("kopie.lekce"), {}), QString());
+        QCOMPARE(f.classroom().saveLesson(dir.filePath("kopie.lekce"), {}), QString());
         const LessonParse copy = readLessonFile(dir.filePath("kopie.lekce"));
         QCOMPARE(copy.settings.locked, LessonFields{LessonField::Values});
         FormFixture fresh;
-        QCOMPARE(fresh.form->openLesson(dir.filePath("kopie.lekce")), QString());
-        QVERIFY(fresh.form->isLocked(KeyAction::OwnNumbers));
+        QCOMPARE(fresh.form->classroom().openLesson(dir.filePath("kopie.lekce")), QString());
+        QVERIFY(fresh.form->classroom().isLocked(KeyAction::OwnNumbers));
     }
 
     // The title names the open lesson; a locked key says what locks it.
@@ -347,9 +347,9 @@ private slots:
         FormFixture fx;
         TForm1 &f = *fx.form;
         QCOMPARE(f.windowTitle(), QStringLiteral("Algoritmus hledání maxima"));
-        QCOMPARE(f.openLesson(path), QString());
+        QCOMPARE(f.classroom().openLesson(path), QString());
         QCOMPARE(f.windowTitle(), QStringLiteral("Hodina 3 — Algoritmus hledání maxima"));
-        f.perform(KeyAction(action));
+        f.classroom().perform(KeyAction(action));
         QCOMPARE(f.Memo1->toPlainText(), said);
         QCOMPARE(fx.announced(), said);
     }
@@ -388,18 +388,18 @@ private slots:
         else
             t.useOwnNumbers(std::vector<int>(values.begin(), values.end()));
         if (options) {
-            t.perform(KeyAction::Predict);
-            t.perform(KeyAction::Contrast);
-            t.perform(KeyAction::ToggleFast);
+            t.classroom().perform(KeyAction::Predict);
+            t.classroom().perform(KeyAction::Contrast);
+            t.classroom().perform(KeyAction::ToggleFast);
             t.scaledWindow().setZoom(175);
         }
         const QString path = dir.filePath("hodina.lekce");
-        QCOMPARE(t.saveLesson(path, locks), QString());
+        QCOMPARE(t.classroom().saveLesson(path, locks), QString());
 
         FormFixture pupil;
-        QCOMPARE(pupil.form->openLesson(path), QString());
-        QCOMPARE(pupil.form->lessonSettings(pupil.form->locked()), t.lessonSettings(locks));
-        QCOMPARE(pupil.form->locked(), locks);
+        QCOMPARE(pupil.form->classroom().openLesson(path), QString());
+        QCOMPARE(pupil.form->classroom().lessonSettings(pupil.form->classroom().locked()), t.classroom().lessonSettings(locks));
+        QCOMPARE(pupil.form->classroom().locked(), locks);
     }
 
     // A save that fails says why and leaves the file there as it was.
@@ -409,8 +409,8 @@ private slots:
         const QString path = writeFile(dir, "a.lekce", R"({"format": 1, "task": "min"})");
         FormFixture fx;
         QVERIFY(QDir(dir.path()).mkdir("slozka.lekce"));
-        QVERIFY(!fx.form->saveLesson(dir.filePath("slozka.lekce"), {}).isEmpty());
-        QVERIFY(!fx.form->saveLesson(dir.filePath("neni/a.lekce"), {}).isEmpty());
+        QVERIFY(!fx.form->classroom().saveLesson(dir.filePath("slozka.lekce"), {}).isEmpty());
+        QVERIFY(!fx.form->classroom().saveLesson(dir.filePath("neni/a.lekce"), {}).isEmpty());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray(R"({"format": 1, "task": "min"})"));

@@ -288,12 +288,12 @@ private slots:
             Run run(predict);
             std::optional<bool> asked;
             std::vector<int> numbers;
-            run.f.writeRunHandout = [&](const QString &, const std::vector<int> &values, bool worksheet) -> QString {
+            run.f.classroom().writeRunHandout = [&](const QString &, const std::vector<int> &values, bool worksheet) -> QString {
                 asked = worksheet;
                 numbers = values;
                 return {};
             };
-            QVERIFY(run.f.saveHandout(QStringLiteral("list.pdf")).isEmpty());
+            QVERIFY(run.f.classroom().saveHandout(QStringLiteral("list.pdf")).isEmpty());
             QCOMPARE(asked, std::optional<bool>(predict));
             QCOMPARE(numbers, (std::vector<int>{5, 3, 9}));
         }

@@ -34,11 +34,11 @@ private slots:
         for (int k = 0; k < 6; ++k)
             zoomIn(f);
         QCOMPARE(f.scaledWindow().zoom(), 150);
-        QVERIFY(!bindingOf(KeyAction::ZoomIn).enabledIn(f.keyContext()));
+        QVERIFY(!bindingOf(KeyAction::ZoomIn).enabledIn(f.classroom().keyContext()));
         QVERIFY(room(f).contains(f.scaledWindow().shownWindow()->frameGeometry()));
-        f.perform(KeyAction::ZoomOut);
+        f.classroom().perform(KeyAction::ZoomOut);
         QCOMPARE(f.scaledWindow().zoom(), 125);
-        QVERIFY(bindingOf(KeyAction::ZoomIn).enabledIn(f.keyContext()));
+        QVERIFY(bindingOf(KeyAction::ZoomIn).enabledIn(f.classroom().keyContext()));
     }
 
     // Grown at its top-left corner near the screen's bottom-right, the
@@ -57,8 +57,8 @@ private slots:
         TForm1 &f = *fx.form;
         f.show();
         f.move(at);
-        f.perform(KeyAction::ZoomIn);
-        f.perform(KeyAction::ZoomIn);
+        f.classroom().perform(KeyAction::ZoomIn);
+        f.classroom().perform(KeyAction::ZoomIn);
         QCOMPARE(f.scaledWindow().zoom(), 150);
         QVERIFY2(room(f).contains(f.scaledWindow().shownWindow()->frameGeometry()),
                  qPrintable(QStringLiteral("%1,%2 %3×%4")
@@ -74,9 +74,9 @@ private slots:
         FormFixture fx;
         TForm1 &f = *fx.form;
         f.show();
-        f.applyLesson(LessonSettings{.zoom = 300});
+        f.classroom().applyLesson(LessonSettings{.zoom = 300});
         QCOMPARE(f.scaledWindow().zoom(), 150);
-        f.applyLesson(LessonSettings{.zoom = 125});
+        f.classroom().applyLesson(LessonSettings{.zoom = 125});
         QCOMPARE(f.scaledWindow().zoom(), 125);
     }
 };

@@ -1,0 +1,337 @@
+#include "classroom/classroom.h"
+
+#include "classroom/lesson.h"
+#include "classroom/lesson_lock_dialog.h"
+#include "handouts/handout_kind.h"
+#include "input/limits.h"
+#include "lessons/lesson_file.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "predict/prediction.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+Classroom::Classroom(ClassroomView &view, Lesson &lesson, Prediction &prediction, Random &random)
+    : view_(view), lesson_(lesson), prediction_(prediction), random_(random), startCount_(view.count())
+{
+}
+
+void Classroom::perform(KeyAction action)
+{
+    if (isLocked(action)) {
+        sayLocked(action);
+        return;
+    }
+    const std::optional<PresentationId> current = lesson_.current();
+    switch (action) {
+    case KeyAction::None:
+        break;
+    case KeyAction::NextStep:
+        if (lesson_.canStepForward())
+            view_.pressStep(*current);
+        break;
+    case KeyAction::PreviousStep:
+        lesson_.back();
+        break;
+    case KeyAction::Pause:
+        // While a question waits the timer stays off; P decides whether it
+        // goes on after the step.
+        if (prediction_.question())
+            prediction_.togglePauseAfterStep();
+        else
+            lesson_.togglePause();
+        break;
+    case KeyAction::Restart:
+        if (current)
+            lesson_.start(*current);
+        break;
+    case KeyAction::StartConstruction:
+        view_.pressStart(PresentationId::Construction);
+        break;
+    case KeyAction::StartWalkthrough:
+        view_.pressStart(PresentationId::Walkthrough);
+        break;
+    case KeyAction::StartComputation:
+        // A clicker's F5 on a question goes on as "Krok dál" would.
+        if (prediction_.question() && lesson_.canStepForward())
+            perform(KeyAction::NextStep);
+        else
+            view_.pressStart(PresentationId::Computation);
+        break;
+    case KeyAction::Predict:
+        prediction_.setOn(!prediction_.on());
+        break;
+    case KeyAction::AnswerA:
+    case KeyAction::AnswerB:
+    case KeyAction::AnswerC:
+    case KeyAction::AnswerD:
+        prediction_.answer(int(action) - int(KeyAction::AnswerA));
+        break;
+    case KeyAction::ChangeProgram:
+        view_.setChanging(!view_.changing());
+        break;
+    case KeyAction::FindFault:
+        view_.huntFault(view_.faultHunted().isEmpty() ? QString(kRandomFault) : QString());
+        break;
+    case KeyAction::ConstructProgram:
+        view_.setConstructing(!view_.constructing());
+        break;
+    case KeyAction::FillChart:
+        view_.setFillingChart(!view_.fillingChart());
+        break;
+    case KeyAction::StepComment:
+        view_.setCommenting(!view_.commenting());
+        break;
+    case KeyAction::ClassResults:
+        view_.showClassResults();
+        break;
+    case KeyAction::NextTask:
+        view_.setTask(nextTask(view_.task()));
+        break;
+    case KeyAction::ToggleFast:
+        view_.setFast(!view_.fast());
+        break;
+    case KeyAction::Contrast:
+        view_.setHighContrast(!view_.highContrast());
+        break;
+    case KeyAction::OpenLesson:
+        askToOpenLesson();
+        break;
+    case KeyAction::SaveLesson:
+        askToSaveLesson();
+        break;
+    case KeyAction::FocusWindow:
+        view_.focusWindow();
+        break;
+    case KeyAction::Help:
+        view_.showKeys();
+        break;
+    case KeyAction::OwnNumbers:
+        view_.askForOwnNumbers();
+        break;
+    case KeyAction::Trace:
+        view_.showTrace();
+        break;
+    case KeyAction::SaveHandout:
+        askWhereToSave();
+        break;
+    case KeyAction::ProjectorView:
+        view_.setProjectorView(!view_.projectorView());
+        break;
+    case KeyAction::LeaveProjectorView:
+        if (view_.projectorView())
+            view_.setProjectorView(false);
+        break;
+    case KeyAction::ZoomIn:
+        view_.zoomIn();
+        break;
+    case KeyAction::ZoomOut:
+        view_.zoomOut();
+        break;
+    case KeyAction::ZoomReset:
+        view_.setZoom(kMinZoom);
+        break;
+    }
+}
+
+bool Classroom::isLocked(KeyAction action) const
+{
+    KeyContext context;
+    context.locked = locked_;
+    return bindingOf(action).lockedIn(context);
+}
+
+void Classroom::sayLocked(KeyAction action)
+{
+    QStringList names;
+    for (LessonField f : kLessonFields)
+        if (bindingOf(action).lockedBy.contains(f) && locked_.contains(f))
+            names << LessonLockDialog::fieldName(f).toLower();
+    view_.say(QStringLiteral("%1: %2").arg(lockedText(), names.join(QStringLiteral(", "))));
+}
+
+KeyContext Classroom::keyContext() const
+{
+    KeyContext context;
+    context.hasCurrent = lesson_.current().has_value();
+    context.canStep = lesson_.canStepForward();
+    context.canGoBack = lesson_.canGoBack();
+    context.canPause = lesson_.canPause();
+    context.paused = lesson_.paused();
+    context.fast = view_.fast();
+    context.contrast = view_.highContrast();
+    context.predicting = prediction_.on();
+    context.projector = view_.projectorView();
+    context.changing = view_.changing();
+    context.hunting = !view_.faultHunted().isEmpty();
+    context.constructing = view_.constructing();
+    context.fillingChart = view_.fillingChart();
+    context.commenting = view_.commenting();
+    context.zoom = view_.zoom();
+    context.minZoom = kMinZoom;
+    context.maxZoom = view_.zoomThatFits();
+    context.task = view_.task();
+    context.locked = locked_;
+    return context;
+}
+
+void Classroom::applyLesson(const LessonSettings &s)
+{
+    // The old lesson's locks end here; the new ones come last.
+    locked_ = {};
+    // A lesson opened while something is shown starts from the beginning.
+    if (view_.showsSomething())
+        view_.showStart();
+    // The program starts from its task's right one; the lesson's changes
+    // and its fault come after the numbers, which a random fault needs.
+    view_.huntFault({});
+    view_.setChanging(false);
+    view_.setConstructing(false);
+    view_.setFillingChart(false);
+    view_.setTask(s.task.value_or(Task::Maximum));
+    view_.setProgram(Algorithm::of(view_.task()));
+    seed_ = s.seed;
+    if (s.seed)
+        random_.seed(*s.seed);
+    if (s.values) {
+        view_.useOwnNumbers(*s.values);
+    } else {
+        view_.useRandomNumbers();
+        view_.setCount(s.n.value_or(startCount_));
+    }
+    if (prediction_.on() != s.predict.value_or(false))
+        prediction_.setOn(s.predict.value_or(false));
+    view_.setHighContrast(s.contrast.value_or(false));
+    view_.setFast(s.fast.value_or(false));
+    view_.setCommenting(s.comment.value_or(false));
+    // A lesson made at a big screen's zoom opens whole on a smaller one.
+    view_.setZoom(std::min(s.zoom.value_or(kMinZoom), view_.zoomThatFits()));
+    if (s.program)
+        view_.setProgram(applyChanges(view_.task(), *s.program));
+    if (s.change.value_or(false))
+        view_.setChanging(true);
+    puzzleDistractors_ = s.distractors.value_or(2);
+    emptyBlocks_ = s.emptyBlocks.value_or(defaultEmptyBlocks());
+    if (s.construct == kConstructProgram)
+        view_.setConstructing(true);
+    else if (s.construct == kConstructChart)
+        view_.setFillingChart(true);
+    if (s.fault)
+        view_.huntFault(*s.fault);
+    locked_ = s.locked;
+    view_.showLocks(locked_);
+    view_.startResults(s.results);
+}
+
+LessonSettings Classroom::lessonSettings(LessonFields locked) const
+{
+    LessonSettings s;
+    s.task = view_.task();
+    if (!view_.ownNumbers().empty()) {
+        s.values = view_.ownNumbers();
+    } else {
+        s.n = view_.count();
+        s.seed = seed_;
+    }
+    s.predict = prediction_.on();
+    s.zoom = view_.zoom();
+    s.contrast = view_.highContrast();
+    s.fast = view_.fast();
+    s.comment = view_.commenting();
+    if (const QString folder = view_.resultsFolder(); !folder.isEmpty())
+        s.results = folder;
+    s.change = view_.changing();
+    if (view_.changing() && view_.program().changed())
+        s.program = changesOf(view_.program());
+    if (const QString fault = view_.faultHunted(); !fault.isEmpty())
+        s.fault = fault;
+    if (view_.constructing())
+        s.construct = QString(kConstructProgram);
+    else if (view_.fillingChart())
+        s.construct = QString(kConstructChart);
+    s.distractors = puzzleDistractors_;
+    s.emptyBlocks = emptyBlocks_;
+    s.locked = locked;
+    return s;
+}
+
+QString Classroom::openLesson(const QString &path)
+{
+    const LessonParse parsed = readLessonFile(path);
+    if (!parsed.error.isEmpty())
+        return parsed.error;
+    LessonSettings next = layered(schoolDefaults_, resultsBesideLesson(parsed.settings, path));
+    if (!locked_.isEmpty())
+        next = keepingLocked(next, lessonSettings(locked_));
+    view_.setLessonIdentity(path, parsed.bytes);
+    applyLesson(next);
+    setLessonName(QFileInfo(path).completeBaseName());
+    return {};
+}
+
+QString Classroom::saveLesson(const QString &path, LessonFields locked)
+{
+    return writeLessonFile(path, lessonSettings(locked | locked_));
+}
+
+void Classroom::setLessonName(const QString &name)
+{
+    lessonName_ = name;
+    view_.showLessonName(name);
+}
+
+void Classroom::askToOpenLesson()
+{
+    const QString path = view_.askLessonToOpen();
+    if (path.isEmpty())
+        return;
+    if (const QString error = openLesson(path); !error.isEmpty())
+        view_.showError(QStringLiteral("Otevřít lekci"), error);
+}
+
+void Classroom::askToSaveLesson()
+{
+    const auto asked = view_.askLessonToSave(locked_);
+    if (!asked)
+        return;
+    QString path = asked->first;
+    if (QFileInfo(path).suffix().compare(kLessonSuffix, Qt::CaseInsensitive) != 0)
+        path += QLatin1Char('.') + kLessonSuffix;
+    if (const QString error = saveLesson(path, asked->second); !error.isEmpty())
+        view_.showError(QStringLiteral("Uložit lekci"), error);
+}
+
+std::vector<int> Classroom::currentNumbers() const
+{
+    std::vector<int> drawn = view_.computationNumbers();
+    return drawn.empty() ? view_.ownNumbers() : drawn;
+}
+
+QString Classroom::saveHandout(const QString &path)
+{
+    switch (handoutKind(path)) {
+    case HandoutKind::Png:
+        return writePngAtomically(path, view_.picture());
+    case HandoutKind::Unknown:
+        return QStringLiteral("Neznámá přípona; umím .png, .pdf, .gif a .html.");
+    case HandoutKind::Pdf:
+    case HandoutKind::Gif:
+    case HandoutKind::Html:
+        break;
+    }
+    if (!writeRunHandout)
+        return QStringLiteral("Podklady z výpočtu tu nelze vytvořit.");
+    // While the class predicts, the pages are a worksheet.
+    return writeRunHandout(path, currentNumbers(), prediction_.on());
+}
+
+void Classroom::askWhereToSave()
+{
+    const QString path = view_.askHandoutPath();
+    if (path.isEmpty())
+        return;
+    if (const QString error = saveHandout(path); !error.isEmpty())
+        view_.showError(QStringLiteral("Uložit podklady"), error);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "algorithm/algorithm.h"
+#include "lessons/lesson_settings.h"
+#include "stage/presentation.h"
+#include "tasks/task.h"
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+// What the classroom's controller needs of the window: what it shows, the
+// verbs that change it, and the dialogs that ask the teacher. The window
+// implements it and decides nothing here; the controller decides and asks.
+class ClassroomView
+{
+public:
+    virtual ~ClassroomView() = default;
+
+    // As a press of the presentation's start button, or of its "Krok dál";
+    // a disabled one does nothing.
+    virtual void pressStart(PresentationId p) = 0;
+    virtual void pressStep(PresentationId p) = 0;
+    // Every presentation stopped and the window as it starts.
+    virtual void showStart() = 0;
+    // A presentation is current or its picture still shows.
+    virtual bool showsSomething() const = 0;
+
+    // What a lesson sets, as the window shows it now.
+    virtual Task task() const = 0;
+    virtual void setTask(Task task) = 0;
+    virtual const Algorithm &program() const = 0;
+    virtual void setProgram(const Algorithm &program) = 0;
+    // The teacher's own numbers; empty: random ones.
+    virtual const std::vector<int> &ownNumbers() const = 0;
+    virtual void useOwnNumbers(const std::vector<int> &values) = 0;
+    virtual void useRandomNumbers() = 0;
+    // n, as the track bar shows it.
+    virtual int count() const = 0;
+    virtual void setCount(int n) = 0;
+    // The computation's numbers, once it has drawn them; empty before.
+    virtual std::vector<int> computationNumbers() const = 0;
+    virtual bool fast() const = 0;
+    virtual void setFast(bool on) = 0;
+    virtual bool highContrast() const = 0;
+    virtual void setHighContrast(bool on) = 0;
+    virtual bool commenting() const = 0;
+    virtual void setCommenting(bool on) = 0;
+    virtual bool changing() const = 0;
+    virtual void setChanging(bool on) = 0;
+    // The fault hunted now, by its key; empty: none.
+    virtual QString faultHunted() const = 0;
+    // Hunts the fault of that key, one drawn at random for kRandomFault;
+    // empty stops the hunt.
+    virtual void huntFault(const QString &key) = 0;
+    virtual bool constructing() const = 0;
+    virtual void setConstructing(bool on) = 0;
+    virtual bool fillingChart() const = 0;
+    virtual void setFillingChart(bool on) = 0;
+
+    // The zoom in percent and the largest step the screen holds.
+    virtual int zoom() const = 0;
+    virtual void setZoom(int percent) = 0;
+    virtual int zoomThatFits() const = 0;
+    virtual void zoomIn() = 0;
+    virtual void zoomOut() = 0;
+    virtual bool projectorView() const = 0;
+    virtual void setProjectorView(bool on) = 0;
+
+    // Class results: the folder the pupil's answers go to (empty: none),
+    // and the lesson they belong to, told by the file's bytes.
+    virtual QString resultsFolder() const = 0;
+    virtual void startResults(const std::optional<QString> &folder) = 0;
+    virtual void setLessonIdentity(const QString &lessonPath, const QByteArray &bytes) = 0;
+
+    // The controls a lesson locks disabled, with the reason.
+    virtual void showLocks(LessonFields locked) = 0;
+    // The open lesson's name in the title; empty: none.
+    virtual void showLessonName(const QString &name) = 0;
+    // A sentence in the notes box, also for screen readers.
+    virtual void say(const QString &text) = 0;
+    // The window's content as shown now, at its zoom.
+    virtual QImage picture() = 0;
+
+    // Windows and dialogs.
+    virtual void focusWindow() = 0;
+    virtual void showKeys() = 0;
+    virtual void showTrace() = 0;
+    virtual void showClassResults() = 0;
+    virtual void askForOwnNumbers() = 0;
+    // A lesson to open; empty: cancelled.
+    virtual QString askLessonToOpen() = 0;
+    // Where to save the lesson and what it locks (these already locked
+    // shown ticked and fixed); nothing: cancelled.
+    virtual std::optional<std::pair<QString, LessonFields>> askLessonToSave(LessonFields locked) = 0;
+    // Where to save a handout; empty: cancelled.
+    virtual QString askHandoutPath() = 0;
+    virtual void showError(const QString &title, const QString &text) = 0;
+};
