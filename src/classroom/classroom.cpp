@@ -48,17 +48,15 @@ void Classroom::perform(KeyAction action)
             lesson_.start(*current);
         break;
     case KeyAction::StartConstruction:
-        view_.pressStart(PresentationId::Construction);
-        break;
     case KeyAction::StartWalkthrough:
-        view_.pressStart(PresentationId::Walkthrough);
+        view_.pressStart(action);
         break;
     case KeyAction::StartComputation:
         // A clicker's F5 on a question goes on as "Krok dál" would.
         if (prediction_.question() && lesson_.canStepForward())
             perform(KeyAction::NextStep);
         else
-            view_.pressStart(PresentationId::Computation);
+            view_.pressStart(action);
         break;
     case KeyAction::Predict:
         prediction_.setOn(!prediction_.on());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algorithm/algorithm.h"
+#include "classroom/keys.h"
 #include "lessons/lesson_settings.h"
 #include "stage/presentation.h"
 #include "tasks/task.h"
@@ -20,9 +21,9 @@ class ClassroomView
 public:
     virtual ~ClassroomView() = default;
 
-    // As a press of the presentation's start button, or of its "Krok dál";
-    // a disabled one does nothing.
-    virtual void pressStart(PresentationId p) = 0;
+    // As a press of the start button of the presentation that key starts,
+    // or of a presentation's "Krok dál"; a disabled one does nothing.
+    virtual void pressStart(KeyAction startKey) = 0;
     virtual void pressStep(PresentationId p) = 0;
     // Every presentation stopped and the window as it starts.
     virtual void showStart() = 0;

@@ -3,6 +3,9 @@
 Lesson::Lesson(Stage &stage, std::vector<Presentation *> presentations, const AnimatedComputation &traced)
     : stage_(stage), presentations_(presentations), traced_(traced), history_(stage, std::move(presentations))
 {
+    // A presentation's place in the list is its id.
+    for (size_t k = 0; k < presentations_.size(); ++k)
+        presentations_[k]->setId(PresentationId(int(k)));
 }
 
 void Lesson::start(PresentationId p)

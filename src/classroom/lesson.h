@@ -14,8 +14,8 @@
 class Lesson
 {
 public:
-    // The presentations by id, as the window lists them; `traced` is the
-    // one whose steps the trace records.
+    // The presentations as the window lists them, each given its place in
+    // the list as its id; `traced` is the one whose steps the trace records.
     Lesson(Stage &stage, std::vector<Presentation *> presentations, const AnimatedComputation &traced);
 
     const std::vector<Presentation *> &presentations() const { return presentations_; }

@@ -107,8 +107,29 @@ void TForm1::createControls(Scheduler &scheduler)
     tight.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
     Label4->setFont(tight);
 
-    Button1 = makeButton(this, QStringLiteral("Tvorba algoritmu"), 615, 459, 107);
-    Button2 = makeButton(this, QStringLiteral("Program v Delphi"), 615, 490, 107);
+    // Each presentation's start button, "Krok dál" and step timer, made
+    // from the list; each goes to its presentation through the lesson.
+    for (const PresentationRow &row : presentationRows()) {
+        const PresentationId id = row.presentation->id();
+        PresentationControls c;
+        c.start = makeButton(this, row.presentation->name(), 615, row.top, 107);
+        c.step = makeButton(this, QStringLiteral("Krok dál"), 728, row.top, 56);
+        c.timer = std::make_unique<Timer>(scheduler, row.interval, false);
+        connect(c.start, &QPushButton::clicked, this, [this, id] { lesson.start(id); });
+        connect(c.step, &QPushButton::clicked, this, [this, id] { stepPressed(id); });
+        c.timer->OnTimer = [this, id] { lesson.step(id); };
+        controls_.push_back(std::move(c));
+    }
+    // The designed names of the three.
+    Button1 = startButton(construction.id());
+    Button6 = stepButton(construction.id());
+    Timer2 = &stepTimer(construction.id());
+    Button2 = startButton(walkthrough.id());
+    Button5 = stepButton(walkthrough.id());
+    Timer6 = &stepTimer(walkthrough.id());
+    Button3 = startButton(computation.id());
+    Button4 = stepButton(computation.id());
+    Timer3 = &stepTimer(computation.id());
 
     TrackBar1 = place(new QSlider(Qt::Vertical, this), 487, 27, 25, 311);
     TrackBar1->setRange(0, 10);
@@ -125,11 +146,6 @@ void TForm1::createControls(Scheduler &scheduler)
     setControlColor(Edit1, clWindow);
     setControlFontColor(Edit1, clWindowText);
 
-    Button3 = makeButton(this, QStringLiteral("Animovaný výpočet"), 615, 519, 107);
-    Button4 = makeButton(this, QStringLiteral("Krok dál"), 728, 519, 56);
-    Button5 = makeButton(this, QStringLiteral("Krok dál"), 728, 490, 56);
-    Button6 = makeButton(this, QStringLiteral("Krok dál"), 728, 459, 56);
-
     Memo1 = place(new QPlainTextEdit(this), 640, 8, 137, 412);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -139,6 +155,12 @@ void TForm1::createControls(Scheduler &scheduler)
     setControlFontColor(Memo1, clWindowText);
 
     CheckBox1 = place(new QCheckBox(QStringLiteral("Rychlá animace"), this), 503, 523, 97, 17);
+    // Screen readers list the controls in the order they were made: the
+    // designed window's.
+    for (QWidget *control : std::initializer_list<QWidget *>{Image1, Label1, Label2, Label3, Label4, Button1, Button2,
+                                                               TrackBar1, Edit1, Button3, Button4, Button5, Button6,
+                                                               Memo1, CheckBox1})
+        control->raise();
 
     QWidget::setTabOrder(Button1, Button2);
     QWidget::setTabOrder(Button2, TrackBar1);
@@ -150,33 +172,16 @@ void TForm1::createControls(Scheduler &scheduler)
     QWidget::setTabOrder(Button6, Memo1);
     QWidget::setTabOrder(Memo1, CheckBox1);
 
-    // The designed handlers stay on the buttons and timers; each goes to
-    // its presentation through the lesson.
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
 
-    Timer2 = std::make_unique<Timer>(scheduler, 15000, false);
-    Timer3 = std::make_unique<Timer>(scheduler, 15000, false);
     Timer4 = std::make_unique<Timer>(scheduler, 250, false);
     Timer5 = std::make_unique<Timer>(scheduler, 1500, true);
-    Timer6 = std::make_unique<Timer>(scheduler, 1000, false);
     Timer7 = std::make_unique<Timer>(scheduler, 100, true);
-    Timer2->OnTimer = [this] { Timer2Timer(); };
-    Timer3->OnTimer = [this] { Timer3Timer(); };
     Timer4->OnTimer = [this] { Timer4Timer(); };
     Timer5->OnTimer = [this] { Timer5Timer(); };
-    Timer6->OnTimer = [this] { Timer6Timer(); };
     Timer7->OnTimer = [this] { Timer7Timer(); };
     arrow = std::make_unique<PointerArrow>(canvas_, *this, *Timer4);
-
-    // By id: each presentation's start button, "Krok dál" and step timer.
-    controls_ = {{Button1, Button6, Timer2.get()}, {Button2, Button5, Timer6.get()}, {Button3, Button4, Timer3.get()}};
 }
 
 void TForm1::FormCreate()
@@ -378,31 +383,39 @@ void TForm1::useOwnNumbers(const std::vector<int> &values)
     TrackBar1->setValue(int(values.size()));
 }
 
+std::vector<Presentation *> TForm1::presentationList()
+{
+    std::vector<Presentation *> list;
+    for (const PresentationRow &row : presentationRows())
+        list.push_back(row.presentation);
+    return list;
+}
+
+void TForm1::pressStart(KeyAction startKey)
+{
+    for (const PresentationRow &row : presentationRows())
+        if (row.startKey == startKey)
+            startButton(row.presentation->id())->click();
+}
+
 // Each step goes through the lesson, which keeps what it showed so that the
 // teacher can step back; a step button also makes its presentation current.
-void TForm1::Button1Click() { lesson.start(PresentationId::Construction); }
-void TForm1::Button6Click()
+void TForm1::stepPressed(PresentationId p)
 {
-    lesson.makeCurrent(PresentationId::Construction);
-    Timer2Timer();
+    lesson.makeCurrent(p);
+    lesson.step(p);
 }
-void TForm1::Timer2Timer() { lesson.step(PresentationId::Construction); }
 
-void TForm1::Button2Click() { lesson.start(PresentationId::Walkthrough); }
-void TForm1::Button5Click()
-{
-    lesson.makeCurrent(PresentationId::Walkthrough);
-    Timer6Timer();
-}
-void TForm1::Timer6Timer() { lesson.step(PresentationId::Walkthrough); }
-
-void TForm1::Button3Click() { lesson.start(PresentationId::Computation); }
-void TForm1::Button4Click()
-{
-    lesson.makeCurrent(PresentationId::Computation);
-    Timer3Timer();
-}
-void TForm1::Timer3Timer() { lesson.step(PresentationId::Computation); }
+// The designed handlers of the three presentations' buttons and timers.
+void TForm1::Button1Click() { lesson.start(construction.id()); }
+void TForm1::Button6Click() { stepPressed(construction.id()); }
+void TForm1::Timer2Timer() { lesson.step(construction.id()); }
+void TForm1::Button2Click() { lesson.start(walkthrough.id()); }
+void TForm1::Button5Click() { stepPressed(walkthrough.id()); }
+void TForm1::Timer6Timer() { lesson.step(walkthrough.id()); }
+void TForm1::Button3Click() { lesson.start(computation.id()); }
+void TForm1::Button4Click() { stepPressed(computation.id()); }
+void TForm1::Timer3Timer() { lesson.step(computation.id()); }
 void TForm1::CheckBox1Click() { computation.setFast(CheckBox1->isChecked()); }
 
 bool TForm1::stepComputation()

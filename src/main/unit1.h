@@ -77,11 +77,11 @@ public:
     QPushButton *Button6;
     QPlainTextEdit *Memo1;
     QCheckBox *CheckBox1;
-    std::unique_ptr<Timer> Timer2;
-    std::unique_ptr<Timer> Timer3;
+    Timer *Timer2; // the presentations' step timers, made from their list
+    Timer *Timer3;
     std::unique_ptr<Timer> Timer4;
     std::unique_ptr<Timer> Timer5;
-    std::unique_ptr<Timer> Timer6;
+    Timer *Timer6;
     std::unique_ptr<Timer> Timer7;
     BallColumn Balls;
 
@@ -89,12 +89,28 @@ public:
     AlgorithmConstruction construction{*this};
     ProgramWalkthrough walkthrough{*this};
     AnimatedComputation computation{*this};
-    BlockNotes notes{*this};
+    BlockNotes notes{*this, construction};
     CreditTicker ticker;
     std::unique_ptr<PointerArrow> arrow;
-    // The presentations, in the order of their ids. Another presentation is
-    // added here, with its buttons and its timer in createControls.
-    std::vector<Presentation *> presentationList() { return {&construction, &walkthrough, &computation}; }
+    // The presentations, top to bottom as their start buttons stand: where
+    // the row of buttons is, the step timer's first interval and the key
+    // that starts it. A presentation's place here is its id; its buttons
+    // and its timer are made from this list. Another presentation is its
+    // class and a line here.
+    struct PresentationRow
+    {
+        Presentation *presentation;
+        int top;
+        int interval;
+        KeyAction startKey;
+    };
+    std::vector<PresentationRow> presentationRows()
+    {
+        return {{&construction, 459, 15000, KeyAction::StartConstruction},
+                {&walkthrough, 490, 1000, KeyAction::StartWalkthrough},
+                {&computation, 519, 15000, KeyAction::StartComputation}};
+    }
+    std::vector<Presentation *> presentationList();
     Lesson lesson{*this, presentationList(), computation};
 
     // The teacher's side: keys and menu, lessons and their locks, handouts.
@@ -207,7 +223,7 @@ public:
     void setProjectorView(bool on) override { scaledWindow().setProjectorView(on); }
 
     // The rest of the view the classroom drives.
-    void pressStart(PresentationId p) override { startButton(p)->click(); }
+    void pressStart(KeyAction startKey) override;
     void pressStep(PresentationId p) override { stepButton(p)->click(); }
     void showStart() override;
     bool showsSomething() const override;
@@ -320,8 +336,10 @@ private:
     {
         QPushButton *start = nullptr;
         QPushButton *step = nullptr;
-        Timer *timer = nullptr;
+        std::unique_ptr<Timer> timer;
     };
+    // A press of p's "Krok dál": p becomes current and steps.
+    void stepPressed(PresentationId p);
     std::vector<PresentationControls> controls_;
     Random &random_;
     std::unique_ptr<Prediction> prediction_;

@@ -26,7 +26,6 @@ public:
 
     explicit AnimatedComputation(Stage &stage) : stage_(stage) {}
 
-    PresentationId id() const override { return PresentationId::Computation; }
     QString name() const override { return QStringLiteral("Animovaný výpočet"); }
     QString startDescription() const override { return QStringLiteral("Spustí animovaný výpočet"); }
     QString stepDescription() const override { return QStringLiteral("Další krok animovaného výpočtu"); }

@@ -17,7 +17,6 @@ public:
 
     explicit AlgorithmConstruction(Stage &stage) : stage_(stage) {}
 
-    PresentationId id() const override { return PresentationId::Construction; }
     QString name() const override { return QStringLiteral("Tvorba algoritmu"); }
     QString startDescription() const override { return QStringLiteral("Spustí ukázku tvorby algoritmu"); }
     QString stepDescription() const override { return QStringLiteral("Další krok tvorby algoritmu"); }

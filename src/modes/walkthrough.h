@@ -23,7 +23,6 @@ public:
 
     explicit ProgramWalkthrough(Stage &stage) : stage_(stage) {}
 
-    PresentationId id() const override { return PresentationId::Walkthrough; }
     QString name() const override { return QStringLiteral("Program v Delphi"); }
     QString startDescription() const override { return QStringLiteral("Spustí procházení programu řádek po řádku"); }
     QString stepDescription() const override { return QStringLiteral("Další krok programu v Delphi"); }

@@ -111,7 +111,7 @@ void BlockNotes::taskChanged()
 std::optional<Cell> BlockNotes::cellAt(int x, int y) const
 {
     // While a construction can still be stepped its blocks are not all there.
-    if (stage_.stepButtonEnabled(PresentationId::Construction))
+    if (stage_.stepButtonEnabled(building_.id()))
         return std::nullopt;
     const Grid grid = stage_.programState().grid();
     for (int c = 1; c <= 3; ++c)

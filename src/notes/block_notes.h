@@ -14,7 +14,8 @@
 class BlockNotes
 {
 public:
-    explicit BlockNotes(Stage &stage) : stage_(stage) {}
+    // building: the presentation that builds the chart block by block.
+    BlockNotes(Stage &stage, const Presentation &building) : stage_(stage), building_(building) {}
 
     // The notes for the task the program state has now.
     void LoadBlockNotes();
@@ -46,4 +47,5 @@ private:
     QString noteLine(const CellTable<QString> &notes) const;
 
     Stage &stage_;
+    const Presentation &building_;
 };

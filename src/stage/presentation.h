@@ -9,7 +9,9 @@
 // Which presentation: its place in the window's list, which is also the
 // order of the designed start buttons. A presentation added later takes the
 // next number; nothing else counts them.
-enum class PresentationId : int { Construction = 0, Walkthrough = 1, Computation = 2 };
+// A presentation's place in the window's list of presentations: the list
+// gives it (Lesson), and its order is the order of the start buttons.
+enum class PresentationId : int {};
 
 constexpr std::size_t indexOf(PresentationId p) { return std::size_t(p); }
 
@@ -73,7 +75,9 @@ class Presentation
 public:
     virtual ~Presentation() = default;
 
-    virtual PresentationId id() const = 0;
+    // Its place in the list that holds it; 0 until it is listed.
+    PresentationId id() const { return id_; }
+    void setId(PresentationId id) { id_ = id; }
     // Its Czech name, as on its start button.
     virtual QString name() const = 0;
     // What its start and step buttons do, for screen readers.
@@ -96,6 +100,9 @@ public:
     // Draws again what its last step drew, with the contrast option as it
     // is now; nothing before its first step.
     virtual void redraw() = 0;
+
+private:
+    PresentationId id_{};
 };
 
 // A presentation whose state is a value of its own type Self::State, which

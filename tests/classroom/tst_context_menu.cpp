@@ -279,7 +279,7 @@ private slots:
         TForm1 &f = *fx.form;
         openMenu(f, QStringLiteral("Animovaný výpočet"));
         QVERIFY(f.Button4->isEnabled());
-        QCOMPARE(f.lesson.current(), PresentationId::Computation);
+        QCOMPARE(f.lesson.current(), f.computation.id());
         openMenu(f, QStringLiteral("Další krok"));
         QCOMPARE(f.computation.state().lastStep, ComputeStepKind::Start);
         openMenu(f, QStringLiteral("Předpovídání"));

@@ -109,7 +109,7 @@ private slots:
         QVERIFY(f.puzzle()->solved());
         QVERIFY(f.puzzlePanel()->feedback().startsWith(QStringLiteral("Správně! Pokusů: 1, nápověd: 0.")));
         QVERIFY(!f.puzzleLines()->isVisible());
-        QCOMPARE(f.lesson.current(), std::optional<PresentationId>(PresentationId::Computation));
+        QCOMPARE(f.lesson.current(), std::optional<PresentationId>(f.computation.id()));
         QCOMPARE(f.program(), Algorithm::of(Task::MinPosition));
     }
 
@@ -227,14 +227,14 @@ private slots:
         fill(3, QStringLiteral("min := 0"));
         f.chartFillPanel()->checkButton()->click();
         QCOMPARE(f.chartFillPanel()->feedback().section('\n', 0, 0), QStringLiteral("Diagram počítá jinak než správný:"));
-        QCOMPARE(f.lesson.current(), std::optional<PresentationId>(PresentationId::Walkthrough));
+        QCOMPARE(f.lesson.current(), std::optional<PresentationId>(f.walkthrough.id()));
         QCOMPARE(f.program(), Algorithm::of(Task::Minimum).with(Point::First, 1));
         QVERIFY(f.chartPuzzle()); // the pupils go on filling
         fill(3, f.chartPuzzle()->rightText(3));
         QCOMPARE(f.lesson.current(), std::nullopt);
         f.chartFillPanel()->checkButton()->click();
         QVERIFY(f.chartFillPanel()->feedback().startsWith(QStringLiteral("Správně!")));
-        QCOMPARE(f.lesson.current(), std::optional<PresentationId>(PresentationId::Walkthrough));
+        QCOMPARE(f.lesson.current(), std::optional<PresentationId>(f.walkthrough.id()));
         QCOMPARE(f.program(), Algorithm::of(Task::Minimum));
         fill(3, QStringLiteral("min := 0"));
         f.chartFillPanel()->checkButton()->click();

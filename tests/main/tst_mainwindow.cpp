@@ -159,9 +159,9 @@ private slots:
         QVERIFY(!form->CheckBox1->isChecked());
         QVERIFY(!form->Image1->hasPicture());
         const std::vector<std::pair<Timer *, std::pair<bool, int>>> timers{
-            {form->Timer2.get(), {false, 15000}}, {form->Timer3.get(), {false, 15000}},
+            {form->Timer2, {false, 15000}}, {form->Timer3, {false, 15000}},
             {form->Timer4.get(), {false, 250}},   {form->Timer5.get(), {true, 1500}},
-            {form->Timer6.get(), {false, 1000}},  {form->Timer7.get(), {true, 100}}};
+            {form->Timer6, {false, 1000}},  {form->Timer7.get(), {true, 100}}};
         for (const auto &[timer, expected] : timers) {
             QCOMPARE(timer->enabled(), expected.first);
             QCOMPARE(timer->interval(), expected.second);

@@ -70,7 +70,7 @@ private slots:
                                     stage.rng.feed(100, ten);
                             });
         QCOMPARE(c.ComputeStep, 13);
-        QVERIFY(!stage.buttons[size_t(PresentationId::Computation)]);
+        QVERIFY(!stage.buttons[indexOf(c.id())]);
         QCOMPARE(stage.result, QString::number(*std::max_element(values.begin(), values.end())));
     }
 
@@ -81,7 +81,7 @@ private slots:
         ProgramWalkthrough w(stage);
         replayFromEveryStep(stage, w, &ProgramWalkthrough::start, &ProgramWalkthrough::step, 14);
         QCOMPARE(w.ListingStep, 14);
-        QCOMPARE(stage.timers[size_t(PresentationId::Walkthrough)]->interval(), 1000);
+        QCOMPARE(stage.timers[indexOf(w.id())]->interval(), 1000);
     }
 
     void construction()
@@ -91,7 +91,7 @@ private slots:
         AlgorithmConstruction a(stage);
         replayFromEveryStep(stage, a, &AlgorithmConstruction::start, &AlgorithmConstruction::step, 13);
         QCOMPARE(a.BuildStep, 0);
-        QVERIFY(!stage.buttons[size_t(PresentationId::Construction)]);
+        QVERIFY(!stage.buttons[indexOf(a.id())]);
     }
 };
 

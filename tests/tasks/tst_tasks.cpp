@@ -379,7 +379,7 @@ private slots:
         QVERIFY(now.pointerStrip == atStart.pointerStrip);
         QCOMPARE(now.arrowBlinking, atStart.arrowBlinking);
         QCOMPARE(now.blockMarks || now.lineMarks, false);
-        for (Timer *t : {f.Timer2.get(), f.Timer3.get(), f.Timer6.get()})
+        for (Timer *t : {f.Timer2, f.Timer3, f.Timer6})
             QVERIFY(!t->enabled());
         // Nothing runs on afterwards.
         fx.time.advanceBy(60000);
