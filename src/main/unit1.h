@@ -113,19 +113,19 @@ public:
     std::vector<Presentation *> presentationList();
     Lesson lesson{*this, presentationList(), computation};
 
-    // The teacher's side: keys and menu, lessons and their locks, handouts.
+    // The teacher's side: keys and menu, lessons and their locks, handouts;
+    // and the window as the classroom sees it.
     Classroom &classroom() { return *classroom_; }
     const Classroom &classroom() const { return *classroom_; }
+    ClassroomView &classroomView() { return *this; }
+    const ClassroomView &classroomView() const { return *this; }
 
     // From now on every computation runs on these numbers (2 … 10 of them,
     // 0 … 99); the track bar is set to their count.
     void useOwnNumbers(const std::vector<int> &values) override;
     void useRandomNumbers() override { computation.OwnNumbers.clear(); }
-    const std::vector<int> &ownNumbers() const override { return computation.OwnNumbers; }
     // n, as the track bar sets it (2 … 10).
     void setCount(int n) override { TrackBar1->setValue(n); }
-    int count() const override { return TrackBar1->value(); }
-    std::vector<int> computationNumbers() const override;
     // What the algorithm finds. Another task stops the presentations and
     // puts the window back as it starts, with the task's words.
     void setTask(Task task) override;
@@ -152,8 +152,6 @@ public:
     void startFaultHunt(const Fault *fault);
     void startRandomFaultHunt();
     const FaultHunt *faultHunt() const { return hunt_ ? &*hunt_ : nullptr; }
-    QString faultHunted() const override;
-    void huntFault(const QString &key) override;
     // A guess that the line (1 … 13) holds the fault, and showing it uncounted.
     void guessFault(int line);
     void revealFault();
@@ -162,7 +160,6 @@ public:
     // "Slož program": the listing's lines shuffled where the listing
     // stands, distractors among them, for pupils to order and check.
     void setConstructing(bool on) override;
-    bool constructing() const override { return puzzle_.has_value(); }
     const Puzzle *puzzle() const { return puzzle_ ? &*puzzle_ : nullptr; }
     void moveLine(int from, int to);
     void putLineAside(int line);
@@ -174,7 +171,6 @@ public:
 
     // "Doplň diagram": the chart with blocks left empty, filled from a palette.
     void setFillingChart(bool on) override;
-    bool fillingChart() const override { return chartPuzzle_.has_value(); }
     const ChartPuzzle *chartPuzzle() const { return chartPuzzle_ ? &*chartPuzzle_ : nullptr; }
     void fillBlock(int block, const QString &text);
     void checkChart();
@@ -190,8 +186,6 @@ public:
     NamePrompt *namePrompt() const { return namePrompt_; }
     ResultsRecorder *resultsRecorder() const { return recorder_; }
     QLabel *resultsLine() const { return resultsLine_; }
-    QString resultsFolder() const override { return resultsFolder_; }
-    void startResults(const std::optional<QString> &folder) override;
     // "Komentář ke krokům": the sentence of each computation step in the notes box.
     void setCommenting(bool on) override;
     bool commenting() const override { return commenting_; }
@@ -212,33 +206,6 @@ public:
     QImage windowPicture(qreal scale);
     bool highContrast() const override { return highContrast_; }
     void setHighContrast(bool on) override;
-    bool fast() const override { return CheckBox1->isChecked(); }
-    void setFast(bool on) override;
-    int zoom() const override;
-    void setZoom(int percent) override;
-    int zoomThatFits() const override;
-    void zoomIn() override { scaledWindow().zoomIn(); }
-    void zoomOut() override { scaledWindow().zoomOut(); }
-    bool projectorView() const override;
-    void setProjectorView(bool on) override { scaledWindow().setProjectorView(on); }
-
-    // The rest of the view the classroom drives.
-    void pressStart(KeyAction startKey) override;
-    void pressStep(PresentationId p) override { stepButton(p)->click(); }
-    void showStart() override;
-    bool showsSomething() const override;
-    void showLocks(LessonFields locked) override;
-    void showLessonName(const QString &name) override;
-    void say(const QString &text) override;
-    QImage picture() override;
-    void focusWindow() override { setFocus(Qt::ShortcutFocusReason); }
-    void showKeys() override;
-    void showTrace() override;
-    void askForOwnNumbers() override;
-    QString askLessonToOpen() override;
-    std::optional<std::pair<QString, LessonFields>> askLessonToSave(LessonFields locked) override;
-    QString askHandoutPath() override;
-    void showError(const QString &title, const QString &text) override;
 
     // The window's own canvas, in client coordinates.
     Canvas &canvas() { return canvas_; }
@@ -281,6 +248,44 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The rest of the view the classroom drives (through ClassroomView).
+    const std::vector<int> &ownNumbers() const override { return computation.OwnNumbers; }
+    int count() const override { return TrackBar1->value(); }
+    std::vector<int> computationNumbers() const override;
+    QString faultHunted() const override;
+    void huntFault(const QString &key) override;
+    bool constructing() const override { return puzzle_.has_value(); }
+    bool fillingChart() const override { return chartPuzzle_.has_value(); }
+    QString resultsFolder() const override { return resultsFolder_; }
+    void startResults(const std::optional<QString> &folder) override;
+    bool fast() const override { return CheckBox1->isChecked(); }
+    void setFast(bool on) override;
+    int zoom() const override;
+    void setZoom(int percent) override;
+    int zoomThatFits() const override;
+    void zoomIn() override { scaledWindow().zoomIn(); }
+    void zoomOut() override { scaledWindow().zoomOut(); }
+    bool projectorView() const override;
+    void setProjectorView(bool on) override { scaledWindow().setProjectorView(on); }
+
+    // The rest of the view the classroom drives.
+    void pressStart(KeyAction startKey) override;
+    void pressStep(PresentationId p) override { stepButton(p)->click(); }
+    void showStart() override;
+    bool showsSomething() const override;
+    void showLocks(LessonFields locked) override;
+    void showLessonName(const QString &name) override;
+    void say(const QString &text) override;
+    QImage picture() override;
+    void focusWindow() override { setFocus(Qt::ShortcutFocusReason); }
+    void showKeys() override;
+    void showTrace() override;
+    void askForOwnNumbers() override;
+    QString askLessonToOpen() override;
+    std::optional<std::pair<QString, LessonFields>> askLessonToSave(LessonFields locked) override;
+    QString askHandoutPath() override;
+    void showError(const QString &title, const QString &text) override;
+
     void createControls(Scheduler &scheduler);
     FocusKind focusKind(QObject *watched) const;
     void addTaskMenu(QMenu &menu, const KeyBinding &binding, const KeyContext &context);
