@@ -38,13 +38,13 @@ namespace {
 HandoutResult failure(int code, const QString &line) { return HandoutResult{code, line}; }
 
 // The window on a virtual clock with the numbers of the request.
-struct Run
+struct HandoutRun
 {
     VirtualTime time;
     Random random;
     std::unique_ptr<HandoutWindow> form;
 
-    Run(const HandoutRequest &r, const HandoutWindowFactory &makeWindow)
+    HandoutRun(const HandoutRequest &r, const HandoutWindowFactory &makeWindow)
     {
         if (r.seed)
             random.seed(*r.seed);
@@ -64,7 +64,7 @@ struct Run
 
 // Every step of a run but the last, which only ends it: what each step
 // showed, as a page or a frame.
-template <typename Visit> void eachShowingStep(Run &run, Visit visit)
+template <typename Visit> void eachShowingStep(HandoutRun &run, Visit visit)
 {
     AnimatedComputation::State before = run.form->computationState();
     for (int step = 1; run.step(); ++step) {
@@ -224,7 +224,7 @@ private:
     HandoutScene scene_;
 };
 
-std::shared_ptr<const KeptScene> keep(const Run &run) { return std::make_shared<const KeptScene>(run.form->scene()); }
+std::shared_ptr<const KeptScene> keep(const HandoutRun &run) { return std::make_shared<const KeptScene>(run.form->scene()); }
 
 // One page of a sheet, painted in the window's coordinates (one unit a
 // pixel) from what it keeps.
@@ -258,13 +258,13 @@ QString searchTitle(Task task)
 }
 
 // The title of a sheet on a run, with the numbers it read.
-QString runTitle(const Run &run, Task task)
+QString runTitle(const HandoutRun &run, Task task)
 {
     return QStringLiteral("%1 · čísla %2").arg(searchTitle(task), numbersText(run.form->computationState(), run.n()));
 }
 
 // A page per step that changes the picture.
-Sheet stepSheet(Run &run, Task task)
+Sheet stepSheet(HandoutRun &run, Task task)
 {
     Sheet sheet;
     eachShowingStep(run, [&](const TraceRow &row) {
@@ -278,7 +278,7 @@ Sheet stepSheet(Run &run, Task task)
 // question and its answers; then, under "Řešení", a page after each of
 // those steps with the right answer, in the same order. Turning a page
 // never shows the answer to the question just asked.
-Sheet worksheet(Run &run, Task task)
+Sheet worksheet(HandoutRun &run, Task task)
 {
     Sheet sheet;
     sheet.forPupils = true;
@@ -308,7 +308,7 @@ Sheet worksheet(Run &run, Task task)
 // "Najdi chybu" on paper: the faulty program run on the request's numbers
 // and on numbers that show the fault, the question, and the solution on a
 // page of its own.
-Sheet faultWorksheet(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, Run &first)
+Sheet faultWorksheet(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, HandoutRun &first)
 {
     Sheet sheet;
     sheet.forPupils = true;
@@ -318,9 +318,9 @@ Sheet faultWorksheet(const HandoutRequest &request, const HandoutWindowFactory &
     HandoutRequest second = request;
     const std::optional<PreparedNumbers> shows = request.fault->reveals[size_t(request.program.task)];
     second.values = preparedNumbers(shows.value_or(PreparedNumbers::Mixed), n, request.program.task);
-    Run other(second, makeWindow);
+    HandoutRun other(second, makeWindow);
     int number = 0;
-    for (Run *run : {&first, &other}) {
+    for (HandoutRun *run : {&first, &other}) {
         while (run->step()) {
         }
         const AnimatedComputation::State s = run->form->computationState();
@@ -481,7 +481,7 @@ Sheet chartSheet(const HandoutRequest &request, int n)
     return sheet;
 }
 
-Sheet sheetFor(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, Run &run)
+Sheet sheetFor(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, HandoutRun &run)
 {
     if (request.construct == kConstructProgram)
         return puzzleSheet(request, run.n(), run.random);
@@ -543,7 +543,7 @@ bool paintSheet(QPdfWriter &pdf, const Sheet &sheet)
 
 HandoutResult writePdf(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, QByteArray &bytes)
 {
-    Run run(request, makeWindow);
+    HandoutRun run(request, makeWindow);
     const Sheet sheet = sheetFor(request, makeWindow, run);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -644,7 +644,7 @@ int writeToBuffer(GifFileType *gif, const GifByteType *data, int length)
 
 HandoutResult writeGif(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, QByteArray &bytes)
 {
-    Run run(request, makeWindow);
+    HandoutRun run(request, makeWindow);
     std::vector<QImage> frames;
     eachShowingStep(run, [&](const TraceRow &row) {
         frames.push_back(gifColours(stepPicture(run.form->scene(), row, request.zoom / 100.0)));
@@ -696,7 +696,7 @@ HandoutResult writeGif(const HandoutRequest &request, const HandoutWindowFactory
 // the same questions in both.
 HandoutResult writeHtml(const HandoutRequest &request, const HandoutWindowFactory &makeWindow, QByteArray &bytes)
 {
-    Run run(request, makeWindow);
+    HandoutRun run(request, makeWindow);
     WebHandout page;
     page.predict = request.predict;
     AnimatedComputation::State before = run.form->computationState();
@@ -740,7 +740,7 @@ HandoutResult save(const QString &path, const QByteArray &bytes)
 
 HandoutResult writePng(const HandoutRequest &request, const HandoutWindowFactory &makeWindow)
 {
-    Run run(request, makeWindow);
+    HandoutRun run(request, makeWindow);
     int taken = 0;
     while ((!request.step || taken < *request.step) && run.step())
         ++taken;
