@@ -113,12 +113,9 @@ public:
     std::vector<Presentation *> presentationList();
     Lesson lesson{*this, presentationList(), computation};
 
-    // The teacher's side: keys and menu, lessons and their locks, handouts;
-    // and the window as the classroom sees it.
+    // The teacher's side: keys and menu, lessons and their locks, handouts.
     Classroom &classroom() { return *classroom_; }
     const Classroom &classroom() const { return *classroom_; }
-    ClassroomView &classroomView() { return *this; }
-    const ClassroomView &classroomView() const { return *this; }
 
     // From now on every computation runs on these numbers (2 … 10 of them,
     // 0 … 99); the track bar is set to their count.
