@@ -1,8 +1,11 @@
-// Start-up to the first painted frame: "ours" runs the program's window,
-// "bare" the baseline. Prints milliseconds from main() and the peak memory.
+// Start-up to the first painted frame: "ours" runs the program's window in
+// Czech as the program starts it, "ours-sk" and "ours-en" in Slovak and
+// English, "bare" the baseline. Prints milliseconds from main() and the
+// peak memory.
 
 #include "bare_window.h"
 #include "common.h"
+#include "language/language.h"
 #include "main/unit1.h"
 #include "platform/fonts.h"
 #include "platform/realtime.h"
@@ -43,8 +46,12 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer clock;
     clock.start();
-    const bool ours = argc > 1 && std::strcmp(argv[1], "ours") == 0;
+    const bool ours = argc > 1 && std::strncmp(argv[1], "ours", 4) == 0;
     QApplication app(argc, argv);
+    if (ours)
+        useLanguage(std::strcmp(argv[1], "ours-sk") == 0   ? Language::Slovak
+                        : std::strcmp(argv[1], "ours-en") == 0 ? Language::English
+                                                               : Language::Czech);
     FirstPaint paint(clock);
     std::unique_ptr<RealTimeDriver> timers;
     std::unique_ptr<Random> random;

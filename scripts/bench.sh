@@ -21,11 +21,14 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 runs=15
-: >/tmp/hm-startup-ours; : >/tmp/hm-startup-bare
+: >/tmp/hm-startup-ours; : >/tmp/hm-startup-bare; : >/tmp/hm-startup-ours-sk; : >/tmp/hm-startup-ours-en
 for _ in $(seq $runs); do
     "$bin/bench_startup" ours 2>/dev/null >>/tmp/hm-startup-ours
     "$bin/bench_startup" bare 2>/dev/null >>/tmp/hm-startup-bare
+    "$bin/bench_startup" ours-sk 2>/dev/null >>/tmp/hm-startup-ours-sk
+    "$bin/bench_startup" ours-en 2>/dev/null >>/tmp/hm-startup-ours-en
 done
+sk_ms=$(cut -d' ' -f1 /tmp/hm-startup-ours-sk | median); en_ms=$(cut -d' ' -f1 /tmp/hm-startup-ours-en | median)
 ours_ms=$(cut -d' ' -f1 /tmp/hm-startup-ours | median); bare_ms=$(cut -d' ' -f1 /tmp/hm-startup-bare | median)
 ours_kb=$(cut -d' ' -f2 /tmp/hm-startup-ours | median); bare_kb=$(cut -d' ' -f2 /tmp/hm-startup-bare | median)
 
@@ -87,6 +90,8 @@ cat <<TABLE
 |---|---|---|---|---|
 | start-up to first paint (median of $runs) | $ours_ms ms | $bare_ms ms | $(ratio "$ours_ms" "$bare_ms") | ≤ 1.2 |
 | peak memory at first paint | $ours_kb kB | $bare_kb kB | $(ratio "$ours_kb" "$bare_kb") | ≤ 1.2 |
+| start-up in Slovak (median of $runs) | $sk_ms ms | in Czech: $ours_ms ms | $(ratio "$sk_ms" "$ours_ms") | ≤ 1.05 |
+| start-up in English (median of $runs) | $en_ms ms | in Czech: $ours_ms ms | $(ratio "$en_ms" "$ours_ms") | ≤ 1.05 |
 | one computation step with its repaint (median) | $step ms | filling the 490 × 572 image: $fill ms | | ≤ 0.5 ms |
 | CPU over $idle s idle (median of 3) | $ours_cpu s | $bare_cpu s | $(ratio "$ours_cpu" "$bare_cpu") | ≤ 1.05 |
 | a full n = 10 computation in virtual time (median) | $run ms | | | ≤ 4 ms |

@@ -108,7 +108,7 @@ cp "$cross/hledani-maxima.exe" "$dist/"
 # need no window; the Vista style: the look of Windows' own controls.
 cp "$qt/plugins/platforms/qwindows.dll" "$qt/plugins/platforms/qoffscreen.dll" "$dist/plugins/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dist/plugins/styles/"
-cp /usr/share/qt6/translations/qtbase_cs.qm "$dist/translations/"
+cp /usr/share/qt6/translations/qtbase_cs.qm /usr/share/qt6/translations/qtbase_sk.qm "$dist/translations/"
 printf '[Paths]\r\nPrefix=.\r\nPlugins=plugins\r\nTranslations=translations\r\n' > "$dist/qt.conf"
 
 runtime_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
@@ -159,7 +159,7 @@ Where the source code of what this folder ships comes from
 Qt $qt_debian_version: Debian's source package qt6-base $qt_debian_version
   (apt-get source qt6-base=$qt_debian_version; https://snapshot.debian.org/package/qt6-base/$qt_debian_version/),
   built by scripts/windows/build-qt.sh of this program's sources.
-Qt's Czech translations: Debian's package qt6-translations-l10n $(dpkg-query -W -f='${Version}' qt6-translations-l10n).
+Qt's Czech and Slovak translations: Debian's package qt6-translations-l10n $(dpkg-query -W -f='${Version}' qt6-translations-l10n).
 giflib $gif_debian_version: Debian's source package giflib $gif_debian_version, built by scripts/windows/build-giflib.sh.
 MinGW-w64 runtime (libstdc++-6.dll, libgcc_s_seh-1.dll, libwinpthread-1.dll): Debian's source packages
   gcc-mingw-w64 $(dpkg-query -W -f='${Version}' gcc-mingw-w64-base) and mingw-w64 $(dpkg-query -W -f='${Version}' mingw-w64-common).

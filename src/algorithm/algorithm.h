@@ -23,7 +23,7 @@ struct PointInfo
 {
     Point point;
     const char *key;  // in lesson files
-    const char *name; // in Czech, for screen readers and the comparison
+    const char *name; // for screen readers and the comparison; pointName() translates it
     int choices;
     int line;         // the listing line it stands on
     int block;        // the chart block it stands in
@@ -31,12 +31,12 @@ struct PointInfo
 };
 
 inline constexpr std::array<PointInfo, 6> kPoints{{
-    {Point::Comparison, "compare", "Porovnání", 4, 9, 7, true},
-    {Point::First, "first", "První hodnota", 3, 6, 3, true},
-    {Point::Loop, "loop", "Cyklus", 3, 7, 6, true},
-    {Point::Renewal, "renew", "Nová hodnota", 2, 10, 8, true},
-    {Point::Output, "output", "Výpis", 3, 12, 10, true},
-    {Point::Reset, "reset", "Začátek těla cyklu", 2, 8, 6, false},
+    {Point::Comparison, "compare", QT_TRANSLATE_NOOP("Point", "Porovnání"), 4, 9, 7, true},
+    {Point::First, "first", QT_TRANSLATE_NOOP("Point", "První hodnota"), 3, 6, 3, true},
+    {Point::Loop, "loop", QT_TRANSLATE_NOOP("Point", "Cyklus"), 3, 7, 6, true},
+    {Point::Renewal, "renew", QT_TRANSLATE_NOOP("Point", "Nová hodnota"), 2, 10, 8, true},
+    {Point::Output, "output", QT_TRANSLATE_NOOP("Point", "Výpis"), 3, 12, 10, true},
+    {Point::Reset, "reset", QT_TRANSLATE_NOOP("Point", "Začátek těla cyklu"), 2, 8, 6, false},
 }};
 
 inline constexpr int kPointCount = int(kPoints.size());
@@ -133,3 +133,5 @@ struct Algorithm
 
 // A point by its key.
 std::optional<Point> pointFromKey(QStringView key);
+// Its name in the language spoken now: "Porovnání", "První hodnota" …
+QString pointName(Point p);

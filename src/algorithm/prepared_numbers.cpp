@@ -1,5 +1,7 @@
 #include "algorithm/prepared_numbers.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -7,13 +9,19 @@ QString preparedNumbersName(PreparedNumbers kind, Task task)
 {
     const bool smallest = taskInfo(task).smallest;
     switch (kind) {
-    case PreparedNumbers::LargestFirst: return smallest ? QStringLiteral("Nejmenší na začátku") : QStringLiteral("Největší na začátku");
-    case PreparedNumbers::LargestLast: return smallest ? QStringLiteral("Nejmenší na konci") : QStringLiteral("Největší na konci");
-    case PreparedNumbers::AllEqual: return QStringLiteral("Všechna stejná");
-    case PreparedNumbers::TwoEqualLargest: return smallest ? QStringLiteral("Dvě stejná nejmenší") : QStringLiteral("Dvě stejná největší");
-    case PreparedNumbers::Ascending: return QStringLiteral("Vzestupně");
-    case PreparedNumbers::Descending: return QStringLiteral("Sestupně");
-    case PreparedNumbers::Mixed: return QStringLiteral("Zamíchaná");
+    case PreparedNumbers::LargestFirst:
+        return smallest ? QCoreApplication::translate("PreparedNumbers", "Nejmenší na začátku")
+                        : QCoreApplication::translate("PreparedNumbers", "Největší na začátku");
+    case PreparedNumbers::LargestLast:
+        return smallest ? QCoreApplication::translate("PreparedNumbers", "Nejmenší na konci")
+                        : QCoreApplication::translate("PreparedNumbers", "Největší na konci");
+    case PreparedNumbers::AllEqual: return QCoreApplication::translate("PreparedNumbers", "Všechna stejná");
+    case PreparedNumbers::TwoEqualLargest:
+        return smallest ? QCoreApplication::translate("PreparedNumbers", "Dvě stejná nejmenší")
+                        : QCoreApplication::translate("PreparedNumbers", "Dvě stejná největší");
+    case PreparedNumbers::Ascending: return QCoreApplication::translate("PreparedNumbers", "Vzestupně");
+    case PreparedNumbers::Descending: return QCoreApplication::translate("PreparedNumbers", "Sestupně");
+    case PreparedNumbers::Mixed: return QCoreApplication::translate("PreparedNumbers", "Zamíchaná");
     }
     return {};
 }

@@ -18,7 +18,8 @@ inline constexpr PreparedNumbers kAllPreparedNumbers[] = {
     PreparedNumbers::LargestFirst,    PreparedNumbers::LargestLast, PreparedNumbers::AllEqual,
     PreparedNumbers::TwoEqualLargest, PreparedNumbers::Ascending,   PreparedNumbers::Descending};
 
-// Its Czech name, as the "Vlastní čísla" dialog lists it for the task.
+// Its name in the language spoken now, as the "Vlastní čísla" dialog lists
+// it for the task.
 QString preparedNumbersName(PreparedNumbers kind, Task task = Task::Maximum);
 
 // n numbers (2 … 10) of that kind for the task, from 0 … 99.

@@ -1,5 +1,7 @@
 #include "algorithm/program_text.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <unordered_map>
 
@@ -40,12 +42,7 @@ Texts makeTexts(const Algorithm &a)
     ProgramWords &w = t.words;
     w.kept = kept;
     w.comparison = QStringLiteral("p[i] %1 %2").arg(sign, kept);
-    const bool greater = r == Relation::Greater || r == Relation::GreaterOrEqual;
-    const bool strict = r == Relation::Greater || r == Relation::Less;
-    w.beats = greater ? QStringLiteral("větší") : QStringLiteral("menší");
-    if (!strict)
-        w.beats += QStringLiteral(" nebo rovno");
-    w.than = strict ? QStringLiteral("než") : QString();
+    w.relation = r;
     w.renewal = choiceText(a.task, Point::Renewal, a.choice(Point::Renewal));
     w.result = choiceText(a.task, Point::Output, a.choice(Point::Output));
 
@@ -71,7 +68,6 @@ Texts makeTexts(const Algorithm &a)
     // diamond.
     c.decision = sign.size() == 1 ? QStringLiteral("p[i] %1%2 ").arg(sign, kept) : QStringLiteral("p[i]%1%2 ").arg(sign, kept);
     c.renew = QStringLiteral(" %1 := %2").arg(kept, w.renewal);
-    c.output = QStringLiteral("vypiš %1.").arg(w.result);
     if (position) {
         // The position is set on the line under the value it belongs to.
         c.firstMore = QStringLiteral(" k := 1");
@@ -85,6 +81,7 @@ Texts makeTexts(const Algorithm &a)
 // Made once per program: every step of the computation draws the chart and
 // the listing. The programs are a fixed, small set, so the cache is bounded;
 // its nodes stay where they are, so the references handed out stay good.
+// It keeps no translated text: a change of language needs nothing of it.
 const Texts &textsOf(const Algorithm &a)
 {
     static std::unordered_map<int, Texts> cache;
@@ -171,6 +168,8 @@ ProgramChanges changesOf(const Algorithm &a)
 
 const ProgramWords &programWords(const Algorithm &a) { return textsOf(a).words; }
 
+QString pointName(Point p) { return QCoreApplication::translate("Point", pointInfo(p).name); }
+
 QString loopBounds(const Algorithm &a, int n)
 {
     return QString::number(a.loopFrom()) + QStringLiteral(" to ") + QString::number(a.loopTo(n));
@@ -201,7 +200,10 @@ QString programLine(const Algorithm &a, int k, int n)
 
 ChartTexts chartTexts(const Algorithm &a, int n)
 {
-    ChartTexts t = textsOf(a).chart;
+    const Texts &texts = textsOf(a);
+    ChartTexts t = texts.chart;
     t.loopStart = withBounds(QLatin1StringView("i := "), a, n, QLatin1StringView(" do"));
+    //: fixed: 65 px, inside the output block; %1 is max, min, k, p[n] or i
+    t.output = QCoreApplication::translate("Flowchart", "vypiš %1.").arg(texts.words.result);
     return t;
 }

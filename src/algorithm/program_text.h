@@ -10,13 +10,14 @@
 // lines, the chart's texts, and the words of the trace, the narration and
 // the questions.
 
-// The words the sentences about a program use.
+// The words the sentences about a program use: names, formulas and the
+// comparison, the same in every language. A sentence that depends on the
+// comparison is chosen whole by its relation.
 struct ProgramWords
 {
     QString kept;       // "max" / "min"
     QString comparison; // "p[i] > max", "p[i] >= max" …, as the listing writes it
-    QString beats;      // "větší", "větší nebo rovno", "menší" …: what the comparison asks
-    QString than;       // "než" after a strict comparison's word, "" after the others
+    Relation relation = Relation::Greater; // what the comparison asks
     QString renewal;    // "p[i]" or "i": what the branch keeps
     QString result;     // "max", "k", "p[n]", "i": the variable the program writes
 };
@@ -56,8 +57,10 @@ struct ChartTexts
     QString decision;   // block 7
     QString renew;      // block 8: " max := p[i]"
     QString renewMore;  // block 8's line below: " k := i"
-    QString output;     // block 10: "vypiš max."
+    QString output;     // block 10: "vypiš max.", in the language spoken now
 };
+// Made afresh at every call, so that a chart drawn after a change of
+// language speaks the new one.
 ChartTexts chartTexts(const Algorithm &a, int n);
 // The loop's bounds as the chart and the listing write them: "2 to 7".
 QString loopBounds(const Algorithm &a, int n);

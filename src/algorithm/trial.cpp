@@ -3,13 +3,15 @@
 #include "algorithm/interpreter.h"
 #include "algorithm/program_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
 
 QString trialLine(const TrialRow &row)
 {
-    return QStringLiteral("%1: má vypsat %2, vypíše %3 %4")
+    //: %1 the numbers' name, %2 what the right program writes, %3 what the program tried writes, %4 ✓ or ✗
+    return QCoreApplication::translate("Trial", "%1: má vypsat %2, vypíše %3 %4")
         .arg(row.name)
         .arg(row.right)
         .arg(row.tried)
@@ -27,7 +29,7 @@ std::vector<TrialRow> tryAgainstRight(const Algorithm &program, int n, const std
     for (PreparedNumbers kind : kTrialNumbers)
         add(preparedNumbersName(kind, program.task), preparedNumbers(kind, n, program.task));
     if (!current.empty())
-        add(QStringLiteral("Současná čísla"),
+        add(QCoreApplication::translate("Trial", "Současná čísla"),
             std::vector<int>(current.begin(), current.begin() + std::min<std::ptrdiff_t>(std::ssize(current), n)));
     return rows;
 }
@@ -42,18 +44,22 @@ constexpr auto kMixed = PreparedNumbers::Mixed;
 // Revealed for max, min, index, min-index.
 const std::vector<Fault> kFaults{
     {"compare-ge", Point::Comparison, 1, {std::nullopt, std::nullopt, kTwoEqual, kTwoEqual},
-     "Neostré porovnání vezme i číslo rovné tomu, které už program má: ze stejných čísel pak najde pozici "
-     "posledního místo prvního. Hodnotu to nezmění, pozici ano."},
+     QT_TRANSLATE_NOOP("Fault", "Neostré porovnání vezme i číslo rovné tomu, které už program má: ze stejných čísel "
+                                "pak najde pozici posledního místo prvního. Hodnotu to nezmění, pozici ano.")},
     {"start-zero", Point::First, 1, {kFirst, kFirst, kFirst, kLast},
-     "Začít nulou místo prvního čísla: cyklus začíná až od p[2], takže p[1] program vůbec neporovná. Při "
-     "hledání minima je navíc nula menší nebo rovna každému číslu od 0 do 99 a žádné ji nenahradí."},
+     QT_TRANSLATE_NOOP("Fault", "Začít nulou místo prvního čísla: cyklus začíná až od p[2], takže p[1] program vůbec "
+                                "neporovná. Při hledání minima je navíc nula menší nebo rovna každému číslu od 0 do "
+                                "99 a žádné ji nenahradí.")},
     {"loop-short", Point::Loop, 2, {kLast, kLast, kLast, kLast},
-     "Cyklus do n - 1 skončí o krok dřív: poslední číslo p[n] program vůbec neporovná."},
+     QT_TRANSLATE_NOOP("Fault", "Cyklus do n - 1 skončí o krok dřív: poslední číslo p[n] program vůbec neporovná.")},
     {"keep-index", Point::Renewal, 1, {kMixed, kMixed, kMixed, kMixed},
-     "Příkaz %1 := i uloží do %1 pozici místo čísla; další čísla se pak porovnávají s pozicí."},
+     //: %1 the variable kept, max or min
+     QT_TRANSLATE_NOOP("Fault", "Příkaz %1 := i uloží do %1 pozici místo čísla; další čísla se pak porovnávají s "
+                                "pozicí.")},
     {"start-in-loop", Point::Reset, 1, {kMixed, kMixed, kMixed, kMixed},
-     "Příkaz %1 := p[1] na začátku cyklu v každém kroku zapomene, co program už našel: porovnává se pak jen "
-     "s prvním číslem."},
+     //: %1 the variable kept, max or min
+     QT_TRANSLATE_NOOP("Fault", "Příkaz %1 := p[1] na začátku cyklu v každém kroku zapomene, co program už našel: "
+                                "porovnává se pak jen s prvním číslem.")},
 };
 
 const Fault *faultFromKey(QStringView key)
@@ -89,6 +95,6 @@ QString faultWhy(const Fault &fault, Task task)
 {
     // Not every reason names the variable; arg() on one that does not would
     // warn of a missing argument.
-    const QString why = QString::fromUtf8(fault.why);
+    const QString why = QCoreApplication::translate("Fault", fault.why);
     return why.contains(QLatin1String("%1")) ? why.arg(programWords(Algorithm::of(task)).kept) : why;
 }

@@ -21,7 +21,7 @@ inline constexpr PreparedNumbers kTrialNumbers[] = {
 
 struct TrialRow
 {
-    QString name;             // "Největší na konci", "Současná čísla"
+    QString name;             // "Největší na konci", "Současná čísla", in the language spoken when tried
     std::vector<int> numbers; // p[1] … p[n]
     int right = 0;            // what the right program writes
     int tried = 0;            // what the program tried writes
@@ -45,7 +45,7 @@ struct Fault
     // Per task (in kTasks' order): numbers that show it from 5 numbers on,
     // or none where no numbers of 0 … 99 show it: harmless there.
     std::array<std::optional<PreparedNumbers>, kTasks.size()> reveals;
-    const char *why;         // in Czech; %1 the variable kept ("max", "min")
+    const char *why;         // faultWhy() translates it; %1 the variable kept ("max", "min")
 };
 
 extern const std::vector<Fault> kFaults;
@@ -57,5 +57,5 @@ QString faultKeysText();
 Algorithm withFault(Task task, const Fault &fault);
 // The faults that some trial set of n numbers shows in the task's program.
 std::vector<const Fault *> faultsShownFor(Task task, int n);
-// The fault's sentence for the task.
+// The fault's sentence for the task, in the language spoken now.
 QString faultWhy(const Fault &fault, Task task);

@@ -4,26 +4,26 @@
 #include "platform/side_panel.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 ChangePanel::ChangePanel(QWidget *parent) : QFrame(parent)
 {
-    QVBoxLayout *layout = setUpSidePanel(this, QStringLiteral("Změnit program"));
+    QVBoxLayout *layout = setUpSidePanel(this, QString(), &title_);
     // The notes box's width is narrow for "Porovnat se správným": thin margins.
     layout->setContentsMargins(4, 6, 4, 6);
     layout->setSpacing(3);
-    auto *hint = new QLabel(QStringLiteral("Vyberte jinou možnost, nebo klepněte na řádek programu."), this);
-    hint->setWordWrap(true);
-    layout->addWidget(hint);
+    hint_ = new QLabel(this);
+    hint_->setWordWrap(true);
+    layout->addWidget(hint_);
     for (const PointInfo &point : kPoints) {
         if (!point.offered)
             continue;
-        auto *label = new QLabel(QString::fromUtf8(point.name), this);
+        auto *label = new QLabel(this);
         auto *box = new QComboBox(this);
         label->setBuddy(box);
-        box->setAccessibleName(QString::fromUtf8(point.name));
         connect(box, &QComboBox::currentIndexChanged, this, [this, point](int index) {
             if (!showing_ && index >= 0 && onChoose)
                 onChoose(point.point, index);
@@ -34,7 +34,7 @@ ChangePanel::ChangePanel(QWidget *parent) : QFrame(parent)
         boxes_[size_t(point.point)] = box;
     }
     layout->addSpacing(6);
-    compare_ = new QPushButton(QStringLiteral("Porovnat se správným"), this);
+    compare_ = new QPushButton(this);
     compare_->setAutoDefault(false);
     compare_->setStyleSheet(QStringLiteral("padding: 3px 2px;"));
     connect(compare_, &QPushButton::clicked, this, [this] {
@@ -42,7 +42,7 @@ ChangePanel::ChangePanel(QWidget *parent) : QFrame(parent)
             onCompare();
     });
     layout->addWidget(compare_);
-    reset_ = new QPushButton(QStringLiteral("Správný program"), this);
+    reset_ = new QPushButton(this);
     reset_->setAutoDefault(false);
     connect(reset_, &QPushButton::clicked, this, [this] {
         if (onReset)
@@ -50,11 +50,38 @@ ChangePanel::ChangePanel(QWidget *parent) : QFrame(parent)
     });
     layout->addWidget(reset_);
     layout->addStretch();
+    retranslate();
     hide();
+}
+
+void ChangePanel::retranslate()
+{
+    //: fixed: 123 px, bold
+    setSidePanelTitle(this, title_, tr("Změnit program"));
+    hint_->setText(tr("Vyberte jinou možnost, nebo klepněte na řádek programu."));
+    for (const PointInfo &point : kPoints) {
+        if (!point.offered)
+            continue;
+        labels_[size_t(point.point)]->setText(pointName(point.point));
+        boxes_[size_t(point.point)]->setAccessibleName(pointName(point.point));
+    }
+    //: fixed: 121 px
+    compare_->setText(tr("Porovnat se správným"));
+    //: fixed: 121 px
+    reset_->setText(tr("Správný program"));
+    markChanges();
+}
+
+void ChangePanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QFrame::changeEvent(event);
 }
 
 void ChangePanel::showProgram(const Algorithm &program)
 {
+    program_ = program;
     showing_ = true;
     for (const PointInfo &point : kPoints) {
         QComboBox *box = boxes_[size_t(point.point)];
@@ -64,14 +91,24 @@ void ChangePanel::showProgram(const Algorithm &program)
         for (int c = 0; c < point.choices; ++c)
             box->addItem(choiceText(program.task, point.point, c));
         box->setCurrentIndex(program.choice(point.point));
-        const bool changed = program.changed(point.point);
+    }
+    markChanges();
+    reset_->setEnabled(program.changed());
+    showing_ = false;
+}
+
+void ChangePanel::markChanges()
+{
+    for (const PointInfo &point : kPoints) {
+        QComboBox *box = boxes_[size_t(point.point)];
+        if (!box)
+            continue;
+        const bool changed = program_.changed(point.point);
         // Marked in bold for the class, and in words for a screen reader.
         QFont font = labels_[size_t(point.point)]->font();
         font.setBold(changed);
         labels_[size_t(point.point)]->setFont(font);
         box->setFont(font);
-        box->setAccessibleDescription(changed ? QStringLiteral("změněno") : QString());
+        box->setAccessibleDescription(changed ? tr("změněno") : QString());
     }
-    reset_->setEnabled(program.changed());
-    showing_ = false;
 }

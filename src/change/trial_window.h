@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -21,17 +22,39 @@ class TrialWindow : public QWidget
 public:
     explicit TrialWindow(QWidget *parent = nullptr);
 
-    // The rows for the program (its changes named above the table).
+    // The program tried on the trial sets of n numbers and on the current
+    // numbers (tryAgainstRight); tried again after a change of language,
+    // so that the sets' names are in it too.
+    void showTrial(const Algorithm &program, int n, const std::vector<int> &current = {});
+    // The rows for the program as they were made (its changes named above
+    // the table); their names stay as given.
     void setTrial(const Algorithm &program, const std::vector<TrialRow> &rows);
     QTableWidget *table() const { return table_; }
+    QLabel *summaryLabel() const { return summary_; }
+    QLabel *hintLabel() const { return hint_; }
 
     // A double-click or Enter on a row: run the program on its numbers.
     std::function<void(const std::vector<int> &numbers)> onRun;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // What the rows are made from, where showTrial made them.
+    struct Trial
+    {
+        int n = 0;
+        std::vector<int> current;
+    };
+
+    void retranslate();
+    void fillTable();
     void run(int row);
 
     QLabel *summary_;
     QTableWidget *table_;
+    QLabel *hint_;
+    std::optional<Algorithm> program_; // none until a trial is shown
+    std::optional<Trial> trial_;
     std::vector<TrialRow> rows_;
 };

@@ -85,6 +85,8 @@ void Classroom::perform(KeyAction action)
     case KeyAction::ClassResults:
         view_.showClassResults();
         break;
+    case KeyAction::Language: // a submenu: its items choose
+        break;
     case KeyAction::NextTask:
         view_.setTask(nextTask(view_.task()));
         break;
@@ -221,6 +223,17 @@ void Classroom::applyLesson(const LessonSettings &s)
     locked_ = s.locked;
     view_.showLocks(locked_);
     view_.startResults(s.results);
+    // A lesson without a language leaves the one spoken now.
+    if (s.language) {
+        language_ = s.language;
+        view_.setLanguage(*s.language);
+    }
+}
+
+void Classroom::chooseLanguage(Language language)
+{
+    language_ = language;
+    view_.setLanguage(language);
 }
 
 LessonSettings Classroom::lessonSettings(LessonFields locked) const
@@ -251,6 +264,7 @@ LessonSettings Classroom::lessonSettings(LessonFields locked) const
         s.construct = QString(kConstructChart);
     s.distractors = puzzleDistractors_;
     s.emptyBlocks = emptyBlocks_;
+    s.language = language_;
     s.locked = locked;
     return s;
 }
@@ -286,7 +300,7 @@ void Classroom::askToOpenLesson()
     if (path.isEmpty())
         return;
     if (const QString error = openLesson(path); !error.isEmpty())
-        view_.showError(QStringLiteral("Otevřít lekci"), error);
+        view_.showError(tr("Otevřít lekci"), error);
 }
 
 void Classroom::askToSaveLesson()
@@ -298,7 +312,7 @@ void Classroom::askToSaveLesson()
     if (QFileInfo(path).suffix().compare(kLessonSuffix, Qt::CaseInsensitive) != 0)
         path += QLatin1Char('.') + kLessonSuffix;
     if (const QString error = saveLesson(path, asked->second); !error.isEmpty())
-        view_.showError(QStringLiteral("Uložit lekci"), error);
+        view_.showError(tr("Uložit lekci"), error);
 }
 
 std::vector<int> Classroom::currentNumbers() const
@@ -313,14 +327,14 @@ QString Classroom::saveHandout(const QString &path)
     case HandoutKind::Png:
         return writePngAtomically(path, view_.picture());
     case HandoutKind::Unknown:
-        return QStringLiteral("Neznámá přípona; umím .png, .pdf, .gif a .html.");
+        return tr("Neznámá přípona; umím .png, .pdf, .gif a .html.");
     case HandoutKind::Pdf:
     case HandoutKind::Gif:
     case HandoutKind::Html:
         break;
     }
     if (!writeRunHandout)
-        return QStringLiteral("Podklady z výpočtu tu nelze vytvořit.");
+        return tr("Podklady z výpočtu tu nelze vytvořit.");
     // While the class predicts, the pages are a worksheet.
     return writeRunHandout(path, currentNumbers(), prediction_.on());
 }
@@ -331,5 +345,5 @@ void Classroom::askWhereToSave()
     if (path.isEmpty())
         return;
     if (const QString error = saveHandout(path); !error.isEmpty())
-        view_.showError(QStringLiteral("Uložit podklady"), error);
+        view_.showError(tr("Uložit podklady"), error);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "classroom/classroom_view.h"
 #include "classroom/key_table.h"
 #include "classroom/keys.h"
@@ -23,6 +25,8 @@ class Random;
 // view shows and asks.
 class Classroom
 {
+    Q_DECLARE_TR_FUNCTIONS(Classroom)
+
 public:
     Classroom(ClassroomView &view, Lesson &lesson, Prediction &prediction, Random &random);
 
@@ -52,6 +56,9 @@ public:
     // The open lesson's name, shown in the title; empty: none open.
     void setLessonName(const QString &name);
     QString lessonName() const { return lessonName_; }
+    // The language chosen in the menu: the program speaks it, and a lesson
+    // saved now names it.
+    void chooseLanguage(Language language);
     // What a lesson sets for the puzzles: the distractors among the lines
     // and the chart's empty blocks.
     int puzzleDistractors() const { return puzzleDistractors_; }
@@ -81,6 +88,9 @@ private:
     LessonFields locked_;
     QString lessonName_;
     std::optional<std::uint64_t> seed_; // the lesson's or the command line's
+    // Chosen by a lesson, the command line or the menu; a language that only
+    // came from the system is not the lesson's and is not saved in it.
+    std::optional<Language> language_;
     int startCount_;                    // n as the window started
     int puzzleDistractors_ = 2;
     std::vector<int> emptyBlocks_ = defaultEmptyBlocks();

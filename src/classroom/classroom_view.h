@@ -2,6 +2,7 @@
 
 #include "algorithm/algorithm.h"
 #include "classroom/keys.h"
+#include "language/language.h"
 #include "lessons/lesson_settings.h"
 #include "stage/presentation.h"
 #include "tasks/task.h"
@@ -48,6 +49,8 @@ public:
     virtual void setFast(bool on) = 0;
     virtual bool highContrast() const = 0;
     virtual void setHighContrast(bool on) = 0;
+    // The language the program speaks (its catalogues installed).
+    virtual void setLanguage(Language language) = 0;
     virtual bool commenting() const = 0;
     virtual void setCommenting(bool on) = 0;
     virtual bool changing() const = 0;

@@ -5,8 +5,8 @@
 
 class QTextBrowser;
 
-// "Příručka": the Czech guide for teachers inside the program, with its
-// pictures, as the docs hold it (built in, so that it is there offline and
+// "Příručka": the guide for teachers inside the program, in the language
+// the program speaks, with its pictures, as the docs hold it (built in, so that it is there offline and
 // in every package).
 class GuideWindow : public QWidget
 {
@@ -15,10 +15,16 @@ class GuideWindow : public QWidget
 public:
     explicit GuideWindow(QWidget *parent = nullptr);
 
-    // Where the guide is kept among the program's resources.
+    // Where the guide in the current language is kept among the program's
+    // resources.
     static QUrl guideUrl();
     QTextBrowser *browser() const { return browser_; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
+
     QTextBrowser *browser_;
 };

@@ -4,6 +4,7 @@
 #include "lessons/lesson_settings.h"
 #include "tasks/task.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <vector>
@@ -62,6 +63,8 @@ struct KeyBinding
 
     // The task's item is a submenu of the three tasks, one checked.
     bool isTaskMenu() const { return action == KeyAction::NextTask; }
+    // The language's item is a submenu of the languages.
+    bool isLanguageMenu() const { return action == KeyAction::Language; }
     bool inMenu() const { return !menuText.isEmpty(); }
     bool lockedIn(const KeyContext &c) const
     {
@@ -74,7 +77,7 @@ struct KeyBinding
     QString menuTextIn(const KeyContext &c) const { return alt && alt(c) ? menuTextAlt : menuText; }
 };
 
-// In the order of the "Klávesy" window.
+// In the order of the "Klávesy" window, in the language the program speaks.
 const std::vector<KeyBinding> &keyBindings();
 
 // The menu's items, in its order.
@@ -84,4 +87,4 @@ std::vector<const KeyBinding *> menuBindings();
 const KeyBinding &bindingOf(KeyAction action);
 
 // The tooltip of what an open lesson locks.
-inline QString lockedText() { return QStringLiteral("Zamčeno v lekci"); }
+inline QString lockedText() { return QCoreApplication::translate("KeyTable", "Zamčeno v lekci"); }

@@ -39,6 +39,7 @@ enum class KeyAction {
     FillChart,         // the menu only: pupils fill the chart's empty blocks
     StepComment,       // V: each step's sentence in the notes box
     ClassResults,      // Ctrl+R: the class's results in a lab
+    Language,          // the menu only: the language the program speaks
 };
 
 // The kind of control that has the keyboard focus.

@@ -6,7 +6,9 @@
 
 #include <QPointer>
 
+class QDialogButtonBox;
 class QPushButton;
+class QTableWidget;
 
 // "Klávesy": a small window listing the keys, opened with F1, and the way
 // to the guide for teachers ("Příručka").
@@ -21,11 +23,17 @@ public:
     GuideWindow *guide() const { return guide_; }
 
     // The rows of the list: the key and what it does.
-    static const std::vector<std::pair<QString, QString>> &rows();
+    static std::vector<std::pair<QString, QString>> rows();
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();
     void showGuide();
 
+    QTableWidget *table_;
+    QDialogButtonBox *buttons_;
     QPushButton *guideButton_;
     QPointer<GuideWindow> guide_;
 };

@@ -13,6 +13,7 @@ void Lesson::start(PresentationId p)
     if (onStarted)
         onStarted(p);
     presentation(p).start();
+    started_ = presentation(p).snapshot();
     current_ = p;
     paused_ = false;
     history_.forget(p);
@@ -63,12 +64,19 @@ void Lesson::step(PresentationId p)
         changed();
         return;
     }
-    Presentation &shown = presentation(p);
+    runStep(presentation(p));
+    changed();
+}
+
+void Lesson::runStep(Presentation &shown)
+{
+    const PresentationId p = shown.id();
     const bool traced = &shown == &traced_;
     const AnimatedComputation::State before = traced_.state();
     const bool sameHistory = history_.presentation() == p;
+    const Random randomBefore = stage_.random();
     shown.step();
-    history_.recordStep(p);
+    history_.recordStep(p, randomBefore);
     if (!sameHistory || !traced) {
         trace_.clear();
         traceNumbers_.clear();
@@ -81,6 +89,46 @@ void Lesson::step(PresentationId p)
         if (after.ComputeStep >= int(ComputeStepKind::ReadNumbers))
             traceNumbers_ = numbersText(after, n);
     }
+}
+
+void Lesson::retell()
+{
+    if (!history_.presentation())
+        return;
+    const PresentationId p = *history_.presentation();
+    Presentation &shown = presentation(p);
+    const int size = history_.size();
+    const int position = history_.position();
+    std::vector<Random> randoms;
+    for (int k = 0; k < size; ++k)
+        randoms.push_back(history_.randomBefore(k));
+    Timer &timer = stage_.stepTimer(p);
+    const bool timerOn = timer.enabled();
+    const int interval = timer.interval();
+    const bool stepEnabled = stage_.stepButtonEnabled(p);
+    const Random random = stage_.random();
+
+    // The same start and the same steps on the same random numbers draw
+    // the same pictures and say the same things, now in the new language.
+    shown.start();
+    // What start() leaves from an earlier run (the numbers drawn) as it was.
+    shown.restoreSnapshot(started_);
+    history_.forget(p);
+    trace_.clear();
+    traceNumbers_.clear();
+    for (int k = 0; k < size; ++k) {
+        stage_.random() = randoms[size_t(k)];
+        runStep(shown);
+    }
+    stage_.random() = random;
+    history_.goTo(position);
+    matchMarksToOption();
+    // Its timer as it was: the presentation goes on from where it was.
+    if (timer.interval() != interval)
+        timer.setInterval(interval);
+    if (timer.enabled() != timerOn)
+        timer.setEnabled(timerOn);
+    stage_.setStepButtonEnabled(p, stepEnabled);
     changed();
 }
 

@@ -50,6 +50,11 @@ public:
     // marks, or lose them, now rather than at the next step.
     void contrastChanged();
 
+    // The language changed: the steps taken so far are run again from the
+    // start, on the same numbers, so that what they drew and said is in
+    // the new language; the step shown, its timer and pause stay.
+    void retell();
+
     const StepHistory &history() const { return history_; }
 
     // The trace of the current computation: a row per step taken, the row
@@ -68,6 +73,8 @@ public:
     std::function<void()> onMoving;
 
 private:
+    // Runs a step p has not shown yet and records it, with its trace row.
+    void runStep(Presentation &shown);
     // After a step put back from the history: its marks as the option is now.
     void matchMarksToOption();
     void changed()
@@ -81,6 +88,7 @@ private:
     const AnimatedComputation &traced_;
     StepHistory history_;
     std::optional<PresentationId> current_;
+    PresentationState started_; // the started presentation's state before its first step
     bool paused_ = false;
     std::vector<TraceRow> trace_;
     QString traceNumbers_;

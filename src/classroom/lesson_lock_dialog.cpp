@@ -8,31 +8,31 @@
 QString LessonLockDialog::fieldName(LessonField f)
 {
     switch (f) {
-    case LessonField::Task: return QStringLiteral("Úloha");
-    case LessonField::Values: return QStringLiteral("Čísla");
-    case LessonField::Seed: return QStringLiteral("Semínko náhodných čísel");
-    case LessonField::N: return QStringLiteral("Počet čísel");
-    case LessonField::Predict: return QStringLiteral("Předpovídání");
-    case LessonField::Zoom: return QStringLiteral("Zvětšení");
-    case LessonField::Contrast: return QStringLiteral("Výrazné zvýraznění");
-    case LessonField::Fast: return QStringLiteral("Rychlá animace");
-    case LessonField::Change: return QStringLiteral("Změnit program (zapnout, vypnout)");
-    case LessonField::Program: return QStringLiteral("Změny programu");
-    case LessonField::Fault: return QStringLiteral("Najdi chybu");
-    case LessonField::Construct: return QStringLiteral("Slož program, Doplň diagram");
-    case LessonField::Distractors: return QStringLiteral("Počet rušivých řádků a textů");
-    case LessonField::EmptyBlocks: return QStringLiteral("Prázdné bloky diagramu");
-    case LessonField::Comment: return QStringLiteral("Komentář ke krokům");
-    case LessonField::Results: return QStringLiteral("Složka výsledků");
+    case LessonField::Task: return tr("Úloha");
+    case LessonField::Values: return tr("Čísla");
+    case LessonField::Seed: return tr("Semínko náhodných čísel");
+    case LessonField::N: return tr("Počet čísel");
+    case LessonField::Predict: return tr("Předpovídání");
+    case LessonField::Zoom: return tr("Zvětšení");
+    case LessonField::Contrast: return tr("Výrazné zvýraznění");
+    case LessonField::Fast: return tr("Rychlá animace");
+    case LessonField::Change: return tr("Změnit program (zapnout, vypnout)");
+    case LessonField::Program: return tr("Změny programu");
+    case LessonField::Fault: return tr("Najdi chybu");
+    case LessonField::Construct: return tr("Slož program, Doplň diagram");
+    case LessonField::Distractors: return tr("Počet rušivých řádků a textů");
+    case LessonField::EmptyBlocks: return tr("Prázdné bloky diagramu");
+    case LessonField::Comment: return tr("Komentář ke krokům");
+    case LessonField::Results: return tr("Složka výsledků");
     }
     return {};
 }
 
 LessonLockDialog::LessonLockDialog(LessonFields locked, QWidget *parent) : QDialog(parent), fixed_(locked)
 {
-    setWindowTitle(QStringLiteral("Uložit lekci"));
+    setWindowTitle(tr("Uložit lekci"));
     auto *layout = new QVBoxLayout(this);
-    auto *prompt = new QLabel(QStringLiteral("Co žáci v otevřené lekci nebudou moci změnit:"), this);
+    auto *prompt = new QLabel(tr("Co žáci v otevřené lekci nebudou moci změnit:"), this);
     prompt->setWordWrap(true);
     layout->addWidget(prompt);
     for (LessonField f : kLessonFields) {
@@ -40,13 +40,13 @@ LessonLockDialog::LessonLockDialog(LessonFields locked, QWidget *parent) : QDial
         box->setChecked(locked.contains(f));
         box->setEnabled(!locked.contains(f));
         if (locked.contains(f))
-            box->setToolTip(QStringLiteral("Zamčeno v otevřené lekci"));
+            box->setToolTip(tr("Zamčeno v otevřené lekci"));
         boxes_[size_t(f)] = box;
         layout->addWidget(box);
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Uložit…"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zrušit"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Uložit…"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Zrušit"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

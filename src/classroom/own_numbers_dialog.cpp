@@ -13,9 +13,9 @@
 OwnNumbersDialog::OwnNumbersDialog(const std::vector<int> &current, int count, QWidget *parent, Task task)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Vlastní čísla"));
-    auto *prompt = new QLabel(QStringLiteral("Čísla pro animovaný výpočet: %1 až %2 celých čísel od 0 do %3, "
-                                             "oddělená mezerou nebo čárkou (například 5, 3, 9).")
+    setWindowTitle(tr("Vlastní čísla"));
+    auto *prompt = new QLabel(tr("Čísla pro animovaný výpočet: %1 až %2 celých čísel od 0 do %3, "
+                                 "oddělená mezerou nebo čárkou (například 5, 3, 9).")
                                   .arg(kMinNumbers)
                                   .arg(kMaxNumbers)
                                   .arg(kMaxValue),
@@ -26,14 +26,14 @@ OwnNumbersDialog::OwnNumbersDialog(const std::vector<int> &current, int count, Q
     for (int v : current)
         shown << QString::number(v);
     input_->setText(shown.join(QStringLiteral(", ")));
-    input_->setAccessibleName(QStringLiteral("Vlastní čísla"));
+    input_->setAccessibleName(tr("Vlastní čísla"));
     prompt->setBuddy(input_);
     // Prepared numbers fill the box; the teacher can still edit them.
     prepared_ = new QComboBox(this);
-    prepared_->addItem(QStringLiteral("Připravená čísla…"));
+    prepared_->addItem(tr("Připravená čísla…"));
     for (PreparedNumbers kind : kAllPreparedNumbers)
         prepared_->addItem(preparedNumbersName(kind, task));
-    prepared_->setAccessibleName(QStringLiteral("Připravená čísla"));
+    prepared_->setAccessibleName(tr("Připravená čísla"));
     connect(prepared_, &QComboBox::activated, this, [this, count, task](int index) {
         if (index < 1)
             return;
@@ -50,9 +50,9 @@ OwnNumbersDialog::OwnNumbersDialog(const std::vector<int> &current, int count, Q
     message_->setPalette(p);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *use = buttons->addButton(QStringLiteral("Použít"), QDialogButtonBox::AcceptRole);
-    QPushButton *random = buttons->addButton(QStringLiteral("Náhodná čísla"), QDialogButtonBox::ResetRole);
-    buttons->addButton(QStringLiteral("Zrušit"), QDialogButtonBox::RejectRole);
+    QPushButton *use = buttons->addButton(tr("Použít"), QDialogButtonBox::AcceptRole);
+    QPushButton *random = buttons->addButton(tr("Náhodná čísla"), QDialogButtonBox::ResetRole);
+    buttons->addButton(tr("Zrušit"), QDialogButtonBox::RejectRole);
     use->setDefault(true);
     connect(use, &QPushButton::clicked, this, [this] { tryAccept(); });
     connect(random, &QPushButton::clicked, this, [this] {

@@ -15,7 +15,7 @@ void StepHistory::forget(std::optional<PresentationId> p)
     shown_ = QImage();
 }
 
-void StepHistory::recordStep(PresentationId p)
+void StepHistory::recordStep(PresentationId p, const Random &randomBefore)
 {
     if (presentation_ != p)
         forget(p);
@@ -33,6 +33,7 @@ void StepHistory::recordStep(PresentationId p)
         r.patches = ImagePatches::take(shown_, r.view.image, drawn);
     r.view.image = QImage();
     r.timerEnabled = stage_.stepTimer(p).enabled();
+    r.randomBefore = randomBefore;
     records_.push_back(std::move(r));
     position_ = size() - 1;
 }

@@ -21,8 +21,11 @@ public:
     void forget(std::optional<PresentationId> p = std::nullopt);
     std::optional<PresentationId> presentation() const { return presentation_; }
 
-    // Keeps what p shows after a step it has just run.
-    void recordStep(PresentationId p);
+    // Keeps what p shows after a step it has just run; `randomBefore` is the
+    // random generator as the step found it, so that the step can be run
+    // again exactly (Lesson::retell).
+    void recordStep(PresentationId p, const Random &randomBefore);
+    const Random &randomBefore(int k) const { return records_.at(size_t(k)).randomBefore; }
 
     int size() const { return int(records_.size()); }
     int position() const { return position_; }
@@ -47,6 +50,7 @@ private:
         StageView view;       // without the image and the strip's pixels
         ImagePatches patches; // the image before this step, where it differs
         bool timerEnabled = false;
+        Random randomBefore;
     };
 
     void show(int k);

@@ -6,9 +6,30 @@
 
 #include <QCommandLineParser>
 
+#include <limits>
+
 namespace {
 
-QString quoted(const QString &s) { return QStringLiteral("„%1“").arg(s.left(40)); }
+// A value as an error line quotes it; the quotation marks are the
+// sentence's, as each language writes them.
+QString quotedValue(const QString &s) { return s.left(40); }
+
+// Qt's own texts of the help and of the parser's error lines, which Qt
+// 6.4's Slovak catalogue lacks. Our catalogues translate them under Qt's
+// context; only lupdate reads this list.
+[[maybe_unused]] constexpr const char *kQtTextsToTranslate[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
 
 } // namespace
 
@@ -30,79 +51,102 @@ namespace {
 struct Options
 {
     QCommandLineOption help, version, values, seed, count, exportTo, step, zoom, predict, task, change, fault,
-        construct, comment;
+        construct, comment, lang;
 
     QList<QCommandLineOption> all() const
     {
-        return {help, version, values, seed, count, exportTo, step, zoom, predict, task, change, fault, construct, comment};
+        return {help, version, values, seed, count, exportTo, step, zoom, predict, task, change, fault, construct, comment,
+                lang};
     }
 };
 
+// The texts are made here, each time a parser is set up, so that they come
+// in the language installed at that moment.
 Options addOptions(QCommandLineParser &parser)
 {
-    parser.addPositionalArgument(QStringLiteral("lekce"), QStringLiteral("Lekce připravená učitelem (soubor .lekce)."),
-                                 QStringLiteral("[SOUBOR.lekce]"));
+    //: The name the help gives the lesson file named on its own.
+    parser.addPositionalArgument(CommandLine::tr("lekce"), CommandLine::tr("Lekce připravená učitelem (soubor .lekce)."),
+                                 CommandLine::tr("[SOUBOR.lekce]"));
     parser.setApplicationDescription(
-        QStringLiteral("Algoritmus hledání maxima: výukový program o tom, jak najít největší z čísel."));
+        CommandLine::tr("Algoritmus hledání maxima: výukový program o tom, jak najít největší z čísel."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
+    //: The option's value in the help: --values <seznam>
+    const QString listName = CommandLine::tr("seznam");
     const QCommandLineOption values(QStringLiteral("values"),
-                                    QStringLiteral("Vlastní čísla pro animovaný výpočet: %1 až %2 celých čísel "
-                                                   "od 0 do %3 oddělených čárkou, např. 5,3,9.")
+                                    CommandLine::tr("Vlastní čísla pro animovaný výpočet: %1 až %2 celých čísel "
+                                                    "od 0 do %3 oddělených čárkou, např. 5,3,9.")
                                         .arg(kMinNumbers)
                                         .arg(kMaxNumbers)
                                         .arg(kMaxValue),
-                                    QStringLiteral("seznam"));
+                                    listName);
     const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QStringLiteral("Semínko generátoru náhodných čísel: stejné semínko, "
-                                                 "stejná čísla."),
+                                  CommandLine::tr("Semínko generátoru náhodných čísel: stejné semínko, "
+                                                  "stejná čísla."),
                                   QStringLiteral("N"));
-    const QCommandLineOption count(QStringLiteral("n"),
-                                   QStringLiteral("Počet čísel (%1 až %2) pro výpočet na náhodných číslech.").arg(kMinNumbers).arg(kMaxNumbers),
-                                   QStringLiteral("N"));
+    const QCommandLineOption count(
+        QStringLiteral("n"),
+        CommandLine::tr("Počet čísel (%1 až %2) pro výpočet na náhodných číslech.").arg(kMinNumbers).arg(kMaxNumbers),
+        QStringLiteral("N"));
     const QCommandLineOption exportTo(
         QStringLiteral("export"),
-        QStringLiteral("Bez okna uloží soubor a skončí; přípona určí druh: .png obrázek okna, "
-                       ".pdf podklady (stránka na každý krok výpočtu), .gif animace výpočtu, "
-                       ".html webová stránka ke krokování výpočtu."),
-        QStringLiteral("soubor"));
+        CommandLine::tr("Bez okna uloží soubor a skončí; přípona určí druh: .png obrázek okna, "
+                        ".pdf podklady (stránka na každý krok výpočtu), .gif animace výpočtu, "
+                        ".html webová stránka ke krokování výpočtu."),
+        //: The option's value in the help: --export <soubor>
+        CommandLine::tr("soubor"));
     const QCommandLineOption step(QStringLiteral("step"),
-                                  QStringLiteral("Krok výpočtu, po kterém export do .png zachytí okno "
-                                                 "(výchozí: konec výpočtu)."),
+                                  CommandLine::tr("Krok výpočtu, po kterém export do .png zachytí okno "
+                                                  "(výchozí: konec výpočtu)."),
                                   QStringLiteral("K"));
     const QCommandLineOption zoom(QStringLiteral("zoom"),
-                                  QStringLiteral("Zvětšení okna v procentech (%1 až %2), pro projektor; "
-                                                 "platí i pro export do .png a .gif.")
+                                  CommandLine::tr("Zvětšení okna v procentech (%1 až %2), pro projektor; "
+                                                  "platí i pro export do .png a .gif.")
                                       .arg(kMinZoom)
                                       .arg(kMaxZoom),
-                                  QStringLiteral("procenta"));
+                                  //: The option's value in the help: --zoom <procenta>
+                                  CommandLine::tr("procenta"));
     const QCommandLineOption predict(QStringLiteral("predict"),
-                                     QStringLiteral("Předpovídání: před každým rozhodnutím výpočtu otázka pro "
-                                                    "třídu; s --export do .pdf pracovní list."));
-    const QCommandLineOption task(QStringLiteral("task"),
-                                  QStringLiteral("Úloha: max (největší číslo, výchozí), min (nejmenší číslo), "
-                                                 "index (pozice největšího čísla), min-index (pozice nejmenšího čísla)."),
-                                  QStringLiteral("úloha"));
+                                     CommandLine::tr("Předpovídání: před každým rozhodnutím výpočtu otázka pro "
+                                                     "třídu; s --export do .pdf pracovní list."));
+    const QCommandLineOption task(
+        QStringLiteral("task"),
+        CommandLine::tr("Úloha: max (největší číslo, výchozí), min (nejmenší číslo), "
+                        "index (pozice největšího čísla), min-index (pozice nejmenšího čísla)."),
+        //: The option's value in the help: --task <úloha>
+        CommandLine::tr("úloha"));
     const QCommandLineOption change(QStringLiteral("change"),
-                                    QStringLiteral("Změnit program: žáci mění místa programu (porovnání, první "
-                                                   "hodnotu, cyklus …) a zkoušejí, co změna udělá."));
+                                    CommandLine::tr("Změnit program: žáci mění místa programu (porovnání, první "
+                                                    "hodnotu, cyklus …) a zkoušejí, co změna udělá."));
     const QCommandLineOption fault(QStringLiteral("fault"),
-                                   QStringLiteral("Najdi chybu: program s jednou chybou z katalogu (%1), kterou třída "
-                                                  "hledá; random nebo bez jména vybere chybu program sám.")
+                                   //: %1: the catalogue's faults, "compare-ge, start-zero, …"
+                                   CommandLine::tr("Najdi chybu: program s jednou chybou z katalogu (%1), kterou třída "
+                                                   "hledá; random nebo bez jména vybere chybu program sám.")
                                        .arg(faultKeysText()),
-                                   QStringLiteral("chyba"));
-    const QCommandLineOption construct(QStringLiteral("construct"),
-                                       QStringLiteral("Žáci skládají algoritmus: %1 (Slož program) zamíchané "
-                                                      "řádky programu, mezi nimiž jsou rušivé řádky, do správného "
-                                                      "pořadí; %2 (Doplň diagram) texty do prázdných bloků diagramu.")
-                                           .arg(kConstructProgram, kConstructChart),
-                                       QStringLiteral("režim"));
+                                   //: The option's value in the help: --fault <chyba>
+                                   CommandLine::tr("chyba"));
+    const QCommandLineOption construct(
+        QStringLiteral("construct"),
+        //: %1 and %2: the option's values, "program" and "chart"
+        CommandLine::tr("Žáci skládají algoritmus: %1 (Slož program) zamíchané "
+                        "řádky programu, mezi nimiž jsou rušivé řádky, do správného "
+                        "pořadí; %2 (Doplň diagram) texty do prázdných bloků diagramu.")
+            .arg(kConstructProgram, kConstructChart),
+        //: The option's value in the help: --construct <režim>
+        CommandLine::tr("režim"));
     const QCommandLineOption comment(QStringLiteral("comment"),
-                                     QStringLiteral("Komentář ke krokům: v poznámkách věta o tom, co právě "
-                                                    "provedený krok výpočtu udělal."));
-    parser.addOptions({values, seed, count, exportTo, step, zoom, predict, task, change, fault, construct, comment});
+                                     CommandLine::tr("Komentář ke krokům: v poznámkách věta o tom, co právě "
+                                                     "provedený krok výpočtu udělal."));
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  //: %1: the languages' keys, "cs, sk nebo en"
+                                  CommandLine::tr("Jazyk programu: %1. Bez této volby platí jazyk lekce nebo "
+                                                  "výchozí nastavení školy, jinak jazyk systému.")
+                                      .arg(languageKeysText()),
+                                  //: The option's value in the help: --lang <jazyk>
+                                  CommandLine::tr("jazyk"));
+    parser.addOptions({values, seed, count, exportTo, step, zoom, predict, task, change, fault, construct, comment, lang});
     return {helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict, task, change, fault,
-            construct, comment};
+            construct, comment, lang};
 }
 
 // QCommandLineParser knows no option whose value may be left out, so a
@@ -163,6 +207,7 @@ LessonSettings settingsOf(const CommandLine &command)
         s.comment = true;
     s.fault = command.fault;
     s.construct = command.construct;
+    s.language = command.language;
     return s;
 }
 
@@ -179,7 +224,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     const Options options = addOptions(parser);
     const auto &[helpOption, versionOption, values, seed, count, exportTo, step, zoom, predict, task, change, fault,
-                 construct, comment] = options;
+                 construct, comment, lang] = options;
 
     CommandLine result;
     const auto fail = [&result](const QString &line) {
@@ -192,7 +237,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     // One lesson file may be named (a double-click on it passes it so).
     for (const QString &argument : parser.positionalArguments()) {
         if (!result.lessonPath.isEmpty() || !argument.endsWith(QLatin1String(".lekce"), Qt::CaseInsensitive))
-            return fail(QStringLiteral("Nečekaný argument %1.").arg(quoted(argument)));
+            return fail(CommandLine::tr("Nečekaný argument „%1“.").arg(quotedValue(argument)));
         result.lessonPath = argument;
     }
     if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
@@ -213,15 +258,17 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (parser.isSet(seed)) {
         result.seed = parseSeed(parser.value(seed));
         if (!result.seed)
-            return fail(QStringLiteral("--seed: %1 není celé číslo od 0 do 18446744073709551615.")
-                            .arg(quoted(parser.value(seed))));
+            return fail(CommandLine::tr("--seed: „%1“ není celé číslo od 0 do %2.")
+                            .arg(quotedValue(parser.value(seed)), QString::number(std::numeric_limits<std::uint64_t>::max())));
     }
     if (parser.isSet(count)) {
         result.count = parseCount(parser.value(count));
         if (!result.count)
-            return fail(QStringLiteral("--n: %1 není celé číslo od %2 do %3.").arg(quoted(parser.value(count))).arg(kMinNumbers).arg(kMaxNumbers));
+            return fail(CommandLine::tr("--n: „%1“ není celé číslo od %2 do %3.")
+                            .arg(quotedValue(parser.value(count)), QString::number(kMinNumbers),
+                                 QString::number(kMaxNumbers)));
         if (result.values && int(result.values->size()) != *result.count)
-            return fail(QStringLiteral("--n %1 nesouhlasí s počtem čísel v --values (%2).")
+            return fail(CommandLine::tr("--n %1 nesouhlasí s počtem čísel v --values (%2).")
                             .arg(*result.count)
                             .arg(result.values->size()));
     }
@@ -229,7 +276,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         bool ok = false;
         const int k = parser.value(step).toInt(&ok);
         if (!ok || k < 0)
-            return fail(QStringLiteral("--step: %1 není nezáporné celé číslo.").arg(quoted(parser.value(step))));
+            return fail(CommandLine::tr("--step: „%1“ není nezáporné celé číslo.").arg(quotedValue(parser.value(step))));
         result.step = k;
     }
     if (parser.isSet(zoom)) {
@@ -239,41 +286,48 @@ CommandLine parseCommandLine(const QStringList &arguments)
         bool ok = false;
         const int percent = text.trimmed().toInt(&ok);
         if (!ok || percent < kMinZoom || percent > kMaxZoom)
-            return fail(QStringLiteral("--zoom: %1 není celé číslo od %2 do %3 (procent).")
-                            .arg(quoted(parser.value(zoom)))
-                            .arg(kMinZoom)
-                            .arg(kMaxZoom));
+            return fail(CommandLine::tr("--zoom: „%1“ není celé číslo od %2 do %3 (procent).")
+                            .arg(quotedValue(parser.value(zoom)), QString::number(kMinZoom), QString::number(kMaxZoom)));
         result.zoom = percent;
     }
     result.predict = parser.isSet(predict);
     if (parser.isSet(task)) {
         result.task = taskFromKey(parser.value(task).trimmed());
         if (!result.task)
-            return fail(QStringLiteral("--task: %1 není úloha; platí %2.").arg(quoted(parser.value(task)), taskKeysText()));
+            //: %2: the tasks' keys, "max, min, index nebo min-index"
+            return fail(CommandLine::tr("--task: „%1“ není úloha; platí %2.").arg(quotedValue(parser.value(task)), taskKeysText()));
     }
     result.change = parser.isSet(change);
     result.comment = parser.isSet(comment);
     if (parser.isSet(fault)) {
         const QString name = parser.value(fault).trimmed();
         if (name != kRandomFault && !faultFromKey(name))
-            return fail(QStringLiteral("--fault: %1 není chyba z katalogu; platí %2 nebo %3.")
-                            .arg(quoted(parser.value(fault)), faultKeysText(), kRandomFault));
+            //: %2: the catalogue's faults, "compare-ge, start-zero, …"; %3: "random"
+            return fail(CommandLine::tr("--fault: „%1“ není chyba z katalogu; platí %2 nebo %3.")
+                            .arg(quotedValue(parser.value(fault)), faultKeysText(), kRandomFault));
         result.fault = name;
     }
     if (parser.isSet(construct)) {
         const QString mode = parser.value(construct).trimmed();
         if (mode != kConstructProgram && mode != kConstructChart)
-            return fail(QStringLiteral("--construct: %1 není režim skládání; platí %2 nebo %3.")
-                            .arg(quoted(parser.value(construct)), kConstructProgram, kConstructChart));
+            return fail(CommandLine::tr("--construct: „%1“ není režim skládání; platí %2 nebo %3.")
+                            .arg(quotedValue(parser.value(construct)), kConstructProgram, kConstructChart));
         result.construct = mode;
+    }
+    if (parser.isSet(lang)) {
+        result.language = languageFromKey(parser.value(lang).trimmed());
+        if (!result.language)
+            //: %2: the languages' keys, "cs, sk nebo en"
+            return fail(CommandLine::tr("--lang: „%1“ není jazyk programu; platí %2.")
+                            .arg(quotedValue(parser.value(lang)), languageKeysText()));
     }
     if (parser.isSet(exportTo)) {
         result.mode = CommandLine::Mode::Export;
         result.exportPath = parser.value(exportTo);
         if (result.exportPath.isEmpty())
-            return fail(QStringLiteral("--export: chybí jméno souboru."));
+            return fail(CommandLine::tr("--export: chybí jméno souboru."));
     } else if (parser.isSet(step)) {
-        return fail(QStringLiteral("--step platí jen s --export."));
+        return fail(CommandLine::tr("--step platí jen s --export."));
     }
     return result;
 }

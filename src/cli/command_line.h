@@ -1,8 +1,10 @@
 #pragma once
 
+#include "language/language.h"
 #include "lessons/lesson_settings.h"
 #include "tasks/task.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,10 @@
 // What the command line asks for.
 struct CommandLine
 {
+    // The context of the help's and the error lines' texts.
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
     enum class Mode {
         Window,  // the program's window, as without options
         Help,    // text: the help
@@ -21,7 +27,7 @@ struct CommandLine
         Error,   // text: one line naming what is wrong
     };
     Mode mode = Mode::Window;
-    QString text;
+    QString text; // in the language the program speaks when parsing
 
     std::optional<std::vector<int>> values; // --values
     std::optional<std::uint64_t> seed;      // --seed
@@ -35,6 +41,7 @@ struct CommandLine
     bool comment = false;                   // --comment
     std::optional<QString> fault;           // --fault: a key of kFaults or kRandomFault
     std::optional<QString> construct;       // --construct: kConstructProgram
+    std::optional<Language> language;       // --lang
     QString lessonPath;                     // a .lekce file named on its own
 };
 

@@ -3,6 +3,7 @@
 #include "algorithm/program_text.h"
 #include "algorithm/trial.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <map>
@@ -138,6 +139,8 @@ namespace {
 
 class Parser
 {
+    Q_DECLARE_TR_FUNCTIONS(Arrangement)
+
 public:
     Parser(const std::vector<Token> &tokens, std::vector<Arrangement::Node> &nodes) : tokens_(tokens), nodes_(nodes) {}
 
@@ -145,15 +148,15 @@ public:
     std::optional<ArrangementError> program()
     {
         if (tokens_.empty())
-            return ArrangementError{1, QStringLiteral("program je prázdný")};
+            return ArrangementError{1, tr("program je prázdný")};
         if (tokens_.front().kind != Kind::Begin)
-            return ArrangementError{tokens_.front().line, QStringLiteral("program musí začít slovem begin")};
+            return ArrangementError{tokens_.front().line, tr("program musí začít slovem begin")};
         if (const auto e = statement())
             return e;
         if (at_ < tokens_.size())
             return ArrangementError{tokens_[at_].line, tokens_[at_].kind == Kind::End
-                                                           ? QStringLiteral("end bez begin")
-                                                           : QStringLiteral("za posledním end už nic být nemá")};
+                                                           ? tr("end bez begin")
+                                                           : tr("za posledním end už nic být nemá")};
         return std::nullopt;
     }
 
@@ -165,11 +168,11 @@ private:
         nodes_.push_back({t, {}});
         switch (t.kind) {
         case Kind::End:
-            return ArrangementError{t.line, QStringLiteral("end bez begin")};
+            return ArrangementError{t.line, tr("end bez begin")};
         case Kind::Begin:
             for (;;) {
                 if (at_ >= tokens_.size())
-                    return ArrangementError{t.line, QStringLiteral("begin bez end")};
+                    return ArrangementError{t.line, tr("begin bez end")};
                 if (tokens_[at_].kind == Kind::End) {
                     ++at_;
                     return std::nullopt;
@@ -182,8 +185,8 @@ private:
         case Kind::For:
         case Kind::If: {
             if (at_ >= tokens_.size() || tokens_[at_].kind == Kind::End)
-                return ArrangementError{t.line, t.kind == Kind::For ? QStringLiteral("za do chybí příkaz cyklu")
-                                                                    : QStringLiteral("za then chybí příkaz")};
+                return ArrangementError{t.line, t.kind == Kind::For ? tr("za do chybí příkaz cyklu")
+                                                                    : tr("za then chybí příkaz")};
             const int child = int(nodes_.size());
             if (const auto e = statement())
                 return e;
@@ -206,6 +209,8 @@ private:
 // The run of a parsed program on numbers.
 class Machine
 {
+    Q_DECLARE_TR_FUNCTIONS(Arrangement)
+
 public:
     Machine(const std::vector<Arrangement::Node> &nodes, const std::vector<int> &numbers, int lines)
         : nodes_(nodes), numbers_(numbers), lines_(lines)
@@ -218,7 +223,7 @@ public:
         outcome.error = execute(0);
         // The write belongs before the program's end: said at its last line.
         if (!outcome.error && !written_)
-            outcome.error = ArrangementError{lines_, QStringLiteral("program nic nevypíše")};
+            outcome.error = ArrangementError{lines_, tr("program nic nevypíše")};
         outcome.written = written_;
         return outcome;
     }
@@ -230,9 +235,9 @@ private:
     std::optional<ArrangementError> element(int k, int line, int &value) const
     {
         if (!read_)
-            return ArrangementError{line, QStringLiteral("pole p se čte dřív, než do něj načteme čísla")};
+            return ArrangementError{line, tr("pole p se čte dřív, než do něj načteme čísla")};
         if (k < 1 || k > n())
-            return ArrangementError{line, QStringLiteral("p[%1] není v poli: čísel je %2").arg(k).arg(n())};
+            return ArrangementError{line, tr("p[%1] není v poli: čísel je %2").arg(k).arg(n())};
         value = numbers_[size_t(k - 1)];
         return std::nullopt;
     }
@@ -258,7 +263,7 @@ private:
     {
         const auto it = variables_.find(name);
         if (it == variables_.end())
-            return ArrangementError{line, QStringLiteral("proměnná %1 se čte dřív, než do ní něco uložíme").arg(name)};
+            return ArrangementError{line, tr("proměnná %1 se čte dřív, než do ní něco uložíme").arg(name)};
         value = it->second;
         return std::nullopt;
     }
@@ -338,7 +343,7 @@ Arrangement::Arrangement(const QStringList &lines) : lines_(int(lines.size()))
     std::vector<Token> tokens;
     for (int k = 0; k < lines.size(); ++k)
         if (!readLine(lines[k], k + 1, tokens)) {
-            error_ = ArrangementError{k + 1, QStringLiteral("tomuto řádku program nerozumí")};
+            error_ = ArrangementError{k + 1, tr("tomuto řádku program nerozumí")};
             return;
         }
     error_ = Parser(tokens, nodes_).program();

@@ -2,6 +2,7 @@
 
 #include "algorithm/algorithm.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -18,13 +19,15 @@
 struct ArrangementError
 {
     int line = 0;    // 1 … the arrangement's count: the line the problem is found at
-    QString message; // "end bez begin", "proměnná max se čte dřív, než do ní něco uložíme" …
+    QString message; // "end bez begin", "proměnná max se čte dřív, než do ní něco uložíme" … (translated)
     bool operator==(const ArrangementError &) const = default;
 };
 
 // The lines read into statements; the first problem found, if any.
 class Arrangement
 {
+    Q_DECLARE_TR_FUNCTIONS(Arrangement)
+
 public:
     // Lines as the listing writes them (leading blanks do not matter).
     explicit Arrangement(const QStringList &lines);

@@ -3,6 +3,7 @@
 #include "platform/side_panel.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,17 +11,17 @@
 
 ChartFillPanel::ChartFillPanel(QWidget *parent) : QFrame(parent)
 {
-    QVBoxLayout *layout = setUpSidePanel(this, QStringLiteral("Doplň diagram"));
+    QVBoxLayout *layout = setUpSidePanel(this, QString(), &title_);
     layout->setSpacing(3);
-    auto *hint = new QLabel(QStringLiteral("Doplňte prázdné bloky diagramu. Některé texty do diagramu nepatří."), this);
-    hint->setWordWrap(true);
-    layout->addWidget(hint);
+    hint_ = new QLabel(this);
+    hint_->setWordWrap(true);
+    layout->addWidget(hint_);
     boxes_ = new QWidget(this);
     auto *boxes = new QVBoxLayout(boxes_);
     boxes->setContentsMargins(0, 0, 0, 0);
     boxes->setSpacing(3);
     layout->addWidget(boxes_);
-    check_ = new QPushButton(QStringLiteral("Zkontrolovat"), this);
+    check_ = new QPushButton(this);
     check_->setAutoDefault(false);
     connect(check_, &QPushButton::clicked, this, [this] {
         if (onCheck)
@@ -28,11 +29,40 @@ ChartFillPanel::ChartFillPanel(QWidget *parent) : QFrame(parent)
     });
     layout->addWidget(check_);
     feedback_ = addSidePanelFeedback(this, layout);
+    retranslate();
     hide();
+}
+
+void ChartFillPanel::retranslate()
+{
+    //: fixed: 123 px, bold
+    setSidePanelTitle(this, title_, tr("Doplň diagram"));
+    hint_->setText(tr("Doplňte prázdné bloky diagramu. Některé texty do diagramu nepatří."));
+    // The palette's texts said in the language spoken now, each box's
+    // choice kept (the puzzle keeps the choices, not their words).
+    const QStringList palette = puzzle_ ? puzzle_->palette() : QStringList();
+    for (const auto &[block, box] : byBlock_) {
+        const QString name = tr("Blok %1").arg(block);
+        blockLabel(block)->setText(name);
+        box->setAccessibleName(name);
+        box->setItemText(0, tr("(prázdný)"));
+        for (int k = 0; k < palette.size() && k + 1 < box->count(); ++k)
+            box->setItemText(k + 1, palette[k]);
+    }
+    //: fixed: 121 px
+    check_->setText(tr("Zkontrolovat"));
+}
+
+void ChartFillPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QFrame::changeEvent(event);
 }
 
 void ChartFillPanel::showPuzzle(const ChartPuzzle &puzzle)
 {
+    puzzle_ = puzzle;
     showing_ = true;
     auto *layout = static_cast<QVBoxLayout *>(boxes_->layout());
     // Boxes of blocks another puzzle left empty go out of sight.
@@ -40,17 +70,16 @@ void ChartFillPanel::showPuzzle(const ChartPuzzle &puzzle)
         const bool empty =
             std::find(puzzle.emptyBlocks().begin(), puzzle.emptyBlocks().end(), block) != puzzle.emptyBlocks().end();
         box->setVisible(empty);
-        if (QWidget *label = boxes_->findChild<QLabel *>(QStringLiteral("blok%1").arg(block)))
-            label->setVisible(empty);
+        blockLabel(block)->setVisible(empty);
     }
     for (int b : puzzle.emptyBlocks()) {
         QComboBox *&box = byBlock_[b];
         if (!box) {
-            auto *label = new QLabel(QStringLiteral("Blok %1").arg(b), boxes_);
+            auto *label = new QLabel(tr("Blok %1").arg(b), boxes_);
             label->setObjectName(QStringLiteral("blok%1").arg(b));
             box = new QComboBox(boxes_);
             label->setBuddy(box);
-            box->setAccessibleName(QStringLiteral("Blok %1").arg(b));
+            box->setAccessibleName(tr("Blok %1").arg(b));
             connect(box, &QComboBox::currentIndexChanged, this, [this, b, box](int index) {
                 if (!showing_ && onFill)
                     onFill(b, index <= 0 ? QString() : box->itemText(index));
@@ -59,7 +88,7 @@ void ChartFillPanel::showPuzzle(const ChartPuzzle &puzzle)
             layout->addWidget(box);
         }
         box->clear();
-        box->addItem(QStringLiteral("(prázdný)"));
+        box->addItem(tr("(prázdný)"));
         box->addItems(puzzle.palette());
         const int at = box->findText(puzzle.textIn(b));
         box->setCurrentIndex(puzzle.textIn(b).isEmpty() || at < 0 ? 0 : at);
@@ -75,4 +104,9 @@ QComboBox *ChartFillPanel::blockBox(int block) const
 {
     const auto it = byBlock_.find(block);
     return it == byBlock_.end() ? nullptr : it->second;
+}
+
+QLabel *ChartFillPanel::blockLabel(int block) const
+{
+    return boxes_->findChild<QLabel *>(QStringLiteral("blok%1").arg(block));
 }

@@ -4,6 +4,7 @@
 #include "algorithm/trial.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -28,18 +29,40 @@ ChartPuzzle::ChartPuzzle(Task task, int n, std::vector<int> emptyBlocks, int dis
         if (offeredPointOfBlock(b) && std::find(blocks_.begin(), blocks_.end(), b) == blocks_.end())
             blocks_.push_back(b);
     std::sort(blocks_.begin(), blocks_.end());
-    for (int b : blocks_)
-        palette_ << blockText(*offeredPointOfBlock(b), 0);
+    QStringList texts;
+    for (int b : blocks_) {
+        palette_.push_back({*offeredPointOfBlock(b), 0});
+        texts << blockText(palette_.back());
+    }
     // The distractors: pupils' mistakes in these blocks, from the catalogue.
-    QStringList wrong;
-    for (const Fault &f : kFaults)
-        if (std::find(blocks_.begin(), blocks_.end(), pointInfo(f.point).block) != blocks_.end())
-            wrong << blockText(f.point, f.choice);
-    wrong.removeDuplicates();
-    for (const QString &w : wrong)
-        if (palette_.size() < int(blocks_.size()) + std::clamp(distractors, 0, 3) && !palette_.contains(w))
-            palette_ << w;
-    palette_.sort();
+    const int most = int(blocks_.size()) + std::clamp(distractors, 0, 3);
+    for (const Fault &f : kFaults) {
+        if (int(palette_.size()) >= most)
+            break;
+        const Piece wrong{f.point, f.choice};
+        if (std::find(blocks_.begin(), blocks_.end(), pointInfo(f.point).block) == blocks_.end()
+            || texts.contains(blockText(wrong)))
+            continue;
+        palette_.push_back(wrong);
+        texts << blockText(wrong);
+    }
+    // In the order of their texts, which tells nothing of where they go;
+    // kept after a change of language.
+    std::vector<int> order(palette_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&texts](int a, int b) { return texts[a] < texts[b]; });
+    std::vector<Piece> sorted;
+    for (int k : order)
+        sorted.push_back(palette_[size_t(k)]);
+    palette_ = std::move(sorted);
+}
+
+QStringList ChartPuzzle::palette() const
+{
+    QStringList texts;
+    for (const Piece &piece : palette_)
+        texts << blockText(piece);
+    return texts;
 }
 
 QString ChartPuzzle::blockText(Point point, int choice) const
@@ -60,17 +83,26 @@ QString ChartPuzzle::rightText(int block) const
 QString ChartPuzzle::textIn(int block) const
 {
     const auto it = filled_.find(block);
-    return it == filled_.end() ? QString() : it->second;
+    return it == filled_.end() ? QString() : textOf(it->second);
 }
 
 void ChartPuzzle::fill(int block, const QString &text)
 {
     if (std::find(blocks_.begin(), blocks_.end(), block) == blocks_.end())
         return;
-    if (text.isEmpty())
+    if (text.isEmpty()) {
         filled_.erase(block);
-    else
-        filled_[block] = text;
+        return;
+    }
+    Filling filling{std::nullopt, text};
+    for (const Piece &piece : palette_)
+        if (blockText(piece) == text)
+            filling.piece = piece;
+    const Point point = *offeredPointOfBlock(block);
+    for (int k = 0; k < pointInfo(point).choices && !filling.piece; ++k)
+        if (blockText(point, k) == text)
+            filling.piece = Piece{point, k};
+    filled_[block] = filling;
 }
 
 ChartTexts ChartPuzzle::chartTexts() const
@@ -88,12 +120,21 @@ ChartTexts ChartPuzzle::chartTexts() const
 ChartPuzzle::Check ChartPuzzle::check()
 {
     ++attempts_;
+    checked_ = filled_;
+    return verdictOn(filled_, attempts_);
+}
+
+ChartPuzzle::Check ChartPuzzle::lastCheck() const { return checked_ ? verdictOn(*checked_, attempts_) : Check{}; }
+
+ChartPuzzle::Check ChartPuzzle::verdictOn(const Filled &filled, int attempt) const
+{
     Check c;
     Algorithm made = Algorithm::of(task_);
     for (int b : blocks_) {
-        const QString text = textIn(b);
+        const auto it = filled.find(b);
+        const QString text = it == filled.end() ? QString() : textOf(it->second);
         if (text.isEmpty()) {
-            c.verdict = QStringLiteral("Blok %1 je prázdný.").arg(b);
+            c.verdict = tr("Blok %1 je prázdný.").arg(b);
             return c;
         }
         const Point point = *offeredPointOfBlock(b);
@@ -102,7 +143,7 @@ ChartPuzzle::Check ChartPuzzle::check()
             if (blockText(point, k) == text)
                 choice = k;
         if (!choice) {
-            c.verdict = QStringLiteral("Text „%1“ do bloku %2 nepatří.").arg(text).arg(b);
+            c.verdict = tr("Text „%1“ do bloku %2 nepatří.").arg(text).arg(b);
             return c;
         }
         made = made.with(point, *choice);
@@ -114,7 +155,6 @@ ChartPuzzle::Check ChartPuzzle::check()
         c.sets << trialLine(row);
     }
     c.right = all;
-    c.verdict = all ? QStringLiteral("Správně! Pokusů: %1.").arg(attempts_)
-                    : QStringLiteral("Diagram počítá jinak než správný:");
+    c.verdict = all ? tr("Správně! Pokusů: %1.").arg(attempt) : tr("Diagram počítá jinak než správný:");
     return c;
 }

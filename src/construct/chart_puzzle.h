@@ -2,6 +2,7 @@
 
 #include "algorithm/program_text.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -15,9 +16,13 @@ inline std::vector<int> defaultEmptyBlocks() { return {3, 7, 8, 10}; }
 
 // "Doplň diagram": the chart with some blocks empty and a palette of texts
 // for them, some of which belong nowhere; pupils fill the blocks, and the
-// chart they made is run on the trial sets.
+// chart they made is run on the trial sets. The palette and the blocks keep
+// which choice a text stands for, so that after a change of language the
+// same texts are said in the new one.
 class ChartPuzzle
 {
+    Q_DECLARE_TR_FUNCTIONS(ChartPuzzle)
+
 public:
     // The task's chart for n numbers with these blocks empty (each one a
     // block that a variation point stands in: 3, 6, 7, 8, 10) and that many
@@ -25,7 +30,9 @@ public:
     ChartPuzzle(Task task, int n, std::vector<int> emptyBlocks = defaultEmptyBlocks(), int distractors = 2);
 
     const std::vector<int> &emptyBlocks() const { return blocks_; }
-    const QStringList &palette() const { return palette_; }
+    // The palette's texts in the language spoken now, in the order the
+    // puzzle was given them.
+    QStringList palette() const;
     // What a block holds now: the pupil's text, or empty.
     QString textIn(int block) const;
     // What belongs in an empty block.
@@ -45,17 +52,39 @@ public:
         std::optional<Algorithm> made;
     };
     Check check();
+    // The last check said again in the language spoken now, without
+    // counting it; no verdict before the first check.
+    Check lastCheck() const;
     int attempts() const { return attempts_; }
     Task task() const { return task_; }
 
 private:
+    // A text of the palette: a choice at a point.
+    struct Piece
+    {
+        Point point;
+        int choice;
+    };
+    // What a block holds: a piece, or a text that stands for none.
+    struct Filling
+    {
+        std::optional<Piece> piece;
+        QString text;
+    };
+    using Filled = std::map<int, Filling>;
+
     // The text a choice at the point writes in its block.
     QString blockText(Point point, int choice) const;
+    QString blockText(const Piece &piece) const { return blockText(piece.point, piece.choice); }
+    QString textOf(const Filling &filling) const { return filling.piece ? blockText(*filling.piece) : filling.text; }
+    // The verdict on blocks filled so, at that attempt.
+    Check verdictOn(const Filled &filled, int attempt) const;
 
     Task task_;
     int n_;
     std::vector<int> blocks_;
-    QStringList palette_;
-    std::map<int, QString> filled_;
+    std::vector<Piece> palette_;
+    Filled filled_;
     int attempts_ = 0;
+    std::optional<Filled> checked_; // the blocks as the last check found them
 };

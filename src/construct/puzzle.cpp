@@ -79,10 +79,20 @@ bool Puzzle::takeBack(int asideIndex, int at)
 Puzzle::Check Puzzle::check()
 {
     ++attempts_;
+    checked_ = Checked{lines_, attempts_, hints_};
+    const Check c = verdictOn(*checked_);
+    solved_ = solved_ || c.right;
+    return c;
+}
+
+Puzzle::Check Puzzle::lastCheck() const { return checked_ ? verdictOn(*checked_) : Check{}; }
+
+Puzzle::Check Puzzle::verdictOn(const Checked &checked) const
+{
     Check c;
-    const Arrangement a(lines_);
+    const Arrangement a(checked.lines);
     if (const auto &e = a.error()) {
-        c.verdict = QStringLiteral("Řádek %1: %2.").arg(e->line).arg(e->message);
+        c.verdict = tr("Řádek %1: %2.").arg(e->line).arg(e->message);
         return c;
     }
     bool all = true;
@@ -90,10 +100,9 @@ Puzzle::Check Puzzle::check()
         const std::vector<int> numbers = preparedNumbers(kind, n_, task_);
         const int expected = runToEnd(task_, numbers);
         const Arrangement::Outcome o = a.run(numbers);
-        QString got;
         if (o.error) {
             // A problem met while running is the same for every set: said once.
-            c.verdict = QStringLiteral("Řádek %1: %2.").arg(o.error->line).arg(o.error->message);
+            c.verdict = tr("Řádek %1: %2.").arg(o.error->line).arg(o.error->message);
             c.sets.clear();
             return c;
         }
@@ -101,9 +110,8 @@ Puzzle::Check Puzzle::check()
         c.sets << trialLine({preparedNumbersName(kind, task_), numbers, expected, *o.written});
     }
     c.right = all;
-    solved_ = solved_ || all;
-    c.verdict = all ? QStringLiteral("Správně! Pokusů: %1, nápověd: %2.").arg(attempts_).arg(hints_)
-                    : QStringLiteral("Program počítá jinak než správný:");
+    c.verdict = all ? tr("Správně! Pokusů: %1, nápověd: %2.").arg(checked.attempts).arg(checked.hints)
+                    : tr("Program počítá jinak než správný:");
     return c;
 }
 

@@ -3,6 +3,7 @@
 #include "construct/arrangement.h"
 #include "platform/random.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@
 // among them, for pupils to put in order and check by running.
 class Puzzle
 {
+    Q_DECLARE_TR_FUNCTIONS(Puzzle)
+
 public:
     // The task's program for n numbers, shuffled with random, with that
     // many distractors (0 … 3).
@@ -39,6 +42,9 @@ public:
     };
     // Runs the arrangement on every trial set of n numbers; counts an attempt.
     Check check();
+    // The last check said again in the language spoken now, without
+    // counting it; no verdict before the first check.
+    Check lastCheck() const;
     // The first line out of place (0-based), marked by "Nápověda"; counts a hint.
     std::optional<int> hint();
 
@@ -48,6 +54,15 @@ public:
     Task task() const { return task_; }
 
 private:
+    // What a check ran: the lines in their order, and the counts then.
+    struct Checked
+    {
+        QStringList lines;
+        int attempts = 0;
+        int hints = 0;
+    };
+    Check verdictOn(const Checked &checked) const;
+
     Task task_;
     int n_;
     QStringList right_;
@@ -57,4 +72,5 @@ private:
     int attempts_ = 0;
     int hints_ = 0;
     bool solved_ = false;
+    std::optional<Checked> checked_; // the last check
 };

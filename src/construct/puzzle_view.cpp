@@ -3,6 +3,7 @@
 #include "platform/side_panel.h"
 
 #include <QDragEnterEvent>
+#include <QEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QKeyEvent>
@@ -12,7 +13,7 @@
 
 PuzzleLineList::PuzzleLineList(Side side, QWidget *parent) : QListWidget(parent), side_(side)
 {
-    setAccessibleName(side == Program ? QStringLiteral("Program") : QStringLiteral("Odložené řádky"));
+    retranslate();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
     setFrameShape(QFrame::Box);
@@ -20,6 +21,18 @@ PuzzleLineList::PuzzleLineList(Side side, QWidget *parent) : QListWidget(parent)
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
     setDropIndicatorShown(true);
+}
+
+void PuzzleLineList::retranslate()
+{
+    setAccessibleName(side_ == Program ? tr("Program") : tr("Odložené řádky"));
+}
+
+void PuzzleLineList::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QListWidget::changeEvent(event);
 }
 
 QString PuzzleLineList::mimeType() { return QStringLiteral("application/x-hledani-maxima-puzzle-line"); }
@@ -89,7 +102,8 @@ PuzzleLines::PuzzleLines(QWidget *parent) : QWidget(parent)
     layout->setSpacing(2);
     program_ = new PuzzleLineList(PuzzleLineList::Program, this);
     layout->addWidget(program_, 3);
-    layout->addWidget(new QLabel(QStringLiteral("Odloženo:"), this));
+    asideLabel_ = new QLabel(tr("Odloženo:"), this);
+    layout->addWidget(asideLabel_);
     aside_ = new PuzzleLineList(PuzzleLineList::Aside, this);
     layout->addWidget(aside_, 1);
     program_->installEventFilter(this);
@@ -100,6 +114,21 @@ PuzzleLines::PuzzleLines(QWidget *parent) : QWidget(parent)
     aside_->onDrop = [this](PuzzleLineList::Side from, int row, int to) {
         dropped(from, row, PuzzleLineList::Aside, to);
     };
+}
+
+void PuzzleLines::retranslate()
+{
+    asideLabel_->setText(tr("Odloženo:"));
+    for (int k = 0; k < program_->count() && k < lines_.size(); ++k)
+        program_->item(k)->setData(Qt::AccessibleTextRole,
+                                   tr("řádek %1 z %2: %3").arg(k + 1).arg(lines_.size()).arg(lines_[k]));
+}
+
+void PuzzleLines::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void PuzzleLines::dropped(PuzzleLineList::Side from, int row, PuzzleLineList::Side to, int at)
@@ -127,11 +156,11 @@ void PuzzleLines::showPuzzle(const Puzzle &puzzle, int selected)
         delete program_->takeItem(program_->count() - 1);
     while (program_->count() < shown.size())
         new QListWidgetItem(program_);
+    lines_ = puzzle.lines();
     for (int k = 0; k < shown.size(); ++k) {
         QListWidgetItem *item = program_->item(k);
         item->setText(shown[k]);
-        item->setData(Qt::AccessibleTextRole,
-                      QStringLiteral("řádek %1 z %2: %3").arg(k + 1).arg(shown.size()).arg(puzzle.lines()[k]));
+        item->setData(Qt::AccessibleTextRole, tr("řádek %1 z %2: %3").arg(k + 1).arg(shown.size()).arg(lines_[k]));
         item->setBackground(QBrush());
     }
     if (aside_->count() != puzzle.aside().size() || [&] {
@@ -187,15 +216,13 @@ bool PuzzleLines::eventFilter(QObject *watched, QEvent *event)
 
 PuzzlePanel::PuzzlePanel(QWidget *parent) : QFrame(parent)
 {
-    QVBoxLayout *layout = setUpSidePanel(this, QStringLiteral("Slož program"));
+    QVBoxLayout *layout = setUpSidePanel(this, QString(), &title_);
     layout->setSpacing(3);
-    auto *hint = new QLabel(QStringLiteral("Seřaďte řádky programu: ↑/↓ výběr, Alt+↑/↓ posun, Delete odloží řádek, "
-                                           "Insert ho vrátí, Enter zkontroluje. Některé řádky do programu nepatří."),
-                            this);
-    hint->setWordWrap(true);
-    layout->addWidget(hint);
-    const auto button = [this, layout](const QString &text, std::function<void()> PuzzlePanel::*call) {
-        auto *b = new QPushButton(text, this);
+    hint_ = new QLabel(this);
+    hint_->setWordWrap(true);
+    layout->addWidget(hint_);
+    const auto button = [this, layout](std::function<void()> PuzzlePanel::*call) {
+        auto *b = new QPushButton(this);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, call] {
             if (this->*call)
@@ -204,12 +231,36 @@ PuzzlePanel::PuzzlePanel(QWidget *parent) : QFrame(parent)
         layout->addWidget(b);
         return b;
     };
-    check_ = button(QStringLiteral("Zkontrolovat"), &PuzzlePanel::onCheck);
-    hint_ = button(QStringLiteral("Nápověda"), &PuzzlePanel::onHint);
-    button(QStringLiteral("Odložit řádek"), &PuzzlePanel::onPutAside);
-    button(QStringLiteral("Vrátit řádek"), &PuzzlePanel::onTakeBack);
+    check_ = button(&PuzzlePanel::onCheck);
+    hintButton_ = button(&PuzzlePanel::onHint);
+    putAside_ = button(&PuzzlePanel::onPutAside);
+    takeBack_ = button(&PuzzlePanel::onTakeBack);
     feedback_ = addSidePanelFeedback(this, layout);
+    retranslate();
     hide();
+}
+
+void PuzzlePanel::retranslate()
+{
+    //: fixed: 123 px, bold
+    setSidePanelTitle(this, title_, tr("Slož program"));
+    hint_->setText(tr("Seřaďte řádky programu: ↑/↓ výběr, Alt+↑/↓ posun, Delete odloží řádek, Insert ho vrátí, "
+                      "Enter zkontroluje. Některé řádky do programu nepatří."));
+    //: fixed: 121 px
+    check_->setText(tr("Zkontrolovat"));
+    //: fixed: 121 px
+    hintButton_->setText(tr("Nápověda"));
+    //: fixed: 121 px
+    putAside_->setText(tr("Odložit řádek"));
+    //: fixed: 121 px
+    takeBack_->setText(tr("Vrátit řádek"));
+}
+
+void PuzzlePanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QFrame::changeEvent(event);
 }
 
 void PuzzlePanel::showFeedback(const QString &text) { feedback_->setText(text); }

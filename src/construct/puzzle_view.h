@@ -31,6 +31,7 @@ public:
     std::function<void(Side from, int row, int to)> onDrop;
 
 protected:
+    void changeEvent(QEvent *event) override;
     QStringList mimeTypes() const override;
     QMimeData *mimeData(const QList<QListWidgetItem *> &items) const override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -38,6 +39,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void retranslate();
+
     Side side_;
 };
 
@@ -67,12 +70,16 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void dropped(PuzzleLineList::Side from, int row, PuzzleLineList::Side to, int at);
+    void retranslate();
 
     PuzzleLineList *program_;
+    QLabel *asideLabel_;
     PuzzleLineList *aside_;
+    QStringList lines_; // the program's lines shown, without their indent
 };
 
 // "Slož program" over the notes box: "Zkontrolovat", "Nápověda", putting a
@@ -84,18 +91,33 @@ class PuzzlePanel : public QFrame
 public:
     explicit PuzzlePanel(QWidget *parent);
 
+    // What the check or the hint found, as the window says it (the window
+    // gives it again after a change of language).
     void showFeedback(const QString &text);
     QString feedback() const;
+    QLabel *titleLabel() const { return title_; }
+    QLabel *hintLabel() const { return hint_; }
     QPushButton *checkButton() const { return check_; }
-    QPushButton *hintButton() const { return hint_; }
+    QPushButton *hintButton() const { return hintButton_; }
+    QPushButton *putAsideButton() const { return putAside_; }
+    QPushButton *takeBackButton() const { return takeBack_; }
 
     std::function<void()> onCheck;
     std::function<void()> onHint;
     std::function<void()> onPutAside;
     std::function<void()> onTakeBack;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
+
+    QLabel *title_ = nullptr;
+    QLabel *hint_;
     QPushButton *check_;
-    QPushButton *hint_;
+    QPushButton *hintButton_;
+    QPushButton *putAside_;
+    QPushButton *takeBack_;
     QLabel *feedback_;
 };

@@ -30,19 +30,18 @@ void FaultHunt::reveal()
 QString FaultHunt::outcome() const
 {
     if (found_)
-        return QStringLiteral("Nalezeno na %1. pokus").arg(attempts_);
+        return tr("Nalezeno na %1. pokus").arg(attempts_);
     if (revealed_)
-        return attempts_ == 0 ? QStringLiteral("Ukázáno bez hádání")
-                              : QStringLiteral("Ukázáno po %1 pokusech").arg(attempts_);
-    return attempts_ == 0 ? QStringLiteral("Hledá se") : QStringLiteral("Hledá se, pokusů: %1").arg(attempts_);
+        return attempts_ == 0 ? tr("Ukázáno bez hádání") : tr("Ukázáno po %n pokusech", nullptr, attempts_);
+    return attempts_ == 0 ? tr("Hledá se") : tr("Hledá se, pokusů: %1").arg(attempts_);
 }
 
 QString FaultHunt::explanation(int n) const
 {
     const Algorithm faulty = program();
     QStringList text;
-    text << QStringLiteral("Chyba je na řádku %1: %2").arg(line()).arg(programLine(faulty, line(), n).trimmed());
-    text << QStringLiteral("Správně: %1").arg(programLine(Algorithm::of(task_), line(), n).trimmed());
+    text << tr("Chyba je na řádku %1: %2").arg(line()).arg(programLine(faulty, line(), n).trimmed());
+    text << tr("Správně: %1").arg(programLine(Algorithm::of(task_), line(), n).trimmed());
     // The numbers the catalogue names, else any that show the fault at n.
     const std::vector<TrialRow> rows = tryAgainstRight(faulty, n);
     const TrialRow *shown = nullptr;
@@ -59,7 +58,7 @@ QString FaultHunt::explanation(int n) const
         QStringList numbers;
         for (int v : shown->numbers)
             numbers << QString::number(v);
-        text << QStringLiteral("Prozradí ji čísla „%1“ (%2): správný program vypíše %3, tento %4.")
+        text << tr("Prozradí ji čísla „%1“ (%2): správný program vypíše %3, tento %4.")
                     .arg(shown->name, numbers.join(QStringLiteral(", ")))
                     .arg(shown->right)
                     .arg(shown->tried);

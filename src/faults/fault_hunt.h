@@ -3,6 +3,7 @@
 #include "algorithm/trial.h"
 #include "platform/random.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // A fault that numbers of n show in the task's program, drawn at random;
@@ -14,6 +15,8 @@ const Fault *pickFault(Task task, int n, Random &random);
 // or until the fault is shown, uncounted.
 class FaultHunt
 {
+    Q_DECLARE_TR_FUNCTIONS(FaultHunt)
+
 public:
     FaultHunt(Task task, const Fault &fault) : task_(task), fault_(&fault) {}
 
@@ -32,7 +35,7 @@ public:
     bool found() const { return found_; }
     bool revealed() const { return revealed_; }
     bool over() const { return found_ || revealed_; }
-    // "Nalezeno na 2. pokus", "Ukázáno bez nalezení", "Hledá se (1 pokus)".
+    // "Nalezeno na 2. pokus", "Ukázáno bez hádání", "Hledá se, pokusů: 1".
     QString outcome() const;
     // The wrong line beside the right one, numbers of n that show the
     // fault, and why it is one.

@@ -2,6 +2,7 @@
 
 #include "platform/side_panel.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -9,15 +10,12 @@
 
 FaultPanel::FaultPanel(QWidget *parent) : QFrame(parent)
 {
-    QVBoxLayout *layout = setUpSidePanel(this, QStringLiteral("Najdi chybu"));
+    QVBoxLayout *layout = setUpSidePanel(this, QString(), &title_);
     layout->setSpacing(3);
-    auto *hint = new QLabel(QStringLiteral("V programu je jedna chyba. Spusťte ho na různých číslech, pak vyberte "
-                                           "řádek s chybou."),
-                            this);
-    hint->setWordWrap(true);
-    layout->addWidget(hint);
+    hint_ = new QLabel(this);
+    hint_->setWordWrap(true);
+    layout->addWidget(hint_);
     lines_ = new QListWidget(this);
-    lines_->setAccessibleName(QStringLiteral("Řádky programu"));
     lines_->setTextElideMode(Qt::ElideRight);
     lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(lines_, &QListWidget::itemActivated, this, [this] {
@@ -25,14 +23,14 @@ FaultPanel::FaultPanel(QWidget *parent) : QFrame(parent)
             onGuess(selectedLine());
     });
     layout->addWidget(lines_, 1);
-    guess_ = new QPushButton(QStringLiteral("Tady je chyba"), this);
+    guess_ = new QPushButton(this);
     guess_->setAutoDefault(false);
     connect(guess_, &QPushButton::clicked, this, [this] {
         if (onGuess && selectedLine() > 0)
             onGuess(selectedLine());
     });
     layout->addWidget(guess_);
-    reveal_ = new QPushButton(QStringLiteral("Ukázat chybu"), this);
+    reveal_ = new QPushButton(this);
     reveal_->setAutoDefault(false);
     connect(reveal_, &QPushButton::clicked, this, [this] {
         if (onReveal)
@@ -40,23 +38,61 @@ FaultPanel::FaultPanel(QWidget *parent) : QFrame(parent)
     });
     layout->addWidget(reveal_);
     feedback_ = addSidePanelFeedback(this, layout);
+    retranslate();
     hide();
 }
 
+void FaultPanel::retranslate()
+{
+    //: fixed: 123 px, bold
+    setSidePanelTitle(this, title_, tr("Najdi chybu"));
+    hint_->setText(tr("V programu je jedna chyba. Spusťte ho na různých číslech, pak vyberte řádek s chybou."));
+    lines_->setAccessibleName(tr("Řádky programu"));
+    //: fixed: 121 px
+    guess_->setText(tr("Tady je chyba"));
+    //: fixed: 121 px
+    reveal_->setText(tr("Ukázat chybu"));
+    describeLines();
+    if (hunt_)
+        setAccessibleDescription(hunt_->outcome());
+}
+
+void FaultPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QFrame::changeEvent(event);
+}
+
 void FaultPanel::showHunt(const FaultHunt &hunt, const QStringList &lines, const QString &feedback)
+{
+    hunt_ = hunt;
+    showLines(lines);
+    guess_->setEnabled(!hunt.over());
+    reveal_->setEnabled(!hunt.over());
+    feedback_->setText(feedback);
+    setAccessibleDescription(hunt.outcome());
+}
+
+void FaultPanel::showLines(const QStringList &lines)
 {
     const int selected = selectedLine();
     lines_->clear();
     for (int k = 1; k <= lines.size(); ++k) {
         auto *item = new QListWidgetItem(QStringLiteral("%1: %2").arg(k).arg(lines[k - 1].trimmed()), lines_);
-        item->setData(Qt::AccessibleTextRole, QStringLiteral("řádek %1: %2").arg(k).arg(lines[k - 1].trimmed()));
         item->setToolTip(lines[k - 1].trimmed());
     }
+    describeLines();
     selectLine(selected > 0 ? selected : 4);
-    guess_->setEnabled(!hunt.over());
-    reveal_->setEnabled(!hunt.over());
-    feedback_->setText(feedback);
-    setAccessibleDescription(hunt.outcome());
+}
+
+// Each line as a screen reader says it: "řádek 9: if p[i] > max then".
+void FaultPanel::describeLines()
+{
+    for (int k = 1; k <= lines_->count(); ++k) {
+        QListWidgetItem *item = lines_->item(k - 1);
+        item->setData(Qt::AccessibleTextRole, tr("řádek %1: %2").arg(k).arg(item->toolTip()));
+    }
 }
 
 void FaultPanel::selectLine(int line)

@@ -5,6 +5,7 @@
 #include <QFrame>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QListWidget;
@@ -21,11 +22,14 @@ public:
     explicit FaultPanel(QWidget *parent);
 
     // The lines of the program shown, and where the hunt stands; feedback
-    // is the last guess's verdict.
+    // is the last guess's verdict, as the window says it (the window gives
+    // it again after a change of language).
     void showHunt(const FaultHunt &hunt, const QStringList &lines, const QString &feedback);
     void selectLine(int line);
     int selectedLine() const; // 1 … 13, 0 for none
     QListWidget *lineList() const { return lines_; }
+    QLabel *titleLabel() const { return title_; }
+    QLabel *hintLabel() const { return hint_; }
     QPushButton *guessButton() const { return guess_; }
     QPushButton *revealButton() const { return reveal_; }
     QString feedback() const;
@@ -33,9 +37,19 @@ public:
     std::function<void(int line)> onGuess;
     std::function<void()> onReveal;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
+    void showLines(const QStringList &lines);
+    void describeLines();
+
+    QLabel *title_ = nullptr;
+    QLabel *hint_;
     QListWidget *lines_;
     QPushButton *guess_;
     QPushButton *reveal_;
     QLabel *feedback_;
+    std::optional<FaultHunt> hunt_; // the hunt shown
 };

@@ -1,5 +1,7 @@
 #include "flowchart/symbols.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 void lightIf(Canvas &canvas, int lit)
@@ -94,13 +96,15 @@ void drawConnector(Canvas &canvas, const Grid &grid, int col, int row, int lit, 
 
 void DrawStartTerminal(Canvas &canvas, const Grid &grid, int col, int row, int lit)
 {
-    drawTerminal(canvas, grid, col, row, lit, QStringLiteral("    začátek"));
+    //: fixed: 63 px with the leading blanks, inside the start oval; the blanks centre the word
+    drawTerminal(canvas, grid, col, row, lit, QCoreApplication::translate("Flowchart", "    začátek"));
     lowerLead(canvas, grid.centre(col, row), grid.unit, grid.unit);
 }
 
 void DrawEndTerminal(Canvas &canvas, const Grid &grid, int col, int row, int lit)
 {
-    drawTerminal(canvas, grid, col, row, lit, QStringLiteral("     konec"));
+    //: fixed: 63 px with the leading blanks, inside the end oval; the blanks centre the word
+    drawTerminal(canvas, grid, col, row, lit, QCoreApplication::translate("Flowchart", "     konec"));
     upperLead(canvas, grid.centre(col, row), grid.unit, grid.unit);
 }
 
@@ -206,7 +210,10 @@ void DrawDecisionBlock(Canvas &canvas, const Grid &grid, int col, int row, int l
     finishBlock(canvas, c, u);
 
     const bool left = edgeLeft == 1;
-    const QString yes = QStringLiteral("ano"), no = QStringLiteral("ne");
+    //: fixed: the decision's exit downwards, 55 px up to the line of the other exit
+    const QString yes = QCoreApplication::translate("Flowchart", "ano");
+    //: fixed: the decision's exit to the right, over its line, about 20 px
+    const QString no = QCoreApplication::translate("Flowchart", "ne");
     canvas.TextOut(cx - 2 * u + 28, cy + u + 10, yesBelow == 1 ? yes : no);
     canvas.TextOut(left ? cx - 6 * u + 15 : cx + 2 * u + 15, cy - 2 * u + 10, yesBelow == 1 ? no : yes);
 

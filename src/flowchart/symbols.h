@@ -26,6 +26,7 @@ void DrawExitConnector(Canvas &canvas, const Grid &grid, int col, int row, int l
 // runs edgeRows rows up or down outside the column and comes back to column
 // edgeCol with an arrowhead. The decision writes "ano" at its bottom exit
 // when yesBelow is exactly 1, "ne" otherwise, and the other word at its edge.
+// The terminals' words and "ano" and "ne" are in the language spoken now.
 
 void DrawLoopStartBlock(Canvas &canvas, const Grid &grid, int col, int row, int lit,
                         const QString &line1, const QString &line2, const QString &line3);

@@ -18,6 +18,7 @@
 #include "web/web_page.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QPageLayout>
@@ -27,6 +28,7 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -128,7 +130,7 @@ void paintScene(QPainter &p, const HandoutScene &scene)
     if (!scene.result.isEmpty()) {
         // As the window shows it: the name, and the number in its box under it.
         const QRectF box(scene.resultBox);
-        p.drawText(box.topLeft() - QPointF(0, 4), taskWords(scene.task).resultName);
+        p.drawText(box.topLeft() - QPointF(0, 4), taskResultName(scene.task));
         p.setPen(QPen(Qt::black, 1.0));
         p.setBrush(Qt::white);
         p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -155,9 +157,11 @@ void paintText(QPainter &p, const HandoutScene &scene, const QString &small, con
 // The step's trace row in a line, under a printed page or a web page's picture.
 QString traceFacts(const TraceRow &row, Task task)
 {
-    QStringList facts{QStringLiteral("Krok %1").arg(row.step)};
-    facts << (row.block ? QStringLiteral("blok %1").arg(row.block) : QStringLiteral("žádný blok"));
-    facts << (row.line ? QStringLiteral("řádek %1").arg(row.line) : QStringLiteral("žádný řádek"));
+    QStringList facts{QCoreApplication::translate("Handout", "Krok %1").arg(row.step)};
+    facts << (row.block ? QCoreApplication::translate("Handout", "blok %1").arg(row.block)
+                        : QCoreApplication::translate("Handout", "žádný blok"));
+    facts << (row.line ? QCoreApplication::translate("Handout", "řádek %1").arg(row.line)
+                       : QCoreApplication::translate("Handout", "žádný řádek"));
     facts << QStringLiteral("i = %1").arg(valueOrDash(row.i));
     if (row.pi >= 0)
         facts << QStringLiteral("p[i] = %1").arg(row.pi);
@@ -166,7 +170,7 @@ QString traceFacts(const TraceRow &row, Task task)
     if (row.k >= 0)
         facts << QStringLiteral("k = %1").arg(row.k);
     if (!row.comparison.isEmpty())
-        facts << QStringLiteral("podmínka: %1").arg(row.comparison);
+        facts << QCoreApplication::translate("Handout", "podmínka: %1").arg(row.comparison);
     return facts.join(QStringLiteral(" · "));
 }
 
@@ -186,12 +190,14 @@ void paintQuestionPage(QPainter &p, const HandoutScene &scene, int number, const
     if (!answered) {
         for (int k = 0; k < q.answers.size(); ++k)
             text += QStringLiteral("\n%1   %2").arg(Question::letter(k)).arg(q.answers[k]);
-        text += QStringLiteral("\n\nOdpověď: ______");
+        text += QStringLiteral("\n\n") + QCoreApplication::translate("Handout", "Odpověď: ______");
     } else {
-        text += QStringLiteral("\nSprávná odpověď je %1\n%2").arg(q.rightAnswer(), q.explanation);
+        text += QLatin1Char('\n') + QCoreApplication::translate("Handout", "Správná odpověď je %1").arg(q.rightAnswer())
+            + QLatin1Char('\n') + q.explanation;
     }
     paintText(p, scene,
-              answered ? QStringLiteral("Otázka %1 · řešení").arg(number) : QStringLiteral("Otázka %1").arg(number),
+              answered ? QCoreApplication::translate("Handout", "Otázka %1 · řešení").arg(number)
+                       : QCoreApplication::translate("Handout", "Otázka %1").arg(number),
               text, 150);
 }
 
@@ -249,18 +255,23 @@ struct Sheet
 // A worksheet's questions need more room under the image than a step's sentence.
 constexpr qreal kWorksheetHeight = 780;
 
-// What the task looks for: "Hledání maxima", "Hledání pozice minima".
-QString searchTitle(Task task)
-{
-    const TaskInfo &info = taskInfo(task);
-    return QStringLiteral("Hledání %1%2").arg(info.position ? QStringLiteral("pozice ") : QString(),
-                                              info.smallest ? QStringLiteral("minima") : QStringLiteral("maxima"));
-}
+// What each task looks for, in the tasks' order: a whole title each, since
+// the words change with the task differently in each language.
+constexpr std::array<const char *, kTaskTable.size()> kSearchTitles{
+    QT_TRANSLATE_NOOP("Handout", "Hledání maxima"),
+    QT_TRANSLATE_NOOP("Handout", "Hledání minima"),
+    QT_TRANSLATE_NOOP("Handout", "Hledání pozice maxima"),
+    QT_TRANSLATE_NOOP("Handout", "Hledání pozice minima"),
+};
+
+// "Hledání maxima", "Hledání pozice minima".
+QString searchTitle(Task task) { return QCoreApplication::translate("Handout", kSearchTitles[size_t(task)]); }
 
 // The title of a sheet on a run, with the numbers it read.
 QString runTitle(const HandoutRun &run, Task task)
 {
-    return QStringLiteral("%1 · čísla %2").arg(searchTitle(task), numbersText(run.form->computationState(), run.n()));
+    return QCoreApplication::translate("Handout", "%1 · čísla %2")
+        .arg(searchTitle(task), numbersText(run.form->computationState(), run.n()));
 }
 
 // A page per step that changes the picture.
@@ -299,10 +310,18 @@ Sheet worksheet(HandoutRun &run, Task task)
             }});
     }
     if (!answers.empty())
-        answers.front().heading = QStringLiteral("Řešení");
+        answers.front().heading = QCoreApplication::translate("Handout", "Řešení");
     std::move(answers.begin(), answers.end(), std::back_inserter(sheet.pages));
     sheet.title = runTitle(run, task);
     return sheet;
+}
+
+// Over the hunt's solution, with how the class did when it is known:
+// "Najdi chybu · řešení · Nalezeno na 2. pokus".
+QString faultSolutionHeading(const QString &outcome)
+{
+    return outcome.isEmpty() ? QCoreApplication::translate("Handout", "Najdi chybu · řešení")
+                             : QCoreApplication::translate("Handout", "Najdi chybu · řešení · %1").arg(outcome);
 }
 
 // "Najdi chybu" on paper: the faulty program run on the request's numbers
@@ -325,17 +344,19 @@ Sheet faultWorksheet(const HandoutRequest &request, const HandoutWindowFactory &
         }
         const AnimatedComputation::State s = run->form->computationState();
         ++number;
-        const QString text = QStringLiteral("V programu je jedna chyba. Běh %1 na číslech %2: program vypsal %3.%4")
-                                 .arg(number)
-                                 .arg(numbersText(s, n), run->form->scene().result,
-                                      number == 2 ? QStringLiteral("\n\nNa kterém řádku je chyba? ______") : QString());
+        QString text =
+            QCoreApplication::translate("Handout", "V programu je jedna chyba. Běh %1 na číslech %2: program vypsal %3.")
+                .arg(number)
+                .arg(numbersText(s, n), run->form->scene().result);
+        if (number == 2)
+            text += QStringLiteral("\n\n") + QCoreApplication::translate("Handout", "Na kterém řádku je chyba? ______");
         sheet.pages.push_back({[scene = keep(*run), number, text](QPainter &p) {
-            paintText(p, scene->scene(), QStringLiteral("Najdi chybu · běh %1").arg(number), text, 150);
+            const QString over = QCoreApplication::translate("Handout", "Najdi chybu · běh %1").arg(number);
+            paintText(p, scene->scene(), over, text, 150);
             paintScene(p, scene->scene());
         }});
     }
-    const QString heading = request.outcome.isEmpty() ? QStringLiteral("Najdi chybu · řešení")
-                                                      : QStringLiteral("Najdi chybu · řešení · %1").arg(request.outcome);
+    const QString heading = faultSolutionHeading(request.outcome);
     sheet.pages.push_back({[scene = keep(other), heading, solution = hunt.explanation(n)](QPainter &p) {
         paintText(p, scene->scene(), heading, solution, 150);
         paintScene(p, scene->scene());
@@ -358,7 +379,10 @@ void paintPuzzleHeading(QPainter &p, const QString &title, const QString &note)
 }
 
 // A puzzle sheet's title: the puzzle is on no numbers, only on their count.
-QString puzzleTitle(Task task, int n) { return QStringLiteral("%1 · n = %2").arg(searchTitle(task)).arg(n); }
+QString puzzleTitle(Task task, int n)
+{
+    return QCoreApplication::translate("Handout", "%1 · n = %2").arg(searchTitle(task)).arg(n);
+}
 
 // "Slož program" on paper: the declarations as they stand, the other lines
 // shuffled, each in a box with cut lines; then the program in order.
@@ -377,9 +401,11 @@ Sheet puzzleSheet(const HandoutRequest &request, int n, Random &random)
         return font;
     };
     sheet.pages.push_back({[=](QPainter &p) {
-        paintPuzzleHeading(p, QStringLiteral("Slož program · rozstříhej a slož"),
-                           QStringLiteral("Řádky programu jsou zamíchané. Rozstříhej je podél čárkovaných čar a slož "
-                                          "program, který najde, co úloha „%1“ hledá. Některé řádky do programu nepatří.")
+        paintPuzzleHeading(p, QCoreApplication::translate("Handout", "Slož program · rozstříhej a slož"),
+                           QCoreApplication::translate("Handout",
+                                                       "Řádky programu jsou zamíchané. Rozstříhej je podél čárkovaných "
+                                                       "čar a slož program, který najde, co úloha „%1“ hledá. Některé "
+                                                       "řádky do programu nepatří.")
                                .arg(taskName(task)));
         p.setFont(listingFont());
         for (int k = 1; k <= 3; ++k)
@@ -398,8 +424,8 @@ Sheet puzzleSheet(const HandoutRequest &request, int n, Random &random)
         p.drawText(QPointF(460, 190 + 15), QStringLiteral("✂"));
     }});
     sheet.pages.push_back({[=, distractors = request.distractors](QPainter &p) {
-        paintPuzzleHeading(p, QStringLiteral("Slož program · řešení"),
-                           QStringLiteral("Řádky, které do programu nepatří: %1.")
+        paintPuzzleHeading(p, QCoreApplication::translate("Handout", "Slož program · řešení"),
+                           QCoreApplication::translate("Handout", "Řádky, které do programu nepatří: %1.")
                                .arg(distractorLines(task, n, distractors).join(QStringLiteral(", "))));
         p.setFont(listingFont());
         for (int k = 1; k <= kListingLineCount; ++k)
@@ -449,32 +475,35 @@ Sheet chartSheet(const HandoutRequest &request, int n)
         for (int block : blocks)
             used = used || puzzle.rightText(block) == text;
         if (!used)
-            unused << QStringLiteral("„%1“").arg(text);
+            //: A text of the chart quoted, in the language's quotation marks.
+            unused << QCoreApplication::translate("Handout", "„%1“").arg(text);
     }
     Sheet sheet;
     sheet.forPupils = true;
     sheet.content.setHeight(kWorksheetHeight);
     sheet.title = puzzleTitle(task, n);
     sheet.pages.push_back({[=](QPainter &p) {
-        paintPuzzleHeading(p, QStringLiteral("Doplň diagram · dopiš texty do prázdných bloků"),
-                           QStringLiteral("Do každého očíslovaného prázdného bloku napiš jeden z textů vpravo tak, aby "
-                                          "diagram našel, co úloha „%1“ hledá. Některé texty do diagramu nepatří.")
+        paintPuzzleHeading(p, QCoreApplication::translate("Handout", "Doplň diagram · dopiš texty do prázdných bloků"),
+                           QCoreApplication::translate("Handout",
+                                                       "Do každého očíslovaného prázdného bloku napiš jeden z textů "
+                                                       "vpravo tak, aby diagram našel, co úloha „%1“ hledá. Některé "
+                                                       "texty do diagramu nepatří.")
                                .arg(taskName(task)));
         paintPuzzleChart(p, empty, blocks);
         QFont font = platformFont(kUiFontFamily, kUiFontPoints);
         font.setPixelSize(16);
         p.setFont(font);
-        p.drawText(QPointF(360, 130), QStringLiteral("Texty:"));
+        p.drawText(QPointF(360, 130), QCoreApplication::translate("Handout", "Texty:"));
         for (int k = 0; k < palette.size(); ++k)
             p.drawText(QPointF(370, 160 + 28 * k), QStringLiteral("%1)  %2").arg(QChar(u'A' + k)).arg(palette[k]));
         for (int k = 0; k < int(blocks.size()); ++k)
             p.drawText(QPointF(370, 200 + 28 * (palette.size() + k)),
-                       QStringLiteral("blok %1: ______").arg(blocks[size_t(k)]));
+                       QCoreApplication::translate("Handout", "blok %1: ______").arg(blocks[size_t(k)]));
     }});
     sheet.pages.push_back({[=](QPainter &p) {
-        paintPuzzleHeading(p, QStringLiteral("Doplň diagram · řešení"),
+        paintPuzzleHeading(p, QCoreApplication::translate("Handout", "Doplň diagram · řešení"),
                            unused.isEmpty() ? QString()
-                                            : QStringLiteral("Texty, které do diagramu nepatří: %1.")
+                                            : QCoreApplication::translate("Handout", "Texty, které do diagramu nepatří: %1.")
                                                   .arg(unused.join(QStringLiteral(", "))));
         paintPuzzleChart(p, solved, blocks);
     }});
@@ -529,11 +558,12 @@ bool paintSheet(QPdfWriter &pdf, const Sheet &sheet)
         p.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, k == 0 ? sheet.title : sheet.pages[size_t(k)].heading);
         if (k == 0 && sheet.forPupils) {
             p.setFont(form);
-            p.drawText(header, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Jméno: ________ Třída: ____ Datum: ______"));
+            p.drawText(header, Qt::AlignRight | Qt::AlignVCenter,
+                       QCoreApplication::translate("Handout", "Jméno: ________ Třída: ____ Datum: ______"));
         }
         p.setFont(text);
         p.drawText(QRectF(0, page.height() - kFooterBand, page.width(), kFooterBand), Qt::AlignCenter,
-                   QStringLiteral("strana %1 / %2").arg(k + 1).arg(count));
+                   QCoreApplication::translate("Handout", "strana %1 / %2").arg(k + 1).arg(count));
         p.translate(QPointF(0, kHeaderBand) - QPointF(kStepArea.topLeft()));
         sheet.pages[size_t(k)].paint(p);
         p.restore();
@@ -550,7 +580,7 @@ HandoutResult writePdf(const HandoutRequest &request, const HandoutWindowFactory
     QPdfWriter pdf(&buffer);
     setUpA4Pdf(pdf, QPageLayout::Landscape, 10, sheet.title);
     if (!paintSheet(pdf, sheet))
-        return failure(1, QStringLiteral("PDF se nepodařilo vytvořit."));
+        return failure(1, QCoreApplication::translate("Handout", "PDF se nepodařilo vytvořit."));
     return {};
 }
 
@@ -652,10 +682,11 @@ HandoutResult writeGif(const HandoutRequest &request, const HandoutWindowFactory
     int error = 0;
     GifFileType *gif = EGifOpen(&bytes, writeToBuffer, &error);
     if (!gif)
-        return failure(1, QStringLiteral("GIF se nepodařilo vytvořit: %1").arg(QString::fromUtf8(GifErrorString(error))));
+        return failure(1, QCoreApplication::translate("Handout", "GIF se nepodařilo vytvořit: %1")
+                              .arg(QString::fromUtf8(GifErrorString(error))));
     const auto fail = [&](const char *what) {
         EGifCloseFile(gif, &error);
-        return failure(1, QStringLiteral("GIF se nepodařilo vytvořit (%1).").arg(QLatin1String(what)));
+        return failure(1, QCoreApplication::translate("Handout", "GIF se nepodařilo vytvořit (%1).").arg(QLatin1String(what)));
     };
     EGifSetGifVersion(gif, true);
     const QSize size = frames.empty() ? QSize(1, 1) : frames.front().size();
@@ -687,7 +718,8 @@ HandoutResult writeGif(const HandoutRequest &request, const HandoutWindowFactory
                 return fail("pixels");
     }
     if (EGifCloseFile(gif, &error) == GIF_ERROR)
-        return failure(1, QStringLiteral("GIF se nepodařilo dokončit: %1").arg(QString::fromUtf8(GifErrorString(error))));
+        return failure(1, QCoreApplication::translate("Handout", "GIF se nepodařilo dokončit: %1")
+                              .arg(QString::fromUtf8(GifErrorString(error))));
     return {};
 }
 
@@ -716,16 +748,16 @@ HandoutResult writeHtml(const HandoutRequest &request, const HandoutWindowFactor
     }
     const Task task = request.program.task;
     page.numbers = numbersText(run.form->computationState(), run.n());
-    page.heading = task == Task::Maximum ? QStringLiteral("Algoritmus hledání maxima")
-                                         : QStringLiteral("Algoritmus hledání maxima · %1").arg(taskName(task));
-    page.title = QStringLiteral("%1 · čísla %2").arg(page.heading, page.numbers);
+    page.heading = task == Task::Maximum
+        ? QCoreApplication::translate("Handout", "Algoritmus hledání maxima")
+        : QCoreApplication::translate("Handout", "Algoritmus hledání maxima · %1").arg(taskName(task));
+    page.title = QCoreApplication::translate("Handout", "%1 · čísla %2").arg(page.heading, page.numbers);
     const ProgramWords &words = programWords(request.program);
     page.kept = words.kept;
     page.keepsPosition = request.program.keepsPosition();
     if (request.fault) {
         const FaultHunt hunt(task, *request.fault);
-        page.faultHeading = request.outcome.isEmpty() ? QStringLiteral("Najdi chybu · řešení")
-                                                      : QStringLiteral("Najdi chybu · řešení · %1").arg(request.outcome);
+        page.faultHeading = faultSolutionHeading(request.outcome);
         page.faultSolution = hunt.explanation(run.n());
     }
     bytes = webPage(page);
@@ -771,6 +803,10 @@ HandoutResult writeHandout(const HandoutRequest &request, const HandoutWindowFac
         break;
     }
     const QString suffix = QFileInfo(request.path).suffix().toLower();
-    return failure(2, QStringLiteral("--export: neznámá přípona %1; umím .png, .pdf, .gif a .html.")
-                          .arg(suffix.isEmpty() ? QStringLiteral("(žádná)") : QStringLiteral("„.%1“").arg(suffix)));
+    if (suffix.isEmpty())
+        return failure(2, QCoreApplication::translate("Handout",
+                                                      "--export: neznámá přípona (žádná); umím .png, .pdf, .gif a .html."));
+    return failure(2, QCoreApplication::translate("Handout",
+                                                  "--export: neznámá přípona „.%1“; umím .png, .pdf, .gif a .html.")
+                          .arg(suffix));
 }

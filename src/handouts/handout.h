@@ -53,7 +53,7 @@ inline constexpr QRect kStepArea{4, 0, 640, 694};
 struct HandoutResult
 {
     int exitCode = 0; // 0 written, 1 the file could not be written, 2 bad request
-    QString error;    // one line, in Czech
+    QString error;    // one line, in the language the program speaks
 };
 
 // Runs the computation in a window made by makeWindow.

@@ -1,5 +1,6 @@
 #include "input/numbers.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -11,9 +12,10 @@ ParsedNumbers collect(const QString &text)
     const QStringList parts =
         text.split(QRegularExpression(QStringLiteral("[\\s,;]+")), Qt::SkipEmptyParts);
     if (parts.isEmpty()) {
-        result.error = QStringLiteral("Zadejte %1 až %2 celých čísel od 0 do %3.")
+        // %n is the most: the noun agrees with it ("2 až 10 celých čísel").
+        result.error = QCoreApplication::translate("Numbers", "Zadejte %1 až %n celých čísel od 0 do %2.", nullptr,
+                                                   kMaxNumbers)
                            .arg(kMinNumbers)
-                           .arg(kMaxNumbers)
                            .arg(kMaxValue);
         return result;
     }
@@ -21,19 +23,25 @@ ParsedNumbers collect(const QString &text)
         bool ok = false;
         const int value = part.toInt(&ok);
         if (!ok || part.startsWith(QLatin1Char('+'))) {
-            result.error = QStringLiteral("„%1“ není celé číslo.").arg(part.left(20));
+            result.error = QCoreApplication::translate("Numbers", "„%1“ není celé číslo.").arg(part.left(20));
             return result;
         }
         if (value < 0 || value > kMaxValue) {
-            result.error = QStringLiteral("Číslo %1 je mimo rozsah 0 až %2.").arg(value).arg(kMaxValue);
+            result.error =
+                QCoreApplication::translate("Numbers", "Číslo %1 je mimo rozsah 0 až %2.").arg(value).arg(kMaxValue);
             return result;
         }
         result.values.push_back(value);
     }
+    // %n is the limit, which decides the noun's form; %1 how many were typed.
     if (int(result.values.size()) < kMinNumbers)
-        result.error = QStringLiteral("Zadejte aspoň %1 čísla, zadáno je %2.").arg(kMinNumbers).arg(result.values.size());
+        result.error =
+            QCoreApplication::translate("Numbers", "Zadejte aspoň %n čísla, zadáno je %1.", nullptr, kMinNumbers)
+                .arg(result.values.size());
     else if (int(result.values.size()) > kMaxNumbers)
-        result.error = QStringLiteral("Zadejte nejvýše %1 čísel, zadáno je %2.").arg(kMaxNumbers).arg(result.values.size());
+        result.error =
+            QCoreApplication::translate("Numbers", "Zadejte nejvýše %n čísel, zadáno je %1.", nullptr, kMaxNumbers)
+                .arg(result.values.size());
     return result;
 }
 

@@ -13,7 +13,7 @@
 struct ParsedNumbers
 {
     std::vector<int> values;
-    QString error; // in Czech, naming what is wrong; empty when all is well
+    QString error; // in the language spoken, naming what is wrong; empty when all is well
 };
 ParsedNumbers parseNumbers(const QString &text);
 

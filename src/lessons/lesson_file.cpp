@@ -4,6 +4,7 @@
 #include "input/numbers.h"
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,18 +25,98 @@ namespace {
 constexpr double kMaxExactDouble = 9007199254740992.0; // 2^53
 constexpr std::uint64_t kMaxExactSeed = 9007199254740992ull;
 
-// How a source names its fields: the singular and the plural.
-struct Nouns
+// The context of the texts about lesson files.
+struct LessonFile
 {
-    QString one, many;
+    Q_DECLARE_TR_FUNCTIONS(LessonFile)
 };
 
-Nouns nounsOf(LessonSource source)
+// One message in the words of each source: a lesson file has fields
+// ("pole"), the school's defaults have keys ("klíč"). The noun decides
+// more of the sentence than itself (Slovak "polia" but "kľúče"), so each
+// source has its whole sentence.
+struct SourceWording
 {
-    if (source == LessonSource::SchoolDefaults)
-        return {QStringLiteral("klíč"), QStringLiteral("klíče")};
-    return {QStringLiteral("pole"), QStringLiteral("pole")};
-}
+    const char *lessonFile;
+    const char *schoolDefaults;
+};
+
+//: %1: the field's name in the file, such as "zoom"
+constexpr SourceWording kWholeNumber{QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" musí být celé číslo od %2 do %3"),
+                                     QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" musí být celé číslo od %2 do %3")};
+constexpr SourceWording kNoFormat{QT_TRANSLATE_NOOP("LessonFile", "chybí pole \"format\""),
+                                  QT_TRANSLATE_NOOP("LessonFile", "chybí klíč \"format\"")};
+constexpr SourceWording kPositive{QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" musí být kladné celé číslo"),
+                                  QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" musí být kladné celé číslo")};
+//: %2: the allowed values, such as "max", "min", "index" nebo "min-index"
+constexpr SourceWording kOneOf{QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" musí být %2"),
+                               QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" musí být %2")};
+constexpr SourceWording kOneOfTwo{QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" musí být \"%2\" nebo \"%3\""),
+                                  QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" musí být \"%2\" nebo \"%3\"")};
+constexpr SourceWording kOneOfThree{
+    QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" musí být \"%2\", \"%3\" nebo \"%4\""),
+    QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" musí být \"%2\", \"%3\" nebo \"%4\"")};
+constexpr SourceWording kSeed{
+    QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" musí být celé číslo od 0 do %2 (velké číslo zapište v uvozovkách)"),
+    QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" musí být celé číslo od 0 do %2 (velké číslo zapište v uvozovkách)")};
+constexpr SourceWording kSwitch{QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" musí být true nebo false"),
+                                QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" musí být true nebo false")};
+//: %2 and %3: the fewest and the most numbers; %4: the largest number
+constexpr SourceWording kValues{
+    QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" musí být seznam %2 až %3 celých čísel od 0 do %4"),
+    QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" musí být seznam %2 až %3 celých čísel od 0 do %4")};
+//: %5: how many numbers the list has
+constexpr SourceWording kValuesCount{
+    QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" musí být seznam %2 až %3 celých čísel od 0 do %4 (je jich %5)"),
+    QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" musí být seznam %2 až %3 celých čísel od 0 do %4 (je jich %5)")};
+//: %5: the position of the first wrong item in the list, %6: that item
+constexpr SourceWording kValuesItem{
+    QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" musí být seznam %2 až %3 celých čísel od 0 do %4 (%5. je %6)"),
+    QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" musí být seznam %2 až %3 celých čísel od 0 do %4 (%5. je %6)")};
+// The program's changes have a shape of their own in each source.
+constexpr SourceWording kProgramShape{
+    QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" musí být objekt s volbami podle bodů, "
+                                    "např. {\"compare\": \">=\", \"loop\": \"1 to n\"}"),
+    QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" musí být seznam dvojic bod: volba oddělených čárkou, "
+                                    "např. compare: >=, loop: 1 to n")};
+//: %2: the point named, %3: the points that may be changed, "compare, first, …"
+constexpr SourceWording kPointNotOffered{
+    QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" obsahuje bod %2, ale měnit lze jen %3"),
+    QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" obsahuje bod %2, ale měnit lze jen %3")};
+//: %2: the point, %3: its choices, such as ">", ">=", "<", "<="; %4: the value given
+constexpr SourceWording kChoice{
+    QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" musí mít u bodu \"%2\" jednu z voleb %3 (je %4)"),
+    QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" musí mít u bodu \"%2\" jednu z voleb %3 (je %4)")};
+//: %2: the catalogue's faults, "compare-ge, start-zero, …"; %3: "random"
+constexpr SourceWording kFault{
+    QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" musí být jméno chyby z katalogu (%2) nebo \"%3\""),
+    QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" musí být jméno chyby z katalogu (%2) nebo \"%3\"")};
+//: "vysledky" is an example of a folder's name
+constexpr SourceWording kResults{
+    QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" musí být cesta ke složce pro výsledky žáků, např. \"vysledky\""),
+    QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" musí být cesta ke složce pro výsledky žáků, např. \"vysledky\"")};
+//: %2: the blocks that have a choice, "3, 6, 7, 8, 10"
+constexpr SourceWording kBlocks{
+    QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" musí být neprázdný seznam různých čísel bloků z %2"),
+    QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" musí být neprázdný seznam různých čísel bloků z %2")};
+//: %3: the position of the first wrong item in the list, %4: that item
+constexpr SourceWording kBlocksItem{
+    QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" musí být neprázdný seznam různých čísel bloků z %2 (%3. je %4)"),
+    QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" musí být neprázdný seznam různých čísel bloků z %2 (%3. je %4)")};
+//: %2: the fields' names, "task, values, …"
+constexpr SourceWording kLockedList{QT_TRANSLATE_NOOP("LessonFile", "pole \"%1\" musí být seznam jmen z: %2"),
+                                    QT_TRANSLATE_NOOP("LessonFile", "klíč \"%1\" musí být seznam jmen z: %2")};
+//: %1: the name given, %2: the fields' names, "task, values, …"
+constexpr SourceWording kNotLockable{
+    QT_TRANSLATE_NOOP("LessonFile", "pole \"locked\" obsahuje %1, ale zamknout lze jen %2"),
+    QT_TRANSLATE_NOOP("LessonFile", "klíč \"locked\" obsahuje %1, ale zamknout lze jen %2")};
+constexpr SourceWording kValuesAndSeed{
+    QT_TRANSLATE_NOOP("LessonFile", "pole \"values\" a \"seed\" se navzájem vylučují"),
+    QT_TRANSLATE_NOOP("LessonFile", "klíče \"values\" a \"seed\" se navzájem vylučují")};
+//: %1: the value of "n", %2: the count of the numbers in "values"
+constexpr SourceWording kCountAgainstValues{
+    QT_TRANSLATE_NOOP("LessonFile", "pole \"n\" (%1) nesouhlasí s počtem čísel \"values\" (%2)"),
+    QT_TRANSLATE_NOOP("LessonFile", "klíč \"n\" (%1) nesouhlasí s počtem čísel \"values\" (%2)")};
 
 QString fieldList()
 {
@@ -135,7 +216,7 @@ std::optional<std::uint64_t> seedOf(const QJsonValue &v)
 class Reader
 {
 public:
-    Reader(const QJsonObject &object, LessonSource source) : object_(object), source_(source), nouns_(nounsOf(source)) {}
+    Reader(const QJsonObject &object, LessonSource source) : object_(object), source_(source) {}
 
     LessonParse read()
     {
@@ -154,21 +235,26 @@ private:
         error_ = clause;
         return false;
     }
-    bool mustBe(const QString &key, const QString &what)
+    // The wording's text for this source, in the language the program speaks.
+    QString text(const SourceWording &wording) const
     {
-        return fail(QStringLiteral("%1 \"%2\" musí být %3").arg(nouns_.one, key, what));
+        return LessonFile::tr(source_ == LessonSource::SchoolDefaults ? wording.schoolDefaults : wording.lessonFile);
+    }
+    bool mustBeWholeNumber(const QString &key, int low, int high)
+    {
+        return fail(text(kWholeNumber).arg(key, QString::number(low), QString::number(high)));
     }
 
     bool readFormat()
     {
         const QString key = QStringLiteral("format");
         if (!object_.contains(key))
-            return fail(QStringLiteral("chybí %1 \"format\"").arg(nouns_.one));
+            return fail(text(kNoFormat));
         const std::optional<qint64> format = wholeNumber(object_.value(key));
         if (!format || *format < 1)
-            return mustBe(key, QStringLiteral("kladné celé číslo"));
+            return fail(text(kPositive).arg(key));
         if (*format > kLessonFormat)
-            return fail(QStringLiteral("je pro novější verzi programu (formát %1)").arg(*format));
+            return fail(LessonFile::tr("je pro novější verzi programu (formát %1)").arg(*format));
         return true;
     }
 
@@ -179,6 +265,8 @@ private:
             if (object_.contains(key) && !readField(f, key, object_.value(key)))
                 return false;
         }
+        if (object_.contains(kLanguageKey) && !readLanguage(object_.value(kLanguageKey)))
+            return false;
         if (object_.contains(QStringLiteral("locked")))
             return readLocked(object_.value(QStringLiteral("locked")));
         return true;
@@ -189,23 +277,18 @@ private:
         switch (f) {
         case LessonField::Task:
             settings_.task = taskFromKey(v.toString());
-            return settings_.task || mustBe(key, taskKeysText(QStringLiteral("\"")));
+            return settings_.task || fail(text(kOneOf).arg(key, taskKeysText(QStringLiteral("\""))));
         case LessonField::Values: return readValues(key, v);
         case LessonField::Seed:
             settings_.seed = seedOf(v);
             return settings_.seed
-                || mustBe(key, QStringLiteral("celé číslo od 0 do %1 (velké číslo zapište v uvozovkách)")
-                                   .arg(std::numeric_limits<std::uint64_t>::max()));
+                || fail(text(kSeed).arg(key, QString::number(std::numeric_limits<std::uint64_t>::max())));
         case LessonField::N:
             settings_.n = wholeNumberIn(v, kMinNumbers, kMaxNumbers);
-            return settings_.n
-                || mustBe(key, QStringLiteral("celé číslo od %1 do %2").arg(kMinNumbers).arg(kMaxNumbers));
+            return settings_.n || mustBeWholeNumber(key, kMinNumbers, kMaxNumbers);
         case LessonField::Zoom:
             settings_.zoom = wholeNumberIn(v, kMinZoom, kMaxZoom);
-            return settings_.zoom
-                || mustBe(key, QStringLiteral("celé číslo od %1 do %2")
-                                   .arg(kMinZoom)
-                                   .arg(kMaxZoom));
+            return settings_.zoom || mustBeWholeNumber(key, kMinZoom, kMaxZoom);
         case LessonField::Predict: return readSwitch(settings_.predict, key, v);
         case LessonField::Contrast: return readSwitch(settings_.contrast, key, v);
         case LessonField::Fast: return readSwitch(settings_.fast, key, v);
@@ -215,8 +298,7 @@ private:
         case LessonField::Construct: return readConstruct(key, v);
         case LessonField::Distractors:
             settings_.distractors = wholeNumberIn(v, kMinDistractors, kMaxDistractors);
-            return settings_.distractors
-                || mustBe(key, QStringLiteral("celé číslo od %1 do %2").arg(kMinDistractors).arg(kMaxDistractors));
+            return settings_.distractors || mustBeWholeNumber(key, kMinDistractors, kMaxDistractors);
         case LessonField::EmptyBlocks: return readEmptyBlocks(key, v);
         case LessonField::Comment: return readSwitch(settings_.comment, key, v);
         case LessonField::Results: return readResults(key, v);
@@ -227,25 +309,25 @@ private:
     bool readSwitch(std::optional<bool> &field, const QString &key, const QJsonValue &v)
     {
         if (!v.isBool())
-            return mustBe(key, QStringLiteral("true nebo false"));
+            return fail(text(kSwitch).arg(key));
         field = v.toBool();
         return true;
     }
 
     bool readValues(const QString &key, const QJsonValue &v)
     {
-        const QString what =
-            QStringLiteral("seznam %1 až %2 celých čísel od 0 do %3").arg(kMinNumbers).arg(kMaxNumbers).arg(kMaxValue);
+        const QString low = QString::number(kMinNumbers), high = QString::number(kMaxNumbers),
+                      largest = QString::number(kMaxValue);
         if (!v.isArray())
-            return mustBe(key, what);
+            return fail(text(kValues).arg(key, low, high, largest));
         const QJsonArray array = v.toArray();
         if (array.size() < kMinNumbers || array.size() > kMaxNumbers)
-            return mustBe(key, QStringLiteral("%1 (je jich %2)").arg(what).arg(array.size()));
+            return fail(text(kValuesCount).arg(key, low, high, largest, QString::number(array.size())));
         std::vector<int> values;
         for (qsizetype i = 0; i < array.size(); ++i) {
             const std::optional<int> value = wholeNumberIn(array.at(i), 0, kMaxValue);
             if (!value)
-                return mustBe(key, QStringLiteral("%1 (%2. je %3)").arg(what).arg(i + 1).arg(shown(array.at(i))));
+                return fail(text(kValuesItem).arg(key, low, high, largest, QString::number(i + 1), shown(array.at(i))));
             values.push_back(*value);
         }
         settings_.values = std::move(values);
@@ -255,11 +337,7 @@ private:
     bool readProgram(const QString &key, const QJsonValue &v)
     {
         if (!v.isObject())
-            return mustBe(key, source_ == LessonSource::SchoolDefaults
-                                   ? QStringLiteral("seznam dvojic bod: volba oddělených čárkou, "
-                                                    "např. compare: >=, loop: 1 to n")
-                                   : QStringLiteral("objekt s volbami podle bodů, "
-                                                    "např. {\"compare\": \">=\", \"loop\": \"1 to n\"}"));
+            return fail(text(kProgramShape).arg(key));
         ProgramChanges changes;
         const QJsonObject points = v.toObject();
         for (auto it = points.begin(); it != points.end(); ++it) {
@@ -267,12 +345,10 @@ private:
             // Only a fault puts a statement at the top of the loop's body;
             // pupils never choose it, so a lesson cannot either.
             if (!p || !pointInfo(*p).offered)
-                return fail(QStringLiteral("%1 \"%2\" obsahuje bod %3, ale měnit lze jen %4")
-                                .arg(nouns_.one, key, shown(it.key()), offeredPointList()));
+                return fail(text(kPointNotOffered).arg(key, shown(it.key()), offeredPointList()));
             const QJsonValue choice = it.value();
             if (!choice.isString() || !isChoiceText(*p, choice.toString()))
-                return fail(QStringLiteral("%1 \"%2\" musí mít u bodu \"%3\" jednu z voleb %4 (je %5)")
-                                .arg(nouns_.one, key, it.key(), choiceList(*p), shown(choice)));
+                return fail(text(kChoice).arg(key, it.key(), choiceList(*p), shown(choice)));
             changes[*p] = choice.toString();
         }
         settings_.program = std::move(changes);
@@ -283,7 +359,7 @@ private:
     {
         const QString name = v.toString();
         if (!v.isString() || (name != kRandomFault && !faultFromKey(name)))
-            return mustBe(key, QStringLiteral("jméno chyby z katalogu (%1) nebo \"%2\"").arg(faultKeysText(), kRandomFault));
+            return fail(text(kFault).arg(key, faultKeysText(), kRandomFault));
         settings_.fault = name;
         return true;
     }
@@ -291,9 +367,20 @@ private:
     bool readConstruct(const QString &key, const QJsonValue &v)
     {
         if (!v.isString() || (v.toString() != kConstructProgram && v.toString() != kConstructChart))
-            return mustBe(key, QStringLiteral("\"%1\" nebo \"%2\"").arg(kConstructProgram, kConstructChart));
+            return fail(text(kOneOfTwo).arg(key, kConstructProgram, kConstructChart));
         settings_.construct = v.toString();
         return true;
+    }
+
+    bool readLanguage(const QJsonValue &v)
+    {
+        // What is no string reads as "", which is no language.
+        settings_.language = languageFromKey(v.toString());
+        static_assert(std::size(kLanguages) == 3, "the message names each language");
+        return settings_.language
+            || fail(text(kOneOfThree)
+                        .arg(kLanguageKey, languageKey(kLanguages[0]), languageKey(kLanguages[1]),
+                             languageKey(kLanguages[2])));
     }
 
     // A folder's path: a name the file system could take, nothing that
@@ -303,7 +390,7 @@ private:
         const QString path = v.toString();
         const bool control = std::any_of(path.begin(), path.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
         if (!v.isString() || path.trimmed().isEmpty() || path.size() > 1000 || control)
-            return mustBe(key, QStringLiteral("cesta ke složce pro výsledky žáků, např. \"vysledky\""));
+            return fail(text(kResults).arg(key));
         settings_.results = path;
         return true;
     }
@@ -320,15 +407,15 @@ private:
         QStringList offered;
         for (int b : offeredBlocks)
             offered << QString::number(b);
-        const QString what = QStringLiteral("neprázdný seznam různých čísel bloků z %1").arg(offered.join(QStringLiteral(", ")));
+        const QString blockList = offered.join(QStringLiteral(", "));
         if (!v.isArray() || v.toArray().isEmpty())
-            return mustBe(key, what);
+            return fail(text(kBlocks).arg(key, blockList));
         std::vector<int> blocks;
         const QJsonArray array = v.toArray();
         for (qsizetype i = 0; i < array.size(); ++i) {
             const std::optional<int> block = wholeNumberIn(array.at(i), 1, 99);
             if (!block || !offeredPointOfBlock(*block) || std::find(blocks.begin(), blocks.end(), *block) != blocks.end())
-                return mustBe(key, QStringLiteral("%1 (%2. je %3)").arg(what).arg(i + 1).arg(shown(array.at(i))));
+                return fail(text(kBlocksItem).arg(key, blockList, QString::number(i + 1), shown(array.at(i))));
             blocks.push_back(*block);
         }
         std::sort(blocks.begin(), blocks.end());
@@ -339,16 +426,14 @@ private:
     bool readLocked(const QJsonValue &v)
     {
         const QString key = QStringLiteral("locked");
-        const QString what = QStringLiteral("seznam jmen z: %1").arg(fieldList());
         if (!v.isArray())
-            return mustBe(key, what);
+            return fail(text(kLockedList).arg(key, fieldList()));
         for (const QJsonValue &name : v.toArray()) {
             if (!name.isString())
-                return mustBe(key, what);
+                return fail(text(kLockedList).arg(key, fieldList()));
             const std::optional<LessonField> f = fieldFromKey(name.toString());
             if (!f)
-                return fail(QStringLiteral("%1 \"locked\" obsahuje %2, ale zamknout lze jen %3")
-                                .arg(nouns_.one, shown(name), fieldList()));
+                return fail(text(kNotLockable).arg(shown(name), fieldList()));
             settings_.locked.insert(*f);
         }
         return true;
@@ -357,20 +442,24 @@ private:
     bool crossCheck()
     {
         if (settings_.values && settings_.seed)
-            return fail(QStringLiteral("%1 \"values\" a \"seed\" se navzájem vylučují").arg(nouns_.many));
+            return fail(text(kValuesAndSeed));
         if (settings_.values && settings_.n && *settings_.n != int(settings_.values->size()))
-            return fail(QStringLiteral("%1 \"n\" (%2) nesouhlasí s počtem čísel \"values\" (%3)")
-                            .arg(nouns_.one)
-                            .arg(*settings_.n)
-                            .arg(settings_.values->size()));
+            return fail(text(kCountAgainstValues).arg(*settings_.n).arg(settings_.values->size()));
         return true;
     }
 
     const QJsonObject &object_;
     LessonSource source_;
-    Nouns nouns_;
     LessonSettings settings_;
     QString error_;
+};
+
+// The JSON reader's messages a lesson's error quotes that Qt 6.4's Slovak
+// catalogue lacks. Our catalogues translate them under Qt's context; only
+// lupdate reads this list.
+[[maybe_unused]] constexpr const char *kQtJsonTextsToTranslate[] = {
+    QT_TRANSLATE_NOOP("QJsonParseError", "garbage at the end of the document"),
+    QT_TRANSLATE_NOOP("QJsonParseError", "too large document"),
 };
 
 // 1-based line of a byte offset, as an editor counts it.
@@ -395,10 +484,10 @@ LessonParse parseLesson(const QByteArray &json)
     const QByteArray bytes = json.startsWith(bom) ? json.mid(bom.size()) : json;
     const QByteArray content = bytes.trimmed();
     if (content.isEmpty()) {
-        result.error = QStringLiteral("soubor je prázdný");
+        result.error = LessonFile::tr("soubor je prázdný");
         return result;
     }
-    const QString notAnObject = QStringLiteral("obsah musí být jeden objekt JSON ve složených závorkách { }");
+    const QString notAnObject = LessonFile::tr("obsah musí být jeden objekt JSON ve složených závorkách { }");
     // Before the parser, which would call "zoom=150" or a lone number an
     // illegal value.
     if (!content.startsWith('{')) {
@@ -409,10 +498,11 @@ LessonParse parseLesson(const QByteArray &json)
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         const qsizetype offset = qBound(qsizetype(0), qsizetype(parseError.offset), bytes.size());
-        QString what = parseError.errorString(); // Qt's, in Czech with its translations
+        QString what = parseError.errorString(); // Qt's, in the language of its catalogue
         if (!what.isEmpty())
             what[0] = what[0].toLower();
-        result.error = QStringLiteral("obsah není platný JSON: %1 na řádku %2 (bajt %3)")
+        //: %1: what the JSON parser found wrong, %3: where, counted in bytes from 0
+        result.error = LessonFile::tr("obsah není platný JSON: %1 na řádku %2 (bajt %3)")
                            .arg(what)
                            .arg(lineAt(bytes, offset))
                            .arg(offset);
@@ -427,7 +517,8 @@ LessonParse parseLesson(const QByteArray &json)
 
 QString unusableFileMessage(const QString &path, const QString &clause)
 {
-    return QStringLiteral("Soubor „%1“ nelze použít: %2.").arg(QDir::toNativeSeparators(path), clause);
+    //: %2: what is wrong with the file, as a clause
+    return LessonFile::tr("Soubor „%1“ nelze použít: %2.").arg(QDir::toNativeSeparators(path), clause);
 }
 
 LessonParse readLessonFile(const QString &path)
@@ -439,23 +530,23 @@ LessonParse readLessonFile(const QString &path)
     };
     const QFileInfo info(path);
     if (!info.exists())
-        return fail(QStringLiteral("soubor neexistuje"));
+        return fail(LessonFile::tr("soubor neexistuje"));
     if (info.isDir())
-        return fail(QStringLiteral("je to složka, ne soubor"));
+        return fail(LessonFile::tr("je to složka, ne soubor"));
     // A named pipe or a socket would keep the program waiting for a writer.
     if (!info.isFile())
-        return fail(QStringLiteral("není to obyčejný soubor"));
-    const QString tooBig = QStringLiteral("soubor je větší než %1 KB").arg(kMaxLessonBytes / 1024);
+        return fail(LessonFile::tr("není to obyčejný soubor"));
+    const QString tooBig = LessonFile::tr("soubor je větší než %1 KB").arg(kMaxLessonBytes / 1024);
     if (info.size() > kMaxLessonBytes)
         return fail(tooBig);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("soubor nelze přečíst (%1)").arg(file.errorString()));
+        return fail(LessonFile::tr("soubor nelze přečíst (%1)").arg(file.errorString()));
     // At most one byte over the limit: a file that grew since, or a device
     // without a size, is not read whole.
     const QByteArray bytes = file.read(kMaxLessonBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("soubor nelze přečíst (%1)").arg(file.errorString()));
+        return fail(LessonFile::tr("soubor nelze přečíst (%1)").arg(file.errorString()));
     if (bytes.size() > kMaxLessonBytes)
         return fail(tooBig);
     result = parseLesson(bytes);
@@ -563,6 +654,8 @@ QByteArray lessonJson(const LessonSettings &s)
             break;
         }
     }
+    if (s.language)
+        add(kLanguageKey, quoted(languageKey(*s.language)));
     if (!s.locked.isEmpty()) {
         QStringList names;
         for (LessonField f : kLessonFields)
@@ -579,6 +672,6 @@ QString writeLessonFile(const QString &path, const LessonSettings &settings)
     const QByteArray json = lessonJson(settings);
     const LessonParse check = parseLesson(json);
     if (!check.error.isEmpty())
-        return QStringLiteral("Lekci nelze uložit do souboru „%1“: %2.").arg(QDir::toNativeSeparators(path), check.error);
+        return LessonFile::tr("Lekci nelze uložit do souboru „%1“: %2.").arg(QDir::toNativeSeparators(path), check.error);
     return writeFileAtomically(path, json);
 }

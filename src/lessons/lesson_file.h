@@ -7,7 +7,7 @@
 #include <QString>
 
 // A lesson the teacher prepared: a .lekce file, UTF-8 JSON, one object
-// {"format": 1, "task": "min", "values": [5, 3, 9], "locked": ["values"], …}.
+// {"format": 1, "task": "min", "values": [5, 3, 9], "lang": "sk", "locked": ["values"], …}.
 // Every field but "format" may be left out; fields this version does not
 // know are ignored, so that a later version may add some.
 inline constexpr int kLessonFormat = 1;
@@ -17,7 +17,7 @@ inline constexpr QLatin1String kLessonSuffix("lekce");
 struct LessonParse
 {
     LessonSettings settings; // empty when error is set
-    QString error;           // in Czech; empty when all is well
+    QString error;           // in the language the program speaks; empty when all is well
     QByteArray bytes;        // readLessonFile: the file as read, which tells one lesson from another
 };
 
@@ -45,7 +45,7 @@ QString unusableFileMessage(const QString &path, const QString &clause);
 LessonParse readLessonFile(const QString &path);
 
 // The settings as a lesson file: "format" and every field set, one a line,
-// in the order of LessonField. Seeds above 2^53 are written as a string of
+// in the order of LessonField, then "lang" and "locked". Seeds above 2^53 are written as a string of
 // digits, which JSON readers that hold numbers as doubles keep exactly.
 // parseLesson(lessonJson(s)).settings == s for settings that parse.
 QByteArray lessonJson(const LessonSettings &settings);

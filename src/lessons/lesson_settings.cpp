@@ -74,6 +74,7 @@ LessonSettings layered(const LessonSettings &below, const LessonSettings &above)
     override(result.emptyBlocks, above.emptyBlocks);
     override(result.comment, above.comment);
     override(result.results, above.results);
+    override(result.language, above.language);
     result.locked = below.locked | above.locked;
     return result;
 }
@@ -108,6 +109,7 @@ LessonSettings keepingLocked(LessonSettings next, const LessonSettings &current)
         case LessonField::Results: keep(&LessonSettings::results); break;
         }
     }
+    // The language is never locked: it follows the next lesson.
     next.locked = next.locked | current.locked;
     return next;
 }

@@ -2,6 +2,7 @@
 
 #include "algorithm/program_text.h"
 #include "construct/construct_mode.h"
+#include "language/language.h"
 #include "tasks/task.h"
 
 #include <QString>
@@ -70,6 +71,10 @@ private:
     Bits bits_ = 0;
 };
 
+// The language the program speaks while a lesson is open: "lang", with a
+// key of languageKey(). It is no LessonField: "locked" cannot name it.
+inline constexpr QLatin1String kLanguageKey("lang");
+
 // The fault a lesson leaves to chance: the program picks one of the
 // catalogue itself, so the class cannot learn it from the lesson file.
 inline constexpr QLatin1String kRandomFault("random");
@@ -102,6 +107,7 @@ struct LessonSettings
     // The folder pupils' results go to, as written; relative to the lesson
     // file's folder (resultsBesideLesson makes it whole).
     std::optional<QString> results;
+    std::optional<Language> language; // "lang"
     // What a pupil cannot change while the lesson is open.
     LessonFields locked;
 

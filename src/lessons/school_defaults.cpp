@@ -1,5 +1,6 @@
 #include "lessons/school_defaults.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QSettings>
@@ -7,6 +8,12 @@
 #include <memory>
 
 namespace {
+
+// The context of the texts about the defaults file itself.
+struct SchoolDefaults
+{
+    Q_DECLARE_TR_FUNCTIONS(SchoolDefaults)
+};
 
 // One reader: the INI's texts become the JSON values a lesson file would
 // hold for them, and the lesson file's checks judge them. What does not
@@ -105,10 +112,10 @@ LessonParse readSchoolDefaults(QSettings &settings)
     switch (settings.status()) {
     case QSettings::NoError: break;
     case QSettings::AccessError:
-        result.error = unusableFileMessage(settings.fileName(), QStringLiteral("soubor nelze přečíst"));
+        result.error = unusableFileMessage(settings.fileName(), SchoolDefaults::tr("soubor nelze přečíst"));
         return result;
     case QSettings::FormatError:
-        result.error = unusableFileMessage(settings.fileName(), QStringLiteral("soubor nemá tvar INI"));
+        result.error = unusableFileMessage(settings.fileName(), SchoolDefaults::tr("soubor nemá tvar INI"));
         return result;
     }
     if (settings.childKeys().isEmpty())

@@ -15,6 +15,7 @@ class QSettings;
 //     fault=random
 //     construct=program
 //     distractors=2
+//     lang=sk
 //     locked=task values
 //
 // Lists take blanks or commas; the program's changes are pairs "point:

@@ -5,6 +5,7 @@
 #include "desktop/app_id.h"
 #include "main/form_handout.h"
 #include "main/unit1.h"
+#include "language/language.h"
 #include "platform/console.h"
 #include "platform/fonts.h"
 #include "platform/random.h"
@@ -12,8 +13,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -34,24 +33,6 @@ void printLine(std::FILE *to, const QString &text)
         std::fputc('\n', to);
 }
 
-// Two texts of the command line's help that Qt 6.4's Czech catalogue lacks.
-class CommandLineTexts : public QTranslator
-{
-public:
-    using QTranslator::QTranslator;
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "QCommandLineParser") != 0)
-            return {};
-        if (qstrcmp(source, "Displays help on commandline options.") == 0)
-            return QStringLiteral("Zobrazí nápovědu k volbám příkazového řádku.");
-        if (qstrcmp(source, "Displays help including Qt specific options.") == 0)
-            return QStringLiteral("Zobrazí nápovědu včetně voleb samotného Qt.");
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
-
 // Without a window only what goes wrong is said, each in one line: Qt's
 // notes about the environment would only get in a script's way.
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -60,18 +41,26 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
         std::fprintf(stderr, "hledani-maxima: %s\n", message.toLocal8Bit().constData());
 }
 
-// Qt's own texts (context menus of the text boxes, standard dialogs, the
-// command line's help) in Czech like the rest of the program.
-void loadCzechTranslations(QApplication &app)
+// The language to start in: --lang's when it names one of ours (a wrong
+// one is said by the command line's check), else the system's. A lesson's
+// or the school's "lang" may change it before the window opens.
+Language startLanguage(const QStringList &arguments)
 {
-    for (const char *catalogue : {"qtbase_cs", "qt_cs"}) {
-        auto *translator = new QTranslator(&app);
-        if (translator->load(QString::fromLatin1(catalogue), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(translator);
+    // The last one wins, as the command line's check reads them.
+    std::optional<Language> chosen;
+    for (qsizetype k = 1; k < arguments.size(); ++k) {
+        const QString &a = arguments[k];
+        QString value;
+        if (a == QLatin1String("--lang") && k + 1 < arguments.size())
+            value = arguments[k + 1];
+        else if (a.startsWith(QLatin1String("--lang=")))
+            value = a.mid(7);
         else
-            delete translator;
+            continue;
+        if (const auto language = languageFromKey(value.trimmed()))
+            chosen = language;
     }
-    QCoreApplication::installTranslator(new CommandLineTexts(&app));
+    return chosen.value_or(systemLanguage());
 }
 
 // The program a handout runs: the task's, with the lesson's changes, or
@@ -118,7 +107,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("hledani-maxima"));
     QApplication::setApplicationVersion(QStringLiteral(HM_VERSION));
     QApplication::setDesktopFileName(QString::fromLatin1(kAppId));
-    loadCzechTranslations(app);
+    useLanguage(startLanguage(QApplication::arguments()));
 
     const CommandLine command = parseCommandLine(QApplication::arguments());
     switch (command.mode) {
@@ -155,6 +144,10 @@ int main(int argc, char *argv[])
         lessonBytes = lesson.bytes;
     }
     settings = layered(settings, settingsOf(command));
+    // The school's or the lesson's language, unless --lang chose (it is the
+    // top layer): before any text is made.
+    if (settings.language)
+        useLanguage(*settings.language);
 
     if (command.mode == CommandLine::Mode::Export) {
         app.setFont(platformFont(kUiFontFamily, kUiFontPoints));

@@ -3,6 +3,7 @@
 #include "flowchart/flowchart.h"
 #include "listing/listing.h"
 #include "desktop/icon.h"
+#include "language/language.h"
 #include "narration/narration.h"
 #include "platform/fonts.h"
 
@@ -11,6 +12,13 @@
 #include <QResizeEvent>
 
 namespace {
+
+// "Prozatimní  max" over the kept ball; the label wraps at the two blanks.
+QString keptCaption(Task task)
+{
+    //: fixed: two lines of 50 px; keep the two blanks, the label wraps there
+    return TForm1::tr("Prozatimní  %1").arg(taskWords(task).kept);
+}
 
 template <typename Control> Control *place(Control *control, int left, int top, int width, int height)
 {
@@ -34,7 +42,7 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     formShapes_.setBounds(formBitmap_.rect());
     canvas_.brush.color = clBtnFace;
 
-    setWindowTitle(kWindowTitle);
+    setWindowTitle(windowTitleText());
     setWindowIcon(makeProgramIcon());
     setFont(platformFont(QStringLiteral("Tahoma"), kUiFontPoints));
     QPalette p = palette();
@@ -56,6 +64,7 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
         return narration::chartParts(state.grid(), TrackBar1->value(), p ? p->litBlock() : 0, p ? p->litLine() : 0,
                                      state.program, changing_);
     };
+    announcer_ = new Announcer(this);
     nameForScreenReaders();
     startView_ = viewWithoutStrip();
     prediction_ = std::make_unique<Prediction>(*this, computation, random_);
@@ -113,7 +122,8 @@ void TForm1::createControls(Scheduler &scheduler)
         const PresentationId id = row.presentation->id();
         PresentationControls c;
         c.start = makeButton(this, row.presentation->name(), 615, row.top, 107);
-        c.step = makeButton(this, QStringLiteral("Krok dál"), 728, row.top, 56);
+        //: fixed: 54 px
+        c.step = makeButton(this, tr("Krok dál"), 728, row.top, 56);
         c.timer = std::make_unique<Timer>(scheduler, row.interval, false);
         connect(c.start, &QPushButton::clicked, this, [this, id] { lesson.start(id); });
         connect(c.step, &QPushButton::clicked, this, [this, id] { stepPressed(id); });
@@ -154,7 +164,8 @@ void TForm1::createControls(Scheduler &scheduler)
     setControlColor(Memo1, clWindow);
     setControlFontColor(Memo1, clWindowText);
 
-    CheckBox1 = place(new QCheckBox(QStringLiteral("Rychlá animace"), this), 503, 523, 97, 17);
+    //: fixed: 77 px after the box
+    CheckBox1 = place(new QCheckBox(tr("Rychlá animace"), this), 503, 523, 97, 17);
     // Screen readers list the controls in the order they were made: the
     // designed window's.
     for (QWidget *control : std::initializer_list<QWidget *>{Image1, Label1, Label2, Label3, Label4, Button1, Button2,
@@ -188,14 +199,16 @@ void TForm1::FormCreate()
 {
     // The random generator seeded itself from the high-resolution clock.
     state.setGrid(Grid{});
-    Memo1->setPlainText(QStringLiteral("POZNÁMKY"));
+    startNotes_ = tr("POZNÁMKY");
+    Memo1->setPlainText(startNotes_);
 
     Image1->resize(490, 572);
 
     Label1->move(Image1->width() + 10, 3);
     Label1->resize(25, 23);
     Label1->setWordWrap(true);
-    Label1->setCaption(QStringLiteral("Počet čísel"));
+    //: fixed: one word a line, about 33 px
+    Label1->setCaption(tr("Počet čísel"));
 
     TrackBar1->move(Image1->width() + 10, Label1->y() + 25);
     TrackBar1->setOrientation(Qt::Vertical);
@@ -209,14 +222,14 @@ void TForm1::FormCreate()
     Label2->setGeometry(Image1->width() + 10, below + 3, 25, 23);
     Label2->setCaption(QStringLiteral("n = %1").arg(TrackBar1->value()));
     Label3->setGeometry(Image1->width() + 10, below + 28, 25, 23);
-    Label3->setCaption(QStringLiteral("Vypočtená hodnota maxima"));
+    Label3->setCaption(taskResultName(Task::Maximum));
     Edit1->setGeometry(Image1->width() + 10, below + 45, 25, 23);
     Edit1->clear();
 
     Balls.create(this, TrackBar1->pos());
 
     Label4->setGeometry(Image1->width() + 92, Balls[BallColumn::kMax]->y() - 26, 50, 26);
-    Label4->setCaption(QStringLiteral("Prozatimní  max"));
+    Label4->setCaption(keptCaption(Task::Maximum));
     Label4->hide();
 }
 
@@ -275,10 +288,9 @@ void TForm1::setProgram(const Algorithm &program)
     const Task task = program.task;
     state.program = program;
     showStart();
-    const TaskWords &w = taskWords(task);
-    Label3->setCaption(w.resultName);
-    Edit1->setAccessibleName(w.resultName);
-    Label4->setCaption(QStringLiteral("Prozatimní  %1").arg(w.kept));
+    Label3->setCaption(taskResultName(task));
+    Edit1->setAccessibleName(taskResultName(task));
+    Label4->setCaption(keptCaption(task));
     nameBlankBalls();
     notes.taskChanged();
     updateProgramPanels();
@@ -341,18 +353,67 @@ void TForm1::showStart()
 void TForm1::nameForScreenReaders()
 {
     // Names and descriptions only a screen reader reads; nothing visible changes.
-    announcer_ = new Announcer(this);
-    TrackBar1->setAccessibleName(QStringLiteral("Počet čísel"));
-    Edit1->setAccessibleName(QStringLiteral("Vypočtená hodnota maxima"));
-    Memo1->setAccessibleName(QStringLiteral("Poznámky"));
-    Image1->setAccessibleName(QStringLiteral("Vývojový diagram a program"));
+    TrackBar1->setAccessibleName(tr("Počet čísel"));
+    Edit1->setAccessibleName(taskResultName(state.task()));
+    Memo1->setAccessibleName(tr("Poznámky"));
+    Image1->setAccessibleName(tr("Vývojový diagram a program"));
     for (const Presentation *p : lesson.presentations()) {
         startButton(p->id())->setAccessibleDescription(p->startDescription());
         stepButton(p->id())->setAccessibleDescription(p->stepDescription());
     }
-    CheckBox1->setAccessibleDescription(QStringLiteral("Kroky výpočtu po třech sekundách místo deseti"));
+    CheckBox1->setAccessibleDescription(tr("Kroky výpočtu po třech sekundách místo deseti"));
     nameBlankBalls();
     describeImage();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    // Qt tells of every catalogue installed or removed; the window is made
+    // in the language it starts in, and changes once per language.
+    if (event->type() == QEvent::LanguageChange && currentLanguage() != language_) {
+        language_ = currentLanguage();
+        retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TForm1::retranslate()
+{
+    showLessonName(lessonNameShown_);
+    for (const Presentation *p : lesson.presentations()) {
+        startButton(p->id())->setText(p->name());
+        stepButton(p->id())->setText(tr("Krok dál"));
+    }
+    CheckBox1->setText(tr("Rychlá animace"));
+    Label1->setCaption(tr("Počet čísel"));
+    Label3->setCaption(taskResultName(state.task()));
+    Label4->setCaption(keptCaption(state.task()));
+    // The notes box's first text, until something else is said there.
+    if (Memo1->toPlainText() == startNotes_) {
+        startNotes_ = tr("POZNÁMKY");
+        Memo1->setPlainText(startNotes_);
+    }
+    nameForScreenReaders();
+    notes.taskChanged();
+    notes.retranslate();
+    // What the presentation drew and said so far, said again; a program
+    // shown without one (the chart being filled, a changed or hunted
+    // program) is drawn again.
+    if (lesson.history().presentation())
+        lesson.retell();
+    else if (chartPuzzle_)
+        drawChartPuzzle();
+    else if (changing_ || hunt_)
+        drawProgram();
+    showPuzzleFeedback(puzzleFeedback_);
+    showChartFeedback(chartFeedback_);
+    updateProgramPanels();
+    updateQuestionPanel();
+    updateTrace();
+    showStepComment();
+    // A results error is said again in the new language by saving again.
+    if (recorder_ && resultsLine_ && resultsLine_->isVisible())
+        recorder_->save();
 }
 
 void TForm1::announceShown()

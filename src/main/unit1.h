@@ -8,6 +8,7 @@
 #include "construct/chart_fill_panel.h"
 #include "construct/puzzle_view.h"
 #include "classroom/keys.h"
+#include "language/language.h"
 #include "lessons/lesson_settings.h"
 #include "classroom/lesson.h"
 #include "modes/computation.h"
@@ -37,6 +38,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QLineEdit>
@@ -50,14 +52,13 @@
 #include <functional>
 #include <memory>
 
-// The designed window's title; an open lesson's name goes before it.
-inline const QString kWindowTitle = QStringLiteral("Algoritmus hledání maxima");
-
 // The program's one window. It owns every control and the shared state and
 // routes each event to its handler; its own canvas is painted beneath the
 // child controls and is erased when the window is resized.
 class TForm1 : public QWidget, public CanvasSurface, public Stage, public ClassroomView
 {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     TForm1(Scheduler &scheduler, Random &random);
     ~TForm1() override;
@@ -239,12 +240,21 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A new language: every text the window shows is said again in it.
+    void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void openContextMenu(const QPoint &globalPos);
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The designed window's title; an open lesson's name goes before it.
+    static QString windowTitleText() { return tr("Algoritmus hledání maxima"); }
+    void retranslate();
+    Language language_ = currentLanguage();
+    void setLanguage(Language language) override { useLanguage(language); }
+    QString lessonNameShown_;
+    QString startNotes_;
     // The rest of the view the classroom drives (through ClassroomView).
     const std::vector<int> &ownNumbers() const override { return computation.OwnNumbers; }
     int count() const override { return TrackBar1->value(); }
@@ -285,6 +295,7 @@ private:
 
     void createControls(Scheduler &scheduler);
     FocusKind focusKind(QObject *watched) const;
+    void addLanguageMenu(QMenu &menu, const KeyBinding &binding);
     void addTaskMenu(QMenu &menu, const KeyBinding &binding, const KeyContext &context);
     void nameForScreenReaders();
     // The balls' names while they are blank, for the task.
@@ -352,7 +363,12 @@ private:
     QPointer<TrialWindow> trialWindow_;
     std::optional<FaultHunt> hunt_;
     FaultPanel *faultPanel_ = nullptr;       // made when first needed
-    QString huntFeedback_;
+    // What the panels say back, made again in a new language.
+    std::function<QString()> huntFeedback_;
+    std::function<QString()> puzzleFeedback_;
+    std::function<QString()> chartFeedback_;
+    void showPuzzleFeedback(std::function<QString()> text);
+    void showChartFeedback(std::function<QString()> text);
     std::optional<Puzzle> puzzle_;
     std::optional<ChartPuzzle> chartPuzzle_;
     ChartFillPanel *chartFillPanel_ = nullptr; // made when first needed

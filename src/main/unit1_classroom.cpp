@@ -122,7 +122,7 @@ void TForm1::updateTrace()
         rows[k].answer = prediction_->answerAt(int(k));
     QString numbers = lesson.traceNumbers();
     if (hunt_)
-        numbers += QStringLiteral(" · Najdi chybu: ") + hunt_->outcome();
+        numbers += tr(" · Najdi chybu: %1").arg(hunt_->outcome());
     traceWindow_->setRows(rows, computing ? lesson.history().position() : -1, numbers, state.program);
 }
 
@@ -155,8 +155,8 @@ QString TForm1::askHandoutPath()
 {
     QString chosen;
     return QFileDialog::getSaveFileName(
-        dialogParent(), QStringLiteral("Uložit podklady"), QStringLiteral("hledani-maxima.pdf"),
-        QStringLiteral("Stránky pro tisk (*.pdf);;Animace (*.gif);;Obrázek okna (*.png);;Webová stránka (*.html)"), &chosen);
+        dialogParent(), tr("Uložit podklady"), QStringLiteral("hledani-maxima.pdf"),
+        tr("Stránky pro tisk (*.pdf);;Animace (*.gif);;Obrázek okna (*.png);;Webová stránka (*.html)"), &chosen);
 }
 
 void TForm1::showKeys()
@@ -181,6 +181,18 @@ void TForm1::addTaskMenu(QMenu &menu, const KeyBinding &binding, const KeyContex
         QAction *a = tasks->addAction(taskName(t), this, [this, t] { setTask(t); });
         a->setCheckable(true);
         a->setChecked(t == context.task);
+        group->addAction(a);
+    }
+}
+
+void TForm1::addLanguageMenu(QMenu &menu, const KeyBinding &binding)
+{
+    QMenu *languages = menu.addMenu(binding.menuText);
+    auto *group = new QActionGroup(languages);
+    for (Language l : kLanguages) {
+        QAction *a = languages->addAction(languageName(l), this, [this, l] { classroom_->chooseLanguage(l); });
+        a->setCheckable(true);
+        a->setChecked(l == currentLanguage());
         group->addAction(a);
     }
 }
@@ -214,6 +226,10 @@ void TForm1::openContextMenu(const QPoint &globalPos)
         const KeyAction action = b->action;
         if (b->isTaskMenu()) {
             addTaskMenu(menu, *b, context);
+            continue;
+        }
+        if (b->isLanguageMenu()) {
+            addLanguageMenu(menu, *b);
             continue;
         }
         QAction *a = menu.addAction(b->menuTextIn(context), this, [this, action] { classroom_->perform(action); });
@@ -271,5 +287,5 @@ void TForm1::showStepComment()
     if (history.presentation() != computation.id() || history.position() < 0
         || size_t(history.position()) >= trace.size())
         return;
-    notes.showText(trace[size_t(history.position())].sentence);
+    notes.showText(traceSentence(trace[size_t(history.position())]));
 }

@@ -14,7 +14,8 @@
 void TForm1::showLessonName(const QString &name)
 {
     // As desktop programs show the open file; the designed title otherwise.
-    setWindowTitle(name.isEmpty() ? kWindowTitle : QStringLiteral("%1 — %2").arg(name, kWindowTitle));
+    lessonNameShown_ = name;
+    setWindowTitle(name.isEmpty() ? windowTitleText() : tr("%1 — %2").arg(name, windowTitleText()));
 }
 
 void TForm1::say(const QString &text)
@@ -62,8 +63,8 @@ void TForm1::showLocks(LessonFields locked)
 
 QString TForm1::askLessonToOpen()
 {
-    return QFileDialog::getOpenFileName(dialogParent(), QStringLiteral("Otevřít lekci"), QString(),
-                                        QStringLiteral("Lekce (*.lekce);;Všechny soubory (*)"));
+    return QFileDialog::getOpenFileName(dialogParent(), tr("Otevřít lekci"), QString(),
+                                        tr("Lekce (*.lekce);;Všechny soubory (*)"));
 }
 
 std::optional<std::pair<QString, LessonFields>> TForm1::askLessonToSave(LessonFields locked)
@@ -71,9 +72,9 @@ std::optional<std::pair<QString, LessonFields>> TForm1::askLessonToSave(LessonFi
     LessonLockDialog locks(locked, dialogParent());
     if (locks.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QString path = QFileDialog::getSaveFileName(dialogParent(), QStringLiteral("Uložit lekci"),
-                                                      QStringLiteral("lekce.%1").arg(kLessonSuffix),
-                                                      QStringLiteral("Lekce (*.lekce)"));
+    const QString path = QFileDialog::getSaveFileName(dialogParent(), tr("Uložit lekci"),
+                                                      tr("lekce.%1", "the file name offered").arg(kLessonSuffix),
+                                                      tr("Lekce (*.lekce)"));
     if (path.isEmpty())
         return std::nullopt;
     return std::pair{path, locks.locked()};

@@ -52,9 +52,8 @@ void TForm1::changePoint(Point point, int choice)
         return;
     setProgram(changed);
     drawProgram();
-    announcer_->announce(QStringLiteral("%1 změněno na %2")
-                             .arg(QString::fromUtf8(pointInfo(point).name),
-                                  choiceText(changed.task, point, changed.choice(point))));
+    announcer_->announce(
+        tr("%1 změněno na %2").arg(pointName(point), choiceText(changed.task, point, changed.choice(point))));
 }
 
 void TForm1::drawProgram()
@@ -82,7 +81,7 @@ void TForm1::showTrial()
         };
         keepBeside(trialWindow_);
     }
-    trialWindow_->setTrial(state.program, tryAgainstRight(state.program, TrackBar1->value(), classroom_->currentNumbers()));
+    trialWindow_->showTrial(state.program, TrackBar1->value(), classroom_->currentNumbers());
     trialWindow_->show();
     trialWindow_->raise();
 }
@@ -93,7 +92,7 @@ void TForm1::startFaultHunt(const Fault *fault)
         if (!hunt_)
             return;
         hunt_.reset();
-        huntFeedback_.clear();
+        huntFeedback_ = nullptr;
         setProgram(Algorithm::of(state.task()));
         updateProgramPanels();
         updateTrace();
@@ -103,7 +102,7 @@ void TForm1::startFaultHunt(const Fault *fault)
     setConstructing(false);
     setFillingChart(false);
     hunt_.emplace(state.task(), *fault);
-    huntFeedback_.clear();
+    huntFeedback_ = nullptr;
     setProgram(hunt_->program());
     updateProgramPanels();
     updateTrace();
@@ -138,16 +137,18 @@ void TForm1::guessFault(int line)
     case FaultHunt::Verdict::Over:
         return;
     case FaultHunt::Verdict::Wrong:
-        huntFeedback_ = QStringLiteral("Řádek %1 je v pořádku. (%2)").arg(line).arg(hunt_->outcome());
+        huntFeedback_ = [this, line] { return tr("Řádek %1 je v pořádku. (%2)").arg(line).arg(hunt_->outcome()); };
         break;
     case FaultHunt::Verdict::Found:
-        huntFeedback_ = QStringLiteral("Správně! %1.\n").arg(hunt_->outcome()) + hunt_->explanation(TrackBar1->value());
+        huntFeedback_ = [this] {
+            return tr("Správně! %1.").arg(hunt_->outcome()) + QLatin1Char('\n') + hunt_->explanation(TrackBar1->value());
+        };
         break;
     }
     updateProgramPanels();
     updateTrace();
     recordHunt();
-    announcer_->announce(huntFeedback_);
+    announcer_->announce(huntFeedback_());
 }
 
 void TForm1::revealFault()
@@ -155,11 +156,11 @@ void TForm1::revealFault()
     if (!hunt_ || hunt_->over())
         return;
     hunt_->reveal();
-    huntFeedback_ = hunt_->explanation(TrackBar1->value());
+    huntFeedback_ = [this] { return hunt_->explanation(TrackBar1->value()); };
     updateProgramPanels();
     updateTrace();
     recordHunt();
-    announcer_->announce(huntFeedback_);
+    announcer_->announce(huntFeedback_());
 }
 
 void TForm1::updateProgramPanels()
@@ -196,7 +197,7 @@ void TForm1::updateProgramPanels()
             QStringList lines;
             for (int k = 1; k <= kListingLineCount; ++k)
                 lines << ListingLine(k, TrackBar1->value(), state.program);
-            faultPanel_->showHunt(*hunt_, lines, huntFeedback_);
+            faultPanel_->showHunt(*hunt_, lines, huntFeedback_ ? huntFeedback_() : QString());
         }
         faultPanel_->setVisible(hunt_.has_value());
     }
@@ -256,6 +257,7 @@ void TForm1::setConstructing(bool on)
         return;
     if (!on) {
         puzzle_.reset();
+        puzzleFeedback_ = nullptr;
         puzzleLines_->hide();
         puzzlePanel_->hide();
         showStart();
@@ -287,7 +289,7 @@ void TForm1::setConstructing(bool on)
     puzzleLines_->setGeometry(QRect(listing, QSize(Image1->width() - kListingLeft, 300)));
     for (int k = 1; k <= 3; ++k)
         Image1->canvas().TextOut(kListingLeft, listingLineTop(k), ListingLine(k, TrackBar1->value(), state.program));
-    puzzlePanel_->showFeedback({});
+    showPuzzleFeedback(nullptr);
     showPuzzle(0);
     puzzleLines_->show();
     puzzleLines_->raise();
@@ -306,7 +308,7 @@ void TForm1::moveLine(int from, int to)
     if (!puzzle_ || !puzzle_->move(from, to))
         return;
     showPuzzle(to);
-    announcer_->announce(QStringLiteral("přesunuto na %1. místo").arg(to + 1));
+    announcer_->announce(tr("přesunuto na %1. místo").arg(to + 1));
 }
 
 void TForm1::putLineAside(int line)
@@ -314,7 +316,7 @@ void TForm1::putLineAside(int line)
     if (!puzzle_ || !puzzle_->putAside(line))
         return;
     showPuzzle(std::min(line, int(puzzle_->lines().size()) - 1));
-    announcer_->announce(QStringLiteral("odloženo: %1").arg(puzzle_->aside().back()));
+    announcer_->announce(tr("odloženo: %1").arg(puzzle_->aside().back()));
 }
 
 void TForm1::takeLineBack(int asideIndex, int at)
@@ -328,7 +330,7 @@ void TForm1::takeLineBack(int asideIndex, int at)
     if (!puzzle_->takeBack(asideIndex, at))
         return;
     showPuzzle(at);
-    announcer_->announce(QStringLiteral("vráceno na %1. místo").arg(at + 1));
+    announcer_->announce(tr("vráceno na %1. místo").arg(at + 1));
 }
 
 void TForm1::checkPuzzle()
@@ -336,8 +338,11 @@ void TForm1::checkPuzzle()
     if (!puzzle_)
         return;
     const Puzzle::Check c = puzzle_->check();
+    showPuzzleFeedback([this] {
+        const Puzzle::Check last = puzzle_->lastCheck();
+        return checkText(last.verdict, last.sets);
+    });
     const QString text = checkText(c.verdict, c.sets);
-    puzzlePanel_->showFeedback(text);
     recordConstruction(kConstructProgram, puzzle_->attempts(), puzzle_->hints(), c.right);
     if (c.right) {
         // Right: the pupils' program is the right one, and the computation
@@ -354,11 +359,12 @@ void TForm1::hintPuzzle()
         return;
     const std::optional<int> line = puzzle_->hint();
     puzzleLines_->markLine(line.value_or(-1));
-    const QString text = line ? QStringLiteral("Nápověda: %1. řádek není na svém místě.").arg(*line + 1)
-                              : QStringLiteral("Nápověda: všechny řádky jsou na svém místě.");
-    puzzlePanel_->showFeedback(text);
+    showPuzzleFeedback([line] {
+        return line ? tr("Nápověda: %1. řádek není na svém místě.").arg(*line + 1)
+                    : tr("Nápověda: všechny řádky jsou na svém místě.");
+    });
     recordConstruction(kConstructProgram, puzzle_->attempts(), puzzle_->hints(), false);
-    announcer_->announce(text);
+    announcer_->announce(puzzleFeedback_());
 }
 
 void TForm1::setFillingChart(bool on)
@@ -367,6 +373,7 @@ void TForm1::setFillingChart(bool on)
         return;
     if (!on) {
         chartPuzzle_.reset();
+        chartFeedback_ = nullptr;
         chartFillPanel_->hide();
         showStart();
         // A check may have left the pupils' chart as the program.
@@ -388,7 +395,7 @@ void TForm1::setFillingChart(bool on)
     for (QWidget *w : chartFillPanel_->findChildren<QWidget *>())
         if (w->focusPolicy() != Qt::NoFocus)
             w->installEventFilter(this); // again is harmless: Qt keeps one
-    chartFillPanel_->showFeedback({});
+    showChartFeedback(nullptr);
     chartFillPanel_->show();
     chartFillPanel_->raise();
     drawChartPuzzle();
@@ -413,8 +420,7 @@ void TForm1::fillBlock(int block, const QString &text)
     if (lesson.current())
         showStart();
     drawChartPuzzle();
-    announcer_->announce(text.isEmpty() ? QStringLiteral("blok %1 prázdný").arg(block)
-                                        : QStringLiteral("blok %1: %2").arg(block).arg(text));
+    announcer_->announce(text.isEmpty() ? tr("blok %1 prázdný").arg(block) : tr("blok %1: %2").arg(block).arg(text));
 }
 
 void TForm1::checkChart()
@@ -422,8 +428,11 @@ void TForm1::checkChart()
     if (!chartPuzzle_)
         return;
     const ChartPuzzle::Check c = chartPuzzle_->check();
+    showChartFeedback([this] {
+        const ChartPuzzle::Check last = chartPuzzle_->lastCheck();
+        return checkText(last.verdict, last.sets);
+    });
     const QString text = checkText(c.verdict, c.sets);
-    chartFillPanel_->showFeedback(text);
     recordConstruction(kConstructChart, chartPuzzle_->attempts(), 0, c.right);
     // A chart that runs, right or not, is walked through as the pupils
     // made it: they see where their chart goes another way.
@@ -432,4 +441,18 @@ void TForm1::checkChart()
         Button2Click();
     }
     announcer_->announce(text);
+}
+
+void TForm1::showPuzzleFeedback(std::function<QString()> text)
+{
+    puzzleFeedback_ = std::move(text);
+    if (puzzlePanel_)
+        puzzlePanel_->showFeedback(puzzleFeedback_ ? puzzleFeedback_() : QString());
+}
+
+void TForm1::showChartFeedback(std::function<QString()> text)
+{
+    chartFeedback_ = std::move(text);
+    if (chartFillPanel_)
+        chartFillPanel_->showFeedback(chartFeedback_ ? chartFeedback_() : QString());
 }

@@ -53,7 +53,7 @@ void TForm1::startPupil(const QString &name)
     // Saved at once, so that the teacher sees who has begun.
     recorder_->save();
     namePrompt_->hide();
-    announcer_->announce(QStringLiteral("Výsledky se ukládají pod jménem %1.").arg(name));
+    announcer_->announce(tr("Výsledky se ukládají pod jménem %1.").arg(name));
 }
 
 void TForm1::showResultsError(const QString &error)

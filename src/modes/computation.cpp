@@ -1,10 +1,12 @@
 #include "modes/computation.h"
 
 #include "flowchart/flowchart.h"
+#include "language/language.h"
 #include "listing/listing.h"
 #include "modes/contrast.h"
 
 #include <algorithm>
+#include <iterator>
 
 void AnimatedComputation::start()
 {
@@ -162,10 +164,13 @@ void AnimatedComputation::show(int block, int line)
     // one block and one line instead of others, and only what that changes
     // is drawn again.
     const int program = program_.code();
+    // The blocks' words are in the language spoken: a block drawn in another
+    // is another drawing. The listing is the same in every language.
+    const int chart = program * int(std::size(kLanguages)) + int(currentLanguage());
     std::vector<PartRedraw::Key> keys;
     keys.reserve(kBlockCount + kListingParts);
     for (int b = 1; b <= kBlockCount; ++b)
-        keys.push_back({b, b == block, n, program, grid.left, grid.top, grid.unit});
+        keys.push_back({b, b == block, n, chart, grid.left, grid.top, grid.unit});
     for (int part = 1; part <= kListingParts; ++part)
         keys.push_back({kBlockCount + part, part == kListingParts ? line : 0, n, program, 0, 0, 0});
     const ChartTexts texts = chartTexts(program_, n);

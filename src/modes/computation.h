@@ -4,6 +4,8 @@
 #include "platform/part_redraw.h"
 #include "stage/stage.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -13,6 +15,8 @@
 // algorithm/steps.h; each lights the block and line the table gives.
 class AnimatedComputation : public PresentationOf<AnimatedComputation>
 {
+    Q_DECLARE_TR_FUNCTIONS(AnimatedComputation)
+
 public:
     // The run, and what its last step lit.
     struct State : Run
@@ -26,9 +30,13 @@ public:
 
     explicit AnimatedComputation(Stage &stage) : stage_(stage) {}
 
-    QString name() const override { return QStringLiteral("Animovaný výpočet"); }
-    QString startDescription() const override { return QStringLiteral("Spustí animovaný výpočet"); }
-    QString stepDescription() const override { return QStringLiteral("Další krok animovaného výpočtu"); }
+    QString name() const override
+    {
+        //: fixed: the demonstration's button, 105 px
+        return tr("Animovaný výpočet");
+    }
+    QString startDescription() const override { return tr("Spustí animovaný výpočet"); }
+    QString stepDescription() const override { return tr("Další krok animovaného výpočtu"); }
     void start() override;
     void step() override;
     bool finished() const override { return lastStep_ == ComputeStepKind::Finished; }

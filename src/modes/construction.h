@@ -3,10 +3,14 @@
 #include "flowchart/flowchart.h"
 #include "stage/stage.h"
 
+#include <QCoreApplication>
+
 // "Tvorba algoritmu": the chart built on an empty image one block per step,
 // the newest block lit. Step 12 shows the finished chart, step 13 ends.
 class AlgorithmConstruction : public PresentationOf<AlgorithmConstruction>
 {
+    Q_DECLARE_TR_FUNCTIONS(AlgorithmConstruction)
+
 public:
     struct State
     {
@@ -17,9 +21,13 @@ public:
 
     explicit AlgorithmConstruction(Stage &stage) : stage_(stage) {}
 
-    QString name() const override { return QStringLiteral("Tvorba algoritmu"); }
-    QString startDescription() const override { return QStringLiteral("Spustí ukázku tvorby algoritmu"); }
-    QString stepDescription() const override { return QStringLiteral("Další krok tvorby algoritmu"); }
+    QString name() const override
+    {
+        //: fixed: the demonstration's button, 105 px
+        return tr("Tvorba algoritmu");
+    }
+    QString startDescription() const override { return tr("Spustí ukázku tvorby algoritmu"); }
+    QString stepDescription() const override { return tr("Další krok tvorby algoritmu"); }
     void start() override;
     void step() override;
     bool finished() const override { return ended_; }

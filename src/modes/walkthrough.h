@@ -3,6 +3,8 @@
 #include "listing/listing.h"
 #include "stage/stage.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 // "Program v Delphi": the listing lit line by line beside the unlit chart,
@@ -10,6 +12,8 @@
 // with their declarations.
 class ProgramWalkthrough : public PresentationOf<ProgramWalkthrough>
 {
+    Q_DECLARE_TR_FUNCTIONS(ProgramWalkthrough)
+
 public:
     struct State
     {
@@ -23,9 +27,13 @@ public:
 
     explicit ProgramWalkthrough(Stage &stage) : stage_(stage) {}
 
-    QString name() const override { return QStringLiteral("Program v Delphi"); }
-    QString startDescription() const override { return QStringLiteral("Spustí procházení programu řádek po řádku"); }
-    QString stepDescription() const override { return QStringLiteral("Další krok programu v Delphi"); }
+    QString name() const override
+    {
+        //: fixed: the demonstration's button, 105 px
+        return tr("Program v Delphi");
+    }
+    QString startDescription() const override { return tr("Spustí procházení programu řádek po řádku"); }
+    QString stepDescription() const override { return tr("Další krok programu v Delphi"); }
     void start() override;
     void step() override;
     bool finished() const override { return ListingStep > kListingLineCount; }

@@ -4,13 +4,24 @@
 #include "listing/listing.h"
 #include "stage/balls.h"
 
+#include <QCoreApplication>
+
 namespace narration {
+
+namespace {
+
+QString translated(const char *text) { return QCoreApplication::translate("Narration", text); }
+
+} // namespace
 
 QString ballName(int ball, const QString &number, Task task)
 {
-    const QString name = ball == BallColumn::kMax ? QStringLiteral("míček %1").arg(taskWords(task).kept)
-                                                  : QStringLiteral("míček %1").arg(ball);
-    return number.isEmpty() ? name : name + QStringLiteral(": ") + number;
+    const QString which = ball == BallColumn::kMax ? taskWords(task).kept : QString::number(ball);
+    if (number.isEmpty())
+        //: a ball for screen readers; %1 its number or the variable max (min)
+        return translated(QT_TRANSLATE_NOOP("Narration", "míček %1")).arg(which);
+    //: a ball for screen readers; %1 its number or the variable max (min), %2 the number written on it
+    return translated(QT_TRANSLATE_NOOP("Narration", "míček %1: %2")).arg(which, number);
 }
 
 std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, int litLine, const Algorithm &program,
@@ -23,35 +34,49 @@ std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, in
     const auto both = [](const QString &a, const QString &b) {
         return b.isEmpty() ? a.trimmed() : a.trimmed() + QStringLiteral(", ") + b.trimmed();
     };
-    const QString kinds[] = {QStringLiteral("začátek"),
-                             QStringLiteral("podprogram Načti hodnoty pole_cisel"),
-                             QStringLiteral("přiřazení ") + both(texts.first, texts.firstMore),
-                             QStringLiteral("spojka 1"),
-                             QStringLiteral("spojka 1"),
-                             QStringLiteral("začátek cyklu i := ") + loopBounds(program, n)
-                                 + (texts.loopMore.isEmpty() ? QString() : QStringLiteral(", ") + texts.loopMore),
-                             QStringLiteral("rozhodování ") + words.comparison,
-                             QStringLiteral("přiřazení ") + both(texts.renew, texts.renewMore),
-                             QStringLiteral("konec cyklu"),
-                             QStringLiteral("výpis %1").arg(words.result),
-                             QStringLiteral("konec")};
+    const QString loop = QStringLiteral("i := ") + loopBounds(program, n)
+        + (texts.loopMore.isEmpty() ? QString() : QStringLiteral(", ") + texts.loopMore);
+    //: %1 the formulas the block writes, "max := p[1]"
+    const char *const assignment = QT_TRANSLATE_NOOP("Narration", "přiřazení %1");
+    //: %1 the connector's number
+    const char *const connector = QT_TRANSLATE_NOOP("Narration", "spojka %1");
+    const QString kinds[] = {translated(QT_TRANSLATE_NOOP("Narration", "začátek")),
+                             translated(QT_TRANSLATE_NOOP("Narration", "podprogram Načti hodnoty pole_cisel")),
+                             translated(assignment).arg(both(texts.first, texts.firstMore)),
+                             translated(connector).arg(1),
+                             translated(connector).arg(1),
+                             //: %1 the loop's head, "i := 2 to 7"
+                             translated(QT_TRANSLATE_NOOP("Narration", "začátek cyklu %1")).arg(loop),
+                             //: %1 the comparison, "p[i] > max"
+                             translated(QT_TRANSLATE_NOOP("Narration", "rozhodování %1")).arg(words.comparison),
+                             translated(assignment).arg(both(texts.renew, texts.renewMore)),
+                             translated(QT_TRANSLATE_NOOP("Narration", "konec cyklu")),
+                             //: %1 the variable written: max, min, k, p[n] or i
+                             translated(QT_TRANSLATE_NOOP("Narration", "výpis %1")).arg(words.result),
+                             translated(QT_TRANSLATE_NOOP("Narration", "konec"))};
     const auto changed = [&](int PointInfo::*place, int at) {
         if (markChanges)
             for (const PointInfo &p : kPoints)
                 if (p.*place == at && program.changed(p.point))
-                    return QStringLiteral(", změněno");
-        return QString();
+                    return true;
+        return false;
     };
     std::vector<AccessiblePart> parts;
     for (int b = 1; b <= kBlockCount; ++b) {
         const Cell c = blockCell(b);
-        parts.push_back({QStringLiteral("blok %1: %2%3").arg(b).arg(kinds[b - 1], changed(&PointInfo::block, b)),
-                         grid.box(c.col, c.row), b == litBlock});
+        //: a block for screen readers: %1 its number, %2 what it is
+        const QString name = changed(&PointInfo::block, b)
+            ? translated(QT_TRANSLATE_NOOP("Narration", "blok %1: %2, změněno")).arg(b).arg(kinds[b - 1])
+            : translated(QT_TRANSLATE_NOOP("Narration", "blok %1: %2")).arg(b).arg(kinds[b - 1]);
+        parts.push_back({name, grid.box(c.col, c.row), b == litBlock});
     }
     for (int k = 1; k <= kListingLineCount; ++k) {
-        const QString line = ListingLine(k, n, program);
-        parts.push_back({QStringLiteral("řádek %1: %2%3").arg(k).arg(line.trimmed(), changed(&PointInfo::line, k)),
-                         QRect(kListingLeft, listingLineTop(k), 190, 12), k == litLine});
+        const QString line = ListingLine(k, n, program).trimmed();
+        //: a line of the listing for screen readers: %1 its number, %2 the line as the program writes it
+        const QString name = changed(&PointInfo::line, k)
+            ? translated(QT_TRANSLATE_NOOP("Narration", "řádek %1: %2, změněno")).arg(k).arg(line)
+            : translated(QT_TRANSLATE_NOOP("Narration", "řádek %1: %2")).arg(k).arg(line);
+        parts.push_back({name, QRect(kListingLeft, listingLineTop(k), 190, 12), k == litLine});
     }
     return parts;
 }
@@ -60,18 +85,22 @@ QString describeShown(const Lesson &lesson)
 {
     const std::optional<PresentationId> p = lesson.current();
     if (!p)
-        return QStringLiteral("Žádná ukázka neběží.");
-    QString text = lesson.presentation(*p).name();
+        return translated(QT_TRANSLATE_NOOP("Narration", "Žádná ukázka neběží."));
+    const QString name = lesson.presentation(*p).name();
     const StepHistory &history = lesson.history();
     const bool shown = history.presentation() == p && history.position() >= 0;
-    if (shown)
-        text += QStringLiteral(", krok %1").arg(history.position() + 1);
+    if (!shown)
+        return name + QLatin1Char('.');
+    const int step = history.position() + 1;
     // Only a traced presentation has a sentence for its step.
-    if (shown && !lesson.trace().empty())
-        text += QStringLiteral(": ") + lesson.trace()[size_t(history.position())].sentence;
-    else
-        text += QLatin1Char('.');
-    return text;
+    if (lesson.trace().empty())
+        //: %1 the demonstration's name, %2 the number of the step shown
+        return translated(QT_TRANSLATE_NOOP("Narration", "%1, krok %2.")).arg(name).arg(step);
+    //: %1 the demonstration's name, %2 the number of the step shown, %3 the step's sentence
+    return translated(QT_TRANSLATE_NOOP("Narration", "%1, krok %2: %3"))
+        .arg(name)
+        .arg(step)
+        .arg(traceSentence(lesson.trace()[size_t(history.position())]));
 }
 
 } // namespace narration

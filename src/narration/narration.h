@@ -11,7 +11,8 @@
 
 // What a screen reader hears of the window: the chart's blocks and the
 // listing's lines as named parts, the balls' names, and a sentence for the
-// step shown now. Nothing here changes what the window shows.
+// step shown now, each in the language spoken when asked. Nothing here
+// changes what the window shows.
 namespace narration {
 
 // "míček 3: 37", "míček max" ("míček min"); without a number while the ball is blank.

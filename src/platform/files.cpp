@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 
 AtomicWrite::AtomicWrite(const QString &path) : path_(path), file_(path)
 {
@@ -14,7 +15,7 @@ AtomicWrite::AtomicWrite(const QString &path) : path_(path), file_(path)
 QString AtomicWrite::failed()
 {
     if (error_.isEmpty())
-        error_ = QStringLiteral("Soubor %1 nelze zapsat: %2").arg(path_, file_.errorString());
+        error_ = QCoreApplication::translate("Files", "Soubor %1 nelze zapsat: %2").arg(path_, file_.errorString());
     file_.cancelWriting();
     return error_;
 }
@@ -46,6 +47,6 @@ QString writePngAtomically(const QString &path, const QImage &picture)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG"))
-        return QStringLiteral("Obrázek okna se nepodařilo převést do PNG.");
+        return QCoreApplication::translate("Files", "Obrázek okna se nepodařilo převést do PNG.");
     return writeFileAtomically(path, bytes);
 }

@@ -8,8 +8,8 @@
 
 // A file written beside its target and renamed over it at the end
 // (QSaveFile): a failure never leaves half a file, and a file already there
-// stays as it was. Each step returns the error line in Czech, empty when it
-// went well; after a failed step nothing is committed.
+// stays as it was. Each step returns the error line in the language spoken,
+// empty when it went well; after a failed step nothing is committed.
 class AtomicWrite
 {
 public:

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <optional>
@@ -63,7 +64,7 @@ public:
         if (t == QAccessible::Name)
             return p->name;
         if (t == QAccessible::Description)
-            return p->lit ? QStringLiteral("zvýrazněno") : QString();
+            return p->lit ? QCoreApplication::translate("ImageAccessible", "zvýrazněno") : QString();
         return {};
     }
     void setText(QAccessible::Text, const QString &) override {}

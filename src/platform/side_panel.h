@@ -27,6 +27,14 @@ inline QVBoxLayout *setUpSidePanel(QFrame *panel, const QString &title, QLabel *
     return layout;
 }
 
+// The panel's title again, in the language spoken now: the label and the
+// panel's name for screen readers.
+inline void setSidePanelTitle(QFrame *panel, QLabel *titleLabel, const QString &title)
+{
+    titleLabel->setText(title);
+    panel->setAccessibleName(title);
+}
+
 // A panel's feedback at its foot: a long text scrolls rather than being cut
 // off at the panel's edge.
 inline QLabel *addSidePanelFeedback(QFrame *panel, QVBoxLayout *layout)

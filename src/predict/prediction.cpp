@@ -39,7 +39,6 @@ bool Prediction::beforeStep(PresentationId p, int index)
     index_ = index;
     asked_.insert(index);
     phase_ = Phase::Asking;
-    feedback_.clear();
     changed();
     return false;
 }
@@ -48,12 +47,9 @@ bool Prediction::answer(int choice)
 {
     if (phase_ != Phase::Asking || !question_ || choice < 0 || choice >= int(question_->answers.size()))
         return false;
-    const bool right = choice == question_->right;
     record(choice);
     chosen_ = choice;
     phase_ = Phase::Answered;
-    feedback_ = right ? QStringLiteral("Správně. %1").arg(question_->explanation)
-                      : QStringLiteral("Chyba. Správná odpověď je %1 %2").arg(question_->rightAnswer(), question_->explanation);
     changed();
     return true;
 }
@@ -64,7 +60,6 @@ void Prediction::reveal()
         return;
     record(-1);
     phase_ = Phase::Revealed;
-    feedback_ = QStringLiteral("Správná odpověď je %1 %2").arg(question_->rightAnswer(), question_->explanation);
     changed();
 }
 
@@ -75,7 +70,7 @@ void Prediction::record(int choice)
         return;
     answers_[index_] = {choice, choice == question_->right};
     if (onRecorded)
-        onRecorded(*question_, index_, choice);
+        onRecorded(retold(*question_), index_, choice);
 }
 
 bool Prediction::togglePauseAfterStep()
@@ -97,7 +92,6 @@ void Prediction::close(bool resume)
     chosen_ = -1;
     timerWasOn_ = false;
     phase_ = Phase::Closed;
-    feedback_.clear();
     changed();
 }
 
@@ -116,9 +110,9 @@ QString Prediction::answerAt(int index) const
         return {};
     const Answer &a = found->second;
     if (a.choice < 0)
-        return QStringLiteral("ukázáno");
-    return QStringLiteral("%1, %2").arg(Question::letter(a.choice)).arg(a.right ? QStringLiteral("správně")
-                                                                              : QStringLiteral("chyba"));
+        return tr("ukázáno");
+    //: %1 the letter of the answer chosen
+    return (a.right ? tr("%1, správně") : tr("%1, chyba")).arg(Question::letter(a.choice));
 }
 
 int Prediction::rightCount() const
@@ -137,4 +131,40 @@ int Prediction::answeredCount() const
     return count;
 }
 
-QString Prediction::tally() const { return QStringLiteral("Správně %1 z %2").arg(rightCount()).arg(answeredCount()); }
+QString Prediction::tally() const { return tallyText(rightCount(), answeredCount()); }
+
+QString Prediction::tallyText(int right, int answered)
+{
+    //: %1 the answers right, %2 the answers given
+    return tr("Správně %1 z %2").arg(right).arg(answered);
+}
+
+const std::optional<Question> &Prediction::question() const
+{
+    if (question_)
+        *question_ = retold(*question_);
+    return question_;
+}
+
+QString Prediction::feedback() const
+{
+    return question_ ? feedbackText(retold(*question_), phase_, chosen_) : QString();
+}
+
+QString Prediction::feedbackText(const Question &q, Phase phase, int chosen)
+{
+    switch (phase) {
+    case Phase::Answered:
+        if (chosen == q.right)
+            //: %1 the sentence that explains the step
+            return tr("Správně. %1").arg(q.explanation);
+        //: %1 the right answer, "B: Ne, není větší.", %2 the sentence that explains the step
+        return tr("Chyba. Správná odpověď je %1 %2").arg(q.rightAnswer(), q.explanation);
+    case Phase::Revealed:
+        //: %1 the right answer, "B: Ne, není větší.", %2 the sentence that explains the step
+        return tr("Správná odpověď je %1 %2").arg(q.rightAnswer(), q.explanation);
+    case Phase::Closed:
+    case Phase::Asking: break;
+    }
+    return {};
+}

@@ -3,6 +3,8 @@
 #include "predict/question.h"
 #include "stage/stage.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <map>
 #include <set>
@@ -14,6 +16,8 @@
 // step (a key, a click or a clicker) runs the step. Off until switched on.
 class Prediction
 {
+    Q_DECLARE_TR_FUNCTIONS(Prediction)
+
 public:
     enum class Phase {
         Closed,   // no question on screen
@@ -47,12 +51,15 @@ public:
     void reset();
 
     Phase phase() const { return phase_; }
-    const std::optional<Question> &question() const { return question_; }
+    // The question on screen now, told in the language spoken now.
+    const std::optional<Question> &question() const;
     // The answer chosen to the question on screen now; -1 before one is or
     // where the right one was shown instead.
     int chosen() const { return chosen_; }
     // The line under the answers: "Správně. …", "Chyba. …" or the right answer.
-    QString feedback() const { return feedback_; }
+    QString feedback() const;
+    // The same for question q in that phase with answer `chosen`.
+    static QString feedbackText(const Question &q, Phase phase, int chosen);
 
     // The first answer given to the question before history step `index`:
     // "B, správně", "A, chyba", "ukázáno"; empty where none was asked.
@@ -65,6 +72,7 @@ public:
     int answeredCount() const; // by key or click
     // "Správně N z M".
     QString tally() const;
+    static QString tallyText(int right, int answered);
 
     // Called after anything above changed.
     std::function<void()> onChanged;
@@ -90,11 +98,11 @@ private:
     Random &random_;
     bool on_ = false;
     Phase phase_ = Phase::Closed;
-    std::optional<Question> question_;
+    // Told again at every question(): its texts follow the language.
+    mutable std::optional<Question> question_;
     int index_ = -1;           // the history step the question comes before
     bool timerWasOn_ = false;  // to be switched on again when the step runs
     int chosen_ = -1;
-    QString feedback_;
     std::map<int, Answer> answers_; // by history step; the first answer stays
     std::set<int> asked_;
 };

@@ -2,15 +2,21 @@
 
 #include "trace/trace.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <numeric>
 
 namespace {
+
+// A text of the questions, marked where it stands, in the language spoken now.
+QString translated(const char *text) { return QCoreApplication::translate("Question", text); }
 
 // A wrong number and the mistake that gives it.
 struct Wrong
 {
     int value;
-    const char *mistake;
+    const char *mistake; // marked for translation where it is given
 };
 
 // The right number first, then the wrong ones in the order given, each
@@ -22,7 +28,7 @@ void setNumberAnswers(Question &q, int right, const std::vector<Wrong> &wrong)
     for (const Wrong &w : wrong)
         if (q.answers.size() < 4 && !q.answers.contains(QString::number(w.value))) {
             q.answers << QString::number(w.value);
-            q.mistakes << QString::fromUtf8(w.mistake);
+            q.mistakes << translated(w.mistake);
         }
 }
 
@@ -39,20 +45,59 @@ void addSpare(Question &q, int n)
     q.mistakes << QString();
 }
 
-} // namespace
-
-bool asksBefore(ComputeStepKind step)
+// The comparison's question and its two answers, whole for each relation,
+// whose words change with it in every language; in the order of Relation.
+// %1 i, %2 p[i], %3 the variable kept, %4 its value.
+struct ComparisonTexts
 {
-    return step == ComputeStepKind::Compare || step == ComputeStepKind::NewMax || step == ComputeStepKind::LoopEnd
-        || step == ComputeStepKind::WriteMax;
-}
+    const char *question;
+    const char *yes;
+    const char *no;
+};
 
-std::optional<Question> questionBefore(const AnimatedComputation::State &s, int n, Random &random)
+const ComparisonTexts kComparisonTexts[] = {
+    {//: %1 i, %2 p[i], %3 the variable max or min, %4 its value
+     QT_TRANSLATE_NOOP("Question", "Je p[%1] = %2 větší než %3 = %4?"), QT_TRANSLATE_NOOP("Question", "Ano, je větší."),
+     QT_TRANSLATE_NOOP("Question", "Ne, není větší.")},
+    {QT_TRANSLATE_NOOP("Question", "Je p[%1] = %2 větší nebo rovno %3 = %4?"),
+     QT_TRANSLATE_NOOP("Question", "Ano, je větší nebo rovno."),
+     QT_TRANSLATE_NOOP("Question", "Ne, není větší nebo rovno.")},
+    {QT_TRANSLATE_NOOP("Question", "Je p[%1] = %2 menší než %3 = %4?"), QT_TRANSLATE_NOOP("Question", "Ano, je menší."),
+     QT_TRANSLATE_NOOP("Question", "Ne, není menší.")},
+    {QT_TRANSLATE_NOOP("Question", "Je p[%1] = %2 menší nebo rovno %3 = %4?"),
+     QT_TRANSLATE_NOOP("Question", "Ano, je menší nebo rovno."),
+     QT_TRANSLATE_NOOP("Question", "Ne, není menší nebo rovno.")},
+};
+
+// The question before a new maximum, whole for each relation (in the order
+// of Relation), asking for the new value of the variable kept or for the new
+// position k. %1 i, %2 p[i], %3 the variable kept, %4 its value.
+struct NewValueQuestions
+{
+    const char *value;
+    const char *position;
+};
+
+const NewValueQuestions kNewValueQuestions[] = {
+    {//: %1 i, %2 p[i], %3 the variable max or min, %4 its value
+     QT_TRANSLATE_NOOP("Question", "p[%1] = %2 je větší než %3 = %4. Jaká bude nová hodnota %3?"),
+     //: %1 i, %2 p[i], %3 the variable max or min, %4 its value
+     QT_TRANSLATE_NOOP("Question", "p[%1] = %2 je větší než %3 = %4. Jaká bude nová hodnota k?")},
+    {QT_TRANSLATE_NOOP("Question", "p[%1] = %2 je větší nebo rovno %3 = %4. Jaká bude nová hodnota %3?"),
+     QT_TRANSLATE_NOOP("Question", "p[%1] = %2 je větší nebo rovno %3 = %4. Jaká bude nová hodnota k?")},
+    {QT_TRANSLATE_NOOP("Question", "p[%1] = %2 je menší než %3 = %4. Jaká bude nová hodnota %3?"),
+     QT_TRANSLATE_NOOP("Question", "p[%1] = %2 je menší než %3 = %4. Jaká bude nová hodnota k?")},
+    {QT_TRANSLATE_NOOP("Question", "p[%1] = %2 je menší nebo rovno %3 = %4. Jaká bude nová hodnota %3?"),
+     QT_TRANSLATE_NOOP("Question", "p[%1] = %2 je menší nebo rovno %3 = %4. Jaká bude nová hodnota k?")},
+};
+
+// The question before the step, its answers in the order made: the right
+// one first among the numbers, "Ano" before "Ne".
+std::optional<Question> questionInOrder(const AnimatedComputation::State &s, int n)
 {
     const ComputeStepKind step = s.nextStep();
     if (!asksBefore(step))
         return std::nullopt;
-    n = std::clamp(n, 1, 10);
     const auto p = [&s](int k) { return element(s, k); };
     const int i = std::clamp(s.CurrentIndex, 1, 10);
     const Algorithm &a = s.program;
@@ -66,52 +111,58 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
     switch (step) {
     case ComputeStepKind::Compare: {
         const Comparison c = comparisonIn(s);
-        q.text = w.than.isEmpty()
-            ? QStringLiteral("Je p[%1] = %2 %3 %4 = %5?").arg(c.i).arg(c.pi).arg(w.beats, w.kept).arg(c.max)
-            : QStringLiteral("Je p[%1] = %2 %3 %4 %5 = %6?").arg(c.i).arg(c.pi).arg(w.beats, w.than, w.kept).arg(c.max);
+        const ComparisonTexts &texts = kComparisonTexts[int(w.relation)];
+        q.text = translated(texts.question).arg(c.i).arg(c.pi).arg(w.kept).arg(c.max);
         // The wrong one: comparing the wrong way round.
-        q.answers = {QStringLiteral("Ano, je %1.").arg(w.beats), QStringLiteral("Ne, není %1.").arg(w.beats)};
+        q.answers = {translated(texts.yes), translated(texts.no)};
         q.right = c.takes ? 0 : 1;
         q.mistakes = {QString(), QString()};
-        q.mistakes[1 - q.right] = QStringLiteral("porovnání obráceně");
+        q.mistakes[1 - q.right] = translated(QT_TRANSLATE_NOOP("Question", "porovnání obráceně"));
         break;
     }
     case ComputeStepKind::NewMax:
+        q.text = translated(a.keepsPosition() ? kNewValueQuestions[int(w.relation)].position
+                                              : kNewValueQuestions[int(w.relation)].value)
+                     .arg(i)
+                     .arg(p(i))
+                     .arg(w.kept)
+                     .arg(s.CurrentMax);
         if (a.keepsPosition()) {
-            q.text = QStringLiteral("p[%1] = %2 je %3 %4 = %5. Jaká bude nová hodnota k?")
-                         .arg(i)
-                         .arg(p(i))
-                         .arg(w.than.isEmpty() ? w.beats : w.beats + QLatin1Char(' ') + w.than, w.kept)
-                         .arg(s.CurrentMax);
             // Keeping the old position, taking the value for the position,
             // or counting from 0.
             setNumberAnswers(q, after.Position,
-                             {{s.Position, "stará pozice"}, {p(i), "číslo místo pozice"}, {i - 1, "počítání od nuly"}});
+                             {{s.Position, QT_TRANSLATE_NOOP("Question", "stará pozice")},
+                              {p(i), QT_TRANSLATE_NOOP("Question", "číslo místo pozice")},
+                              {i - 1, QT_TRANSLATE_NOOP("Question", "počítání od nuly")}});
             addSpare(q, n);
             break;
         }
-        q.text = QStringLiteral("p[%1] = %2 je %3 %4 = %5. Jaká bude nová hodnota %4?")
-                     .arg(i)
-                     .arg(p(i))
-                     .arg(w.than.isEmpty() ? w.beats : w.beats + QLatin1Char(' ') + w.than, w.kept)
-                     .arg(s.CurrentMax);
         // Keeping the old max, taking the last or the first number; the
         // right one comes first.
         setNumberAnswers(q, after.CurrentMax,
-                         {{s.CurrentMax, "stará hodnota"}, {p(n), "poslední číslo"}, {p(1), "první číslo"},
-                          {p(i), "nové číslo"}});
+                         {{s.CurrentMax, QT_TRANSLATE_NOOP("Question", "stará hodnota")},
+                          {p(n), QT_TRANSLATE_NOOP("Question", "poslední číslo")},
+                          {p(1), QT_TRANSLATE_NOOP("Question", "první číslo")},
+                          {p(i), QT_TRANSLATE_NOOP("Question", "nové číslo")}});
         addSpare(q, n);
         break;
     case ComputeStepKind::LoopEnd:
-        q.text = QStringLiteral("Konec cyklu: i = %1, n = %2. Proběhne cyklus ještě jednou?").arg(i).arg(n);
+        //: %1 i, %2 n
+        q.text = translated(QT_TRANSLATE_NOOP("Question", "Konec cyklu: i = %1, n = %2. Proběhne cyklus ještě jednou?"))
+                     .arg(i)
+                     .arg(n);
         // The wrong one: ending the loop a step early or late.
-        q.answers = {QStringLiteral("Ano, znovu s i = %1.").arg(i + 1), QStringLiteral("Ne, cyklus končí.")};
+        q.answers = {
+            //: %1 the next i
+            translated(QT_TRANSLATE_NOOP("Question", "Ano, znovu s i = %1.")).arg(i + 1),
+            translated(QT_TRANSLATE_NOOP("Question", "Ne, cyklus končí."))};
         q.right = loopGoesOn(s, n) ? 0 : 1;
         q.mistakes = {QString(), QString()};
-        q.mistakes[1 - q.right] = QStringLiteral("konec cyklu o krok vedle");
+        q.mistakes[1 - q.right] = translated(QT_TRANSLATE_NOOP("Question", "konec cyklu o krok vedle"));
         break;
     case ComputeStepKind::WriteMax: {
-        q.text = QStringLiteral("Jaké číslo program vypíše jako %1?").arg(w.result);
+        //: %1 the variable written: max, min, k, p[n] or i
+        q.text = translated(QT_TRANSLATE_NOOP("Question", "Jaké číslo program vypíše jako %1?")).arg(w.result);
         const int result = s.result(n);
         if (a.keepsPosition()) {
             // A comparison that is not strict finds the last of equal
@@ -122,7 +173,9 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
                 if (p(k) == s.CurrentMax)
                     last = k;
             setNumberAnswers(q, result,
-                             {{last, "poslední ze stejných"}, {n, "poslední pozice"}, {s.CurrentMax, "číslo místo pozice"}});
+                             {{last, QT_TRANSLATE_NOOP("Question", "poslední ze stejných")},
+                              {n, QT_TRANSLATE_NOOP("Question", "poslední pozice")},
+                              {s.CurrentMax, QT_TRANSLATE_NOOP("Question", "číslo místo pozice")}});
         } else {
             std::vector<int> sorted;
             for (int k = 1; k <= n; ++k)
@@ -133,8 +186,10 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
             // Every p[i] taken as the new max gives the last number; then
             // the first one and the second best.
             setNumberAnswers(q, result,
-                             {{p(n), "poslední číslo"}, {p(1), "první číslo"}, {second, "druhé v pořadí"},
-                              {s.CurrentMax, "uložená hodnota"}});
+                             {{p(n), QT_TRANSLATE_NOOP("Question", "poslední číslo")},
+                              {p(1), QT_TRANSLATE_NOOP("Question", "první číslo")},
+                              {second, QT_TRANSLATE_NOOP("Question", "druhé v pořadí")},
+                              {s.CurrentMax, QT_TRANSLATE_NOOP("Question", "uložená hodnota")}});
         }
         addSpare(q, n);
         break;
@@ -142,13 +197,54 @@ std::optional<Question> questionBefore(const AnimatedComputation::State &s, int 
     default:
         return std::nullopt;
     }
-    // Shuffled, the right answer and the mistakes followed to their places.
-    const QString rightText = q.answers[q.right];
-    for (int k = int(q.answers.size()) - 1; k > 0; --k) {
-        const int other = random(k + 1);
-        q.answers.swapItemsAt(k, other);
-        q.mistakes.swapItemsAt(k, other);
-    }
-    q.right = int(q.answers.indexOf(rightText));
+    q.before = s;
+    q.n = n;
     return q;
+}
+
+// The answers and their mistakes in the order given: answer k of the result
+// is answer order[k] of q.
+void reorder(Question &q, const std::vector<int> &order)
+{
+    const Question made = q;
+    for (int k = 0; k < int(order.size()); ++k) {
+        q.answers[k] = made.answers[order[size_t(k)]];
+        q.mistakes[k] = made.mistakes[order[size_t(k)]];
+        if (order[size_t(k)] == made.right)
+            q.right = k;
+    }
+    q.order = order;
+}
+
+} // namespace
+
+bool asksBefore(ComputeStepKind step)
+{
+    return step == ComputeStepKind::Compare || step == ComputeStepKind::NewMax || step == ComputeStepKind::LoopEnd
+        || step == ComputeStepKind::WriteMax;
+}
+
+std::optional<Question> questionBefore(const AnimatedComputation::State &s, int n, Random &random)
+{
+    std::optional<Question> q = questionInOrder(s, std::clamp(n, 1, 10));
+    if (!q)
+        return std::nullopt;
+    // Shuffled, the right answer and the mistakes followed to their places.
+    std::vector<int> order(size_t(q->answers.size()));
+    std::iota(order.begin(), order.end(), 0);
+    for (int k = int(order.size()) - 1; k > 0; --k)
+        std::swap(order[size_t(k)], order[size_t(random(k + 1))]);
+    reorder(*q, order);
+    return q;
+}
+
+Question retold(const Question &q)
+{
+    if (!q.before)
+        return q;
+    std::optional<Question> again = questionInOrder(*q.before, q.n);
+    if (!again || again->answers.size() != qsizetype(q.order.size()))
+        return q;
+    reorder(*again, q.order);
+    return *again;
 }

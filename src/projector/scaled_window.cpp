@@ -167,6 +167,8 @@ void ScaledWindow::embed()
     scene_ = std::make_unique<QGraphicsScene>();
     view_ = std::make_unique<ScaledView>(scene_.get());
     view_->setWindowTitle(window_.windowTitle());
+    // The title follows the window's: a lesson opened, another language.
+    QObject::connect(&window_, &QWidget::windowTitleChanged, view_.get(), &QWidget::setWindowTitle);
     view_->setWindowIcon(window_.windowIcon());
     view_->setFrameShape(QFrame::NoFrame);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -3,6 +3,7 @@
 #include "construct/construct_mode.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -16,15 +17,29 @@
 
 namespace {
 
-// "1 pokus", "3 pokusy", "5 pokusů".
-QString counted(int n, const char *one, const char *few, const char *many)
+// The overview's texts, in the language spoken now.
+class OverviewTexts
 {
-    const char *word = n == 1 ? one : (n >= 2 && n <= 4) ? few : many;
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+    Q_DECLARE_TR_FUNCTIONS(ClassOverview)
+};
+
+// "1 pokus", "3 pokusy", "5 pokusů"; with ", 1 nápověda" where there were hints.
+QString attemptsText(int attempts, int hints)
+{
+    const QString text = OverviewTexts::tr("%n pokusů", nullptr, attempts);
+    return hints > 0 ? text + QStringLiteral(", ") + OverviewTexts::tr("%n nápověd", nullptr, hints) : text;
 }
 
-QString attemptsText(int n) { return counted(n, "pokus", "pokusy", "pokusů"); }
-QString hintsText(int n) { return counted(n, "nápověda", "nápovědy", "nápověd"); }
+// Names as the language sorts them: Czech and Slovak put "ch" after "h".
+QLocale collationLocale(Language language)
+{
+    switch (language) {
+    case Language::Czech: return QLocale(QLocale::Czech, QLocale::CzechRepublic);
+    case Language::Slovak: return QLocale(QLocale::Slovak, QLocale::Slovakia);
+    case Language::English: return QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    return QLocale(QLocale::Czech, QLocale::CzechRepublic);
+}
 
 PupilRow rowOf(const ResultsFile &file)
 {
@@ -102,7 +117,7 @@ QString csvField(QString text, QChar separator)
 
 QString UnreadableFile::message() const
 {
-    return QStringLiteral("Nečitelný soubor „%1“: %2.").arg(fileName, reason);
+    return OverviewTexts::tr("Nečitelný soubor „%1“: %2.").arg(fileName, reason);
 }
 
 int PupilRow::faultsFound() const
@@ -140,7 +155,7 @@ int ClassOverview::pupilCount() const
     return sum;
 }
 
-ClassOverview summarizeResults(std::vector<ResultsFile> files, std::vector<UnreadableFile> unreadable)
+ClassOverview summarizeResults(std::vector<ResultsFile> files, std::vector<UnreadableFile> unreadable, Language language)
 {
     ClassOverview overview;
     std::sort(files.begin(), files.end(),
@@ -166,15 +181,15 @@ ClassOverview summarizeResults(std::vector<ResultsFile> files, std::vector<Unrea
         if (bySession[f.results.session] == &f)
             byLesson[{f.results.lesson.file, f.results.lesson.sha256}].push_back(&f);
 
-    QCollator czech{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
-    czech.setNumericMode(true); // "Žák 2" before "Žák 10"
+    QCollator collator{collationLocale(language)};
+    collator.setNumericMode(true); // "Žák 2" before "Žák 10"
     for (const auto &[identity, lessonFiles] : byLesson) {
         LessonOverview lesson;
         lesson.lesson = {identity.first, identity.second};
         for (const ResultsFile *f : lessonFiles)
             lesson.rows.push_back(rowOf(*f));
-        std::stable_sort(lesson.rows.begin(), lesson.rows.end(), [&czech](const PupilRow &a, const PupilRow &b) {
-            return czech.compare(a.pupil, b.pupil) < 0;
+        std::stable_sort(lesson.rows.begin(), lesson.rows.end(), [&collator](const PupilRow &a, const PupilRow &b) {
+            return collator.compare(a.pupil, b.pupil) < 0;
         });
         lesson.questions = questionsOf(lessonFiles);
         overview.lessons.push_back(std::move(lesson));
@@ -182,21 +197,21 @@ ClassOverview summarizeResults(std::vector<ResultsFile> files, std::vector<Unrea
     return overview;
 }
 
-ClassOverview readClassOverview(const QString &folder, const std::atomic_bool *stop)
+ClassOverview readClassOverview(const QString &folder, const std::atomic_bool *stop, Language language)
 {
     const auto fail = [&folder](const QString &reason) {
         ClassOverview overview;
         overview.folder = folder;
-        overview.error = QStringLiteral("Složku „%1“ nelze přečíst: %2.").arg(QDir::toNativeSeparators(folder), reason);
+        overview.error = OverviewTexts::tr("Složku „%1“ nelze přečíst: %2.").arg(QDir::toNativeSeparators(folder), reason);
         return overview;
     };
     const QFileInfo info(folder);
     if (!info.exists())
-        return fail(QStringLiteral("složka neexistuje"));
+        return fail(OverviewTexts::tr("složka neexistuje"));
     if (!info.isDir())
-        return fail(QStringLiteral("není to složka"));
+        return fail(OverviewTexts::tr("není to složka"));
     if (!info.isReadable())
-        return fail(QStringLiteral("chybí právo ke čtení"));
+        return fail(OverviewTexts::tr("chybí právo ke čtení"));
     // Hidden and system entries too: a pipe named .vysledky is reported,
     // never opened.
     const QFileInfoList entries =
@@ -214,7 +229,7 @@ ClassOverview readClassOverview(const QString &folder, const std::atomic_bool *s
         else
             unreadable.push_back({name, read.error, read.newerFormat});
     }
-    ClassOverview overview = summarizeResults(std::move(files), std::move(unreadable));
+    ClassOverview overview = summarizeResults(std::move(files), std::move(unreadable), language);
     overview.folder = folder;
     overview.notRead = int(entries.size() - count);
     return overview;
@@ -231,26 +246,23 @@ QString durationText(qint64 seconds)
 
 QString faultHuntText(const FaultHuntResult &hunt)
 {
+    const QString foundOn = QString::number(hunt.foundOn);
+    if (hunt.solved && hunt.hints > 0)
+        return OverviewTexts::tr("%1: nalezena na %2. pokus (%n nápověd)", nullptr, hunt.hints).arg(hunt.fault, foundOn);
     if (hunt.solved)
-        return hunt.hints > 0
-            ? QStringLiteral("%1: nalezena na %2. pokus (%3)").arg(hunt.fault).arg(hunt.foundOn).arg(hintsText(hunt.hints))
-            : QStringLiteral("%1: nalezena na %2. pokus").arg(hunt.fault).arg(hunt.foundOn);
-    QString how = attemptsText(hunt.attempts);
-    if (hunt.hints > 0)
-        how += QStringLiteral(", ") + hintsText(hunt.hints);
-    return QStringLiteral("%1: nenalezena (%2)").arg(hunt.fault, how);
+        return OverviewTexts::tr("%1: nalezena na %2. pokus").arg(hunt.fault, foundOn);
+    return OverviewTexts::tr("%1: nenalezena (%2)").arg(hunt.fault, attemptsText(hunt.attempts, hunt.hints));
 }
 
 QString constructionText(const ConstructionResult &c)
 {
-    const bool chart = c.mode == kConstructChart;
-    const QString what = chart ? QStringLiteral("diagram") : QStringLiteral("program");
-    const QString outcome = chart ? (c.solved ? QStringLiteral("doplněn") : QStringLiteral("nedoplněn"))
-                                  : (c.solved ? QStringLiteral("složen") : QStringLiteral("nesložen"));
-    QString how = attemptsText(c.attempts);
-    if (c.hints > 0)
-        how += QStringLiteral(", ") + hintsText(c.hints);
-    return QStringLiteral("%1: %2 (%3)").arg(what, outcome, how);
+    // A sentence for each outcome: the words for "put together" differ.
+    const QString how = attemptsText(c.attempts, c.hints);
+    if (c.mode == kConstructChart)
+        return c.solved ? OverviewTexts::tr("diagram: doplněn (%1)").arg(how)
+                        : OverviewTexts::tr("diagram: nedoplněn (%1)").arg(how);
+    return c.solved ? OverviewTexts::tr("program: složen (%1)").arg(how)
+                    : OverviewTexts::tr("program: nesložen (%1)").arg(how);
 }
 
 QByteArray overviewCsv(const ClassOverview &overview, CsvSeparator separator)
@@ -263,10 +275,10 @@ QByteArray overviewCsv(const ClassOverview &overview, CsvSeparator separator)
             quoted << csvField(f, sep);
         text += quoted.join(sep) + QStringLiteral("\r\n");
     };
-    line({QStringLiteral("Lekce"), QStringLiteral("Žák"), QStringLiteral("Správně"), QStringLiteral("Odpovězeno"),
-          QStringLiteral("Ukázáno bez odpovědi"), QStringLiteral("Chyby nalezené"), QStringLiteral("Chyby hledané"),
-          QStringLiteral("Hledání chyb"), QStringLiteral("Sestavení"), QStringLiteral("Čas"),
-          QStringLiteral("Soubor")});
+    line({OverviewTexts::tr("Lekce"), OverviewTexts::tr("Žák"), OverviewTexts::tr("Správně"),
+          OverviewTexts::tr("Odpovězeno"), OverviewTexts::tr("Ukázáno bez odpovědi"), OverviewTexts::tr("Chyby nalezené"),
+          OverviewTexts::tr("Chyby hledané"), OverviewTexts::tr("Hledání chyb"), OverviewTexts::tr("Sestavení"),
+          OverviewTexts::tr("Čas"), OverviewTexts::tr("Soubor")});
     for (const LessonOverview &lesson : overview.lessons)
         for (const PupilRow &row : lesson.rows) {
             QStringList faults, constructions;
@@ -352,8 +364,10 @@ void ClassWatcher::startRead()
     }
     reading_ = true;
     stop_ = std::make_shared<std::atomic_bool>(false);
-    QMetaObject::invokeMethod(reader_.get(), [this, generation = generation_, folder = folder_, stop = stop_] {
-        const ClassOverview overview = readClassOverview(folder, stop.get());
+    // The language is read here, where it changes: the read sorts names as it does.
+    QMetaObject::invokeMethod(reader_.get(), [this, generation = generation_, folder = folder_, stop = stop_,
+                                              language = currentLanguage()] {
+        const ClassOverview overview = readClassOverview(folder, stop.get(), language);
         QMetaObject::invokeMethod(this, [this, generation, overview] { readDone(generation, overview); },
                                   Qt::QueuedConnection);
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language/language.h"
 #include "results/pupil_results.h"
 
 #include <QObject>
@@ -24,7 +25,7 @@ inline constexpr int kMaxResultsFiles = 500;
 struct UnreadableFile
 {
     QString fileName;
-    QString reason; // a clause in Czech
+    QString reason; // a clause in the language spoken when the file was read
     bool newerFormat = false;
     // "Nečitelný soubor „Jan.vysledky“: soubor je prázdný."
     QString message() const;
@@ -75,7 +76,7 @@ struct QuestionSummary
 struct LessonOverview
 {
     LessonIdentity lesson;
-    std::vector<PupilRow> rows;               // by the pupil's name, as Czech sorts
+    std::vector<PupilRow> rows;               // by the pupil's name, as the language sorts
     std::vector<QuestionSummary> questions;   // by step, then by text
     bool operator==(const LessonOverview &) const = default;
 };
@@ -83,7 +84,7 @@ struct LessonOverview
 struct ClassOverview
 {
     QString folder;
-    QString error; // the folder itself cannot be read; a sentence in Czech
+    QString error; // the folder itself cannot be read; a sentence in the language spoken when read
     std::vector<LessonOverview> lessons; // by the lesson file's name
     std::vector<UnreadableFile> unreadable; // by file name
     int notRead = 0; // files over kMaxResultsFiles, or left when the read was stopped
@@ -102,27 +103,32 @@ struct ResultsFile
     PupilResults results;
 };
 
-// The overview of results already read.
-ClassOverview summarizeResults(std::vector<ResultsFile> files, std::vector<UnreadableFile> unreadable = {});
+// The overview of results already read, the names sorted as the language
+// sorts them.
+ClassOverview summarizeResults(std::vector<ResultsFile> files, std::vector<UnreadableFile> unreadable = {},
+                               Language language = currentLanguage());
 
 // Reads every *.vysledky file of the folder (none over kMaxResultsBytes,
-// kMaxResultsFiles at most) and summarises them. Writes nothing there.
-// Safe to call from any thread; once *stop is set, the files not read yet
-// are left out and counted in notRead.
-ClassOverview readClassOverview(const QString &folder, const std::atomic_bool *stop = nullptr);
+// kMaxResultsFiles at most) and summarises them, in the language given.
+// Writes nothing there. Safe to call from any thread, with the language
+// read where it changes; once *stop is set, the files not read yet are
+// left out and counted in notRead.
+ClassOverview readClassOverview(const QString &folder, const std::atomic_bool *stop = nullptr,
+                                Language language = currentLanguage());
 
 // The pupils' rows as a table for a spreadsheet: UTF-8 with a byte order
-// mark (for Excel), lines ended by CR LF, Czech headers, fields quoted where
-// they hold the separator, a quote or a line break. Semicolons are what
-// Excel in Czech expects; commas the rest of the world.
+// mark (for Excel), lines ended by CR LF, headers in the language spoken,
+// fields quoted where they hold the separator, a quote or a line break.
+// Semicolons are what Excel in Czech expects; commas the rest of the world.
 enum class CsvSeparator { Semicolon, Comma };
 QByteArray overviewCsv(const ClassOverview &overview, CsvSeparator separator = CsvSeparator::Semicolon);
 
 // "12:05", "1:02:05".
 QString durationText(qint64 seconds);
-// "compare-ge: nalezena na 2. pokus", "loop-short: nenalezena (3 pokusy)".
+// In the language spoken: "compare-ge: nalezena na 2. pokus",
+// "loop-short: nenalezena (3 pokusy)"; the fault's key as the file has it.
 QString faultHuntText(const FaultHuntResult &hunt);
-// "program: složen (3 pokusy, 1 nápověda)", "diagram: nesložen (2 pokusy)".
+// "program: složen (3 pokusy, 1 nápověda)", "diagram: nedoplněn (2 pokusy)".
 QString constructionText(const ConstructionResult &construction);
 
 // Keeps the overview of a folder up to date while the teacher looks at it.

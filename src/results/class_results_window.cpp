@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -32,22 +33,19 @@
 namespace {
 
 // "1 žák", "3 žáci", "5 žáků".
-QString pupilsText(int n)
-{
-    const char *word = n == 1 ? "žák" : (n >= 2 && n <= 4) ? "žáci" : "žáků";
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
-}
+QString pupilsText(int n) { return ClassResultsWindow::tr("%n žáků", nullptr, n); }
 
 QString pupilName(const PupilRow &row)
 {
-    return row.pupil.trimmed().isEmpty() ? QStringLiteral("(bez jména)") : row.pupil;
+    return row.pupil.trimmed().isEmpty() ? ClassResultsWindow::tr("(bez jména)") : row.pupil;
 }
 
 // "5 / 7", with the answers shown where there were some.
 QString questionsCell(const PupilRow &row)
 {
-    const QString text = QStringLiteral("%1 / %2").arg(row.right).arg(row.answered);
-    return row.revealed > 0 ? text + QStringLiteral(", ukázáno %1").arg(row.revealed) : text;
+    if (row.revealed > 0)
+        return ClassResultsWindow::tr("%1 / %2, ukázáno %3").arg(row.right).arg(row.answered).arg(row.revealed);
+    return QStringLiteral("%1 / %2").arg(row.right).arg(row.answered);
 }
 
 QString faultsCell(const PupilRow &row, const QString &separator)
@@ -71,7 +69,8 @@ QString answersCell(const QuestionSummary &q)
 {
     QStringList lines;
     for (const AnswerTally &t : q.answers)
-        lines << QStringLiteral("%1× %2%3").arg(t.count).arg(t.answer, t.right ? QStringLiteral(" (správná)") : QString());
+        lines << (t.right ? ClassResultsWindow::tr("%1× %2 (správná)").arg(QString::number(t.count), t.answer)
+                          : QStringLiteral("%1× %2").arg(QString::number(t.count), t.answer));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -87,10 +86,27 @@ QString lessonTitle(const ClassOverview &overview, const LessonOverview &lesson)
 {
     const auto sameName = std::count_if(overview.lessons.begin(), overview.lessons.end(),
                                         [&](const LessonOverview &l) { return l.lesson.file == lesson.lesson.file; });
-    QString title = QStringLiteral("Lekce „%1“").arg(lesson.lesson.file);
     if (sameName > 1)
-        title += QStringLiteral(" (verze %1)").arg(lesson.lesson.sha256.left(8));
-    return title;
+        return ClassResultsWindow::tr("Lekce „%1“ (verze %2)").arg(lesson.lesson.file, lesson.lesson.sha256.left(8));
+    return ClassResultsWindow::tr("Lekce „%1“").arg(lesson.lesson.file);
+}
+
+// The date as the language writes it: "4. 3. 2025", "March 4, 2025".
+QString dateText(const QDate &date)
+{
+    switch (currentLanguage()) {
+    case Language::Czech: return QLocale(QLocale::Czech).toString(date, QStringLiteral("d. M. yyyy"));
+    case Language::Slovak: return QLocale(QLocale::Slovak).toString(date, QStringLiteral("d. M. yyyy"));
+    case Language::English:
+        return QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM d, yyyy"));
+    }
+    return date.toString(Qt::ISODate);
+}
+
+QStringList pupilHeaders()
+{
+    return {ClassResultsWindow::tr("Žák"), ClassResultsWindow::tr("Správně / odpovězeno"),
+            ClassResultsWindow::tr("Hledání chyb"), ClassResultsWindow::tr("Sestavení"), ClassResultsWindow::tr("Čas")};
 }
 
 enum PupilColumn { kPupilName, kPupilQuestions, kPupilFaults, kPupilConstructions, kPupilTime, kPupilFile, kPupilColumns };
@@ -182,31 +198,30 @@ struct PdfSummary
 PdfSummary pdfSummary(const ClassOverview &overview, const QDate &date)
 {
     PdfSummary s;
-    s.title = QStringLiteral("Výsledky třídy");
-    s.date = QStringLiteral("Datum: %1").arg(QLocale(QLocale::Czech).toString(date, QStringLiteral("d. M. yyyy")));
+    s.title = ClassResultsWindow::tr("Výsledky třídy");
+    s.date = ClassResultsWindow::tr("Datum: %1").arg(dateText(date));
     for (const LessonOverview &lesson : overview.lessons) {
         PdfSection section;
         section.heading = QStringLiteral("%1 – %2").arg(lessonTitle(overview, lesson), pupilsText(int(lesson.rows.size())));
-        section.pupils.headers = {QStringLiteral("Žák"), QStringLiteral("Správně / odpovězeno"),
-                                  QStringLiteral("Hledání chyb"), QStringLiteral("Sestavení"), QStringLiteral("Čas")};
+        section.pupils.headers = pupilHeaders();
         section.pupils.widths = {0.22, 0.14, 0.29, 0.27, 0.08};
         for (const PupilRow &row : lesson.rows)
             section.pupils.rows.push_back({pupilName(row), questionsCell(row), faultsCell(row, QStringLiteral("\n")),
                                            constructionsCell(row, QStringLiteral("\n")),
                                            durationText(row.secondsSpent)});
-        section.wrong.headers = {QStringLiteral("Otázka"), QStringLiteral("Nejčastější špatná odpověď"),
-                                 QStringLiteral("Chyba v úvaze")};
+        section.wrong.headers = {ClassResultsWindow::tr("Otázka"), ClassResultsWindow::tr("Nejčastější špatná odpověď"),
+                                 ClassResultsWindow::tr("Chyba v úvaze")};
         section.wrong.widths = {0.52, 0.26, 0.22};
         for (const QuestionSummary &q : lesson.questions) {
             const AnswerTally *wrong = q.mostChosenWrong();
             section.wrong.rows.push_back(
-                {q.question, wrong ? mostChosenWrongCell(q) : QStringLiteral("nikdo neodpověděl špatně"),
+                {q.question, wrong ? mostChosenWrongCell(q) : ClassResultsWindow::tr("nikdo neodpověděl špatně"),
                  wrong ? wrong->mistake : QString()});
         }
         s.sections.push_back(std::move(section));
     }
     if (!overview.unreadable.empty())
-        s.foot = QStringLiteral("Nečitelné soubory: %1 (jejich jména jsou v okně Výsledky třídy).")
+        s.foot = ClassResultsWindow::tr("Nečitelné soubory: %1 (jejich jména jsou v okně Výsledky třídy).")
                      .arg(overview.unreadable.size());
     return s;
 }
@@ -303,7 +318,7 @@ qreal layOut(QPainter *painter, const QPaintDevice *device, const PdfSummary &s,
         rows(section.pupils, shown.pupils, omitted.pupils);
         if (!section.wrong.rows.empty() && shown.questions > 0) {
             y += line * 0.5;
-            paragraph(QStringLiteral("Nejčastější špatné odpovědi"), bold);
+            paragraph(ClassResultsWindow::tr("Nejčastější špatné odpovědi"), bold);
             y += pad;
             tableRow(section.wrong, section.wrong.headers, bold, true);
         }
@@ -311,12 +326,12 @@ qreal layOut(QPainter *painter, const QPaintDevice *device, const PdfSummary &s,
     }
     if (omitted.pupils > 0) {
         y += line * 0.5;
-        paragraph(QStringLiteral("Žáci, kteří se na stránku nevešli: %1 (všechny žáky má CSV).").arg(omitted.pupils),
+        paragraph(ClassResultsWindow::tr("Žáci, kteří se na stránku nevešli: %1 (všechny žáky má CSV).").arg(omitted.pupils),
                   normal);
     }
     if (omitted.questions > 0) {
         y += line * 0.5;
-        paragraph(QStringLiteral("Otázky, které se na stránku nevešly: %1 (všechny ukazuje okno Výsledky třídy).")
+        paragraph(ClassResultsWindow::tr("Otázky, které se na stránku nevešly: %1 (všechny ukazuje okno Výsledky třídy).")
                       .arg(omitted.questions),
                   normal);
     }
@@ -351,7 +366,7 @@ QByteArray classResultsPdf(const ClassOverview &overview, const QDate &date)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    setUpA4Pdf(pdf, QPageLayout::Portrait, 15, QStringLiteral("Výsledky třídy"));
+    setUpA4Pdf(pdf, QPageLayout::Portrait, 15, summary.title);
     QPainter painter;
     if (!painter.begin(&pdf))
         return {};
@@ -383,18 +398,16 @@ QByteArray classResultsPdf(const ClassOverview &overview, const QDate &date)
 
 ClassResultsWindow::ClassResultsWindow(QWidget *parent) : QWidget(parent, Qt::Window), watcher_(new ClassWatcher(this))
 {
-    setWindowTitle(QStringLiteral("Výsledky třídy"));
-    setAccessibleName(windowTitle());
     auto *layout = new QVBoxLayout(this);
 
     auto *folderRow = new QHBoxLayout;
-    auto *folderTitle = new QLabel(QStringLiteral("Složka:"), this);
-    folderRow->addWidget(folderTitle);
+    folderTitle_ = new QLabel(this);
+    folderRow->addWidget(folderTitle_);
     folderLabel_ = new QLabel(this);
     folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     folderLabel_->setWordWrap(true);
     folderRow->addWidget(folderLabel_, 1);
-    folderButton_ = new QPushButton(QStringLiteral("Jiná složka…"), this);
+    folderButton_ = new QPushButton(this);
     folderButton_->setAutoDefault(false);
     folderRow->addWidget(folderButton_);
     layout->addLayout(folderRow);
@@ -409,10 +422,9 @@ ClassResultsWindow::ClassResultsWindow(QWidget *parent) : QWidget(parent, Qt::Wi
     scroll_->setFrameShape(QFrame::NoFrame);
     layout->addWidget(scroll_, 1);
 
-    unreadableTitle_ = heading(QStringLiteral("Nečitelné soubory"), this);
+    unreadableTitle_ = heading(QString(), this);
     layout->addWidget(unreadableTitle_);
     unreadable_ = new QListWidget(this);
-    unreadable_->setAccessibleName(QStringLiteral("Nečitelné soubory"));
     unreadable_->setMaximumHeight(110);
     unreadableTitle_->setBuddy(unreadable_);
     layout->addWidget(unreadable_);
@@ -422,10 +434,10 @@ ClassResultsWindow::ClassResultsWindow(QWidget *parent) : QWidget(parent, Qt::Wi
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     buttons->addWidget(message_, 1);
-    csvButton_ = new QPushButton(QStringLiteral("Uložit CSV…"), this);
+    csvButton_ = new QPushButton(this);
     csvButton_->setAutoDefault(false);
     buttons->addWidget(csvButton_);
-    pdfButton_ = new QPushButton(QStringLiteral("Uložit PDF…"), this);
+    pdfButton_ = new QPushButton(this);
     pdfButton_->setAutoDefault(false);
     buttons->addWidget(pdfButton_);
     layout->addLayout(buttons);
@@ -436,26 +448,58 @@ ClassResultsWindow::ClassResultsWindow(QWidget *parent) : QWidget(parent, Qt::Wi
     connect(watcher_, &ClassWatcher::overviewChanged, this, &ClassResultsWindow::showOverview);
 
     chooseFolder = [this](const QString &current) {
-        return QFileDialog::getExistingDirectory(this, QStringLiteral("Složka s výsledky třídy"), current);
+        return QFileDialog::getExistingDirectory(this, tr("Složka s výsledky třídy"), current);
     };
     chooseCsvPath = [this](const QString &suggested) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Uložit CSV"), suggested,
-                                            QStringLiteral("Tabulka CSV (*.csv)"));
+        return QFileDialog::getSaveFileName(this, tr("Uložit CSV"), suggested, tr("Tabulka CSV (*.csv)"));
     };
     choosePdfPath = [this](const QString &suggested) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Uložit PDF"), suggested,
-                                            QStringLiteral("Dokument PDF (*.pdf)"));
+        return QFileDialog::getSaveFileName(this, tr("Uložit PDF"), suggested, tr("Dokument PDF (*.pdf)"));
     };
     today = [] { return QDate::currentDate(); };
 
+    retranslate();
     setFolder({});
     resize(900, 620);
+}
+
+void ClassResultsWindow::retranslate()
+{
+    setWindowTitle(tr("Výsledky třídy"));
+    setAccessibleName(windowTitle());
+    folderTitle_->setText(tr("Složka:"));
+    folderButton_->setText(tr("Jiná složka…"));
+    unreadableTitle_->setText(tr("Nečitelné soubory"));
+    unreadable_->setAccessibleName(tr("Nečitelné soubory"));
+    csvButton_->setText(tr("Uložit CSV…"));
+    pdfButton_->setText(tr("Uložit PDF…"));
+}
+
+void ClassResultsWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        showFolderName();
+        showOverview(overview_);
+        if (makeMessage_)
+            showMessage(makeMessage_, messageIsError_);
+        // What the read said of the files and the order of the names come
+        // in the new language with the next read, made now.
+        watcher_->refresh();
+    }
+    QWidget::changeEvent(event);
+}
+
+void ClassResultsWindow::showFolderName()
+{
+    folderLabel_->setText(folder_.isEmpty() ? tr("žádná") : QDir::toNativeSeparators(folder_));
 }
 
 void ClassResultsWindow::setFolder(const QString &folder)
 {
     folder_ = folder;
-    folderLabel_->setText(folder.isEmpty() ? QStringLiteral("žádná") : QDir::toNativeSeparators(folder));
+    showFolderName();
+    makeMessage_ = nullptr;
     message_->clear();
     watcher_->watch(folder);
     ClassOverview none;
@@ -498,11 +542,8 @@ void ClassResultsWindow::showOverview(const ClassOverview &overview)
         const QString title = lessonTitle(overview, lesson);
         layout->addWidget(heading(QStringLiteral("%1 – %2").arg(title, pupilsText(int(lesson.rows.size()))), content, 1.15));
 
-        QTableWidget *pupils = newTable(kPupilColumns,
-                                        {QStringLiteral("Žák"), QStringLiteral("Správně / odpovězeno"),
-                                         QStringLiteral("Hledání chyb"), QStringLiteral("Sestavení"),
-                                         QStringLiteral("Čas"), QStringLiteral("Soubor")},
-                                        QStringLiteral("Žáci: %1").arg(title), content);
+        QTableWidget *pupils =
+            newTable(kPupilColumns, pupilHeaders() << tr("Soubor"), tr("Žáci: %1").arg(title), content);
         pupils->setRowCount(int(lesson.rows.size()));
         for (int r = 0; r < int(lesson.rows.size()); ++r) {
             const PupilRow &row = lesson.rows[size_t(r)];
@@ -519,13 +560,11 @@ void ClassResultsWindow::showOverview(const ClassOverview &overview)
 
         if (lesson.questions.empty())
             continue;
-        layout->addWidget(heading(QStringLiteral("Otázky"), content));
+        layout->addWidget(heading(tr("Otázky"), content));
         QTableWidget *questions = newTable(kQuestionColumns,
-                                           {QStringLiteral("Otázka"), QStringLiteral("Správná odpověď"),
-                                            QStringLiteral("Odpovědi"), QStringLiteral("Ukázáno"),
-                                            QStringLiteral("Nejčastější špatná odpověď"),
-                                            QStringLiteral("Chyba v úvaze")},
-                                           QStringLiteral("Otázky: %1").arg(title), content);
+                                           {tr("Otázka"), tr("Správná odpověď"), tr("Odpovědi"), tr("Ukázáno"),
+                                            tr("Nejčastější špatná odpověď"), tr("Chyba v úvaze")},
+                                           tr("Otázky: %1").arg(title), content);
         questions->setRowCount(int(lesson.questions.size()));
         for (int r = 0; r < int(lesson.questions.size()); ++r) {
             const QuestionSummary &q = lesson.questions[size_t(r)];
@@ -557,22 +596,24 @@ void ClassResultsWindow::showOverview(const ClassOverview &overview)
     QString status;
     bool error = false;
     if (folder().isEmpty()) {
-        status = QStringLiteral("Vyberte složku, do které žáci ukládají výsledky.");
+        status = tr("Vyberte složku, do které žáci ukládají výsledky.");
     } else if (!overview.error.isEmpty()) {
         status = overview.error;
         error = true;
     } else if (watcher_->readCount() == 0) {
-        status = QStringLiteral("Čtu složku…");
+        status = tr("Čtu složku…");
     } else if (overview.pupilCount() == 0) {
-        status = QStringLiteral("Ve složce zatím nejsou výsledky žádného žáka.");
+        status = tr("Ve složce zatím nejsou výsledky žádného žáka.");
     } else {
-        status = QStringLiteral("Výsledky: %1.").arg(pupilsText(overview.pupilCount()));
+        status = tr("Výsledky: %1.").arg(pupilsText(overview.pupilCount()));
         if (overview.lessons.size() > 1)
-            status += QStringLiteral(" Ve složce jsou výsledky %1 různých lekcí; každá má své tabulky.")
-                          .arg(overview.lessons.size());
+            status += QLatin1Char(' ')
+                + tr("Ve složce jsou výsledky %n různých lekcí; každá má své tabulky.", nullptr,
+                     int(overview.lessons.size()));
     }
     if (overview.notRead > 0)
-        status += QStringLiteral(" Přečteno bylo jen %1 souborů, dalších %2 ne.").arg(kMaxResultsFiles).arg(overview.notRead);
+        status += QLatin1Char(' ')
+            + tr("Přečteno bylo jen %n souborů, dalších %1 ne.", nullptr, kMaxResultsFiles).arg(overview.notRead);
     status_->setText(status);
     QPalette palette = status_->palette();
     palette.setColor(QPalette::WindowText, error ? Qt::red : this->palette().color(QPalette::WindowText));
@@ -588,16 +629,18 @@ QString ClassResultsWindow::suggestedPath(const QString &suffix) const
     QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dir.isEmpty())
         dir = QDir::homePath();
-    QString name = QStringLiteral("Výsledky třídy");
+    QString name = tr("Výsledky třídy");
     if (!overview_.lessons.empty())
         name += QLatin1Char(' ') + QFileInfo(overview_.lessons.front().lesson.file).completeBaseName();
     name += QLatin1Char(' ') + (today ? today() : QDate::currentDate()).toString(Qt::ISODate);
     return QDir(dir).filePath(name + suffix);
 }
 
-void ClassResultsWindow::showMessage(const QString &text, bool error)
+void ClassResultsWindow::showMessage(std::function<QString()> text, bool error)
 {
-    message_->setText(text);
+    makeMessage_ = std::move(text);
+    messageIsError_ = error;
+    message_->setText(makeMessage_());
     QPalette palette = message_->palette();
     palette.setColor(QPalette::WindowText, error ? Qt::red : this->palette().color(QPalette::WindowText));
     message_->setPalette(palette);
@@ -630,16 +673,24 @@ void ClassResultsWindow::savePdf()
 QString ClassResultsWindow::saveCsvTo(const QString &path)
 {
     const QString error = writeFileAtomically(path, overviewCsv(overview_));
-    showMessage(error.isEmpty() ? QStringLiteral("Tabulka uložena do „%1“.").arg(QDir::toNativeSeparators(path)) : error,
-                !error.isEmpty());
+    if (error.isEmpty())
+        showMessage([this, path] { return tr("Tabulka uložena do „%1“.").arg(QDir::toNativeSeparators(path)); }, false);
+    else
+        showMessage([error] { return error; }, true); // the system's reason, as it gave it
     return error;
 }
 
 QString ClassResultsWindow::savePdfTo(const QString &path)
 {
     const QByteArray pdf = classResultsPdf(overview_, today ? today() : QDate::currentDate());
-    const QString error = pdf.isEmpty() ? QStringLiteral("PDF se nepodařilo vytvořit.") : writeFileAtomically(path, pdf);
-    showMessage(error.isEmpty() ? QStringLiteral("Přehled uložen do „%1“.").arg(QDir::toNativeSeparators(path)) : error,
-                !error.isEmpty());
+    if (pdf.isEmpty()) {
+        showMessage([this] { return tr("PDF se nepodařilo vytvořit."); }, true);
+        return tr("PDF se nepodařilo vytvořit.");
+    }
+    const QString error = writeFileAtomically(path, pdf);
+    if (error.isEmpty())
+        showMessage([this, path] { return tr("Přehled uložen do „%1“.").arg(QDir::toNativeSeparators(path)); }, false);
+    else
+        showMessage([error] { return error; }, true); // the system's reason, as it gave it
     return error;
 }

@@ -80,15 +80,20 @@ protected:
     // A window closed or minimised reads no network folder every few seconds.
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();
+    void showFolderName();
     void showOverview(const ClassOverview &overview);
-    void showMessage(const QString &text, bool error);
+    // The line at the window's foot, made again after a change of language.
+    void showMessage(std::function<QString()> text, bool error);
     QString suggestedPath(const QString &suffix) const;
 
     QString folder_;
     ClassWatcher *watcher_;
     ClassOverview overview_;
+    QLabel *folderTitle_;
     QLabel *folderLabel_;
     QPushButton *folderButton_;
     QLabel *status_;
@@ -100,4 +105,6 @@ private:
     QLabel *message_;
     QPushButton *csvButton_;
     QPushButton *pdfButton_;
+    std::function<QString()> makeMessage_;
+    bool messageIsError_ = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/side_panel.h"
 #include "results/pupil_results.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,12 +11,10 @@
 
 NamePrompt::NamePrompt(QWidget *parent, const QString &suggested) : QFrame(parent)
 {
-    QLabel *title = nullptr;
-    QVBoxLayout *layout = setUpSidePanel(this, QStringLiteral("Jméno a příjmení"), &title);
+    QVBoxLayout *layout = setUpSidePanel(this, QString(), &title_);
     edit_ = new QLineEdit(suggested.trimmed().left(kMaxNameLength), this);
     edit_->setMaxLength(kMaxNameLength); // what a results file keeps
-    edit_->setAccessibleName(QStringLiteral("Jméno a příjmení"));
-    title->setBuddy(edit_);
+    title_->setBuddy(edit_);
     layout->addWidget(edit_);
     error_ = new QLabel(this);
     error_->setWordWrap(true);
@@ -24,10 +23,10 @@ NamePrompt::NamePrompt(QWidget *parent, const QString &suggested) : QFrame(paren
     error_->setPalette(red);
     error_->hide();
     layout->addWidget(error_);
-    auto *why = new QLabel(QStringLiteral("Pod tímto jménem se uloží vaše výsledky z hodiny."), this);
-    why->setWordWrap(true);
-    layout->addWidget(why);
-    start_ = new QPushButton(QStringLiteral("Začít"), this);
+    why_ = new QLabel(this);
+    why_->setWordWrap(true);
+    layout->addWidget(why_);
+    start_ = new QPushButton(this);
     start_->setAutoDefault(false);
     layout->addWidget(start_);
     layout->addStretch();
@@ -35,10 +34,33 @@ NamePrompt::NamePrompt(QWidget *parent, const QString &suggested) : QFrame(paren
     connect(edit_, &QLineEdit::returnPressed, this, &NamePrompt::confirm);
     // The refusal goes once the pupil types.
     connect(edit_, &QLineEdit::textEdited, this, [this] {
+        refused_ = false;
         error_->clear();
         error_->hide();
         edit_->setAccessibleDescription({});
     });
+    retranslate();
+}
+
+void NamePrompt::retranslate()
+{
+    //: fixed: 123 px, bold
+    setSidePanelTitle(this, title_, tr("Jméno a příjmení"));
+    edit_->setAccessibleName(tr("Jméno a příjmení"));
+    why_->setText(tr("Pod tímto jménem se uloží vaše výsledky z hodiny."));
+    //: fixed: 121 px
+    start_->setText(tr("Začít"));
+    if (refused_) {
+        error_->setText(tr("Napište své jméno."));
+        edit_->setAccessibleDescription(error_->text()); // heard with the field it is about
+    }
+}
+
+void NamePrompt::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QFrame::changeEvent(event);
 }
 
 QString NamePrompt::systemUserName()
@@ -57,12 +79,13 @@ void NamePrompt::confirm()
 {
     const QString name = edit_->text().trimmed();
     if (name.isEmpty()) {
-        error_->setText(QStringLiteral("Napište své jméno."));
+        refused_ = true;
+        retranslate();
         error_->show();
-        edit_->setAccessibleDescription(error_->text()); // heard with the field it is about
         edit_->setFocus(Qt::OtherFocusReason);
         return;
     }
+    refused_ = false;
     error_->clear();
     error_->hide();
     edit_->setAccessibleDescription({});

@@ -25,6 +25,8 @@ public:
     static QString systemUserName();
 
     QLineEdit *nameEdit() const { return edit_; }
+    QLabel *titleLabel() const { return title_; }
+    QLabel *whyLabel() const { return why_; }
     QPushButton *startButton() const { return start_; }
     // The line under the field; empty while the name is fine.
     QString error() const;
@@ -36,9 +38,15 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();
+
+    QLabel *title_ = nullptr;
     QLineEdit *edit_;
     QLabel *error_;
+    QLabel *why_;
     QPushButton *start_;
+    bool refused_ = false; // an empty name was refused, and the pupil has not typed since
 };

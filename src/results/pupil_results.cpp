@@ -4,6 +4,7 @@
 #include "construct/construct_mode.h"
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -33,15 +34,30 @@ QByteArray jsonBool(bool on) { return on ? "true" : "false"; }
 
 QString isoUtc(const QDateTime &time) { return time.toUTC().toString(Qt::ISODateWithMs); }
 
-QString fieldName(const QString &key) { return QStringLiteral("pole \"%1\"").arg(key); }
+// The texts of the clauses below, in the language spoken now. The keys
+// they name are the file's own and stay as they are.
+class ResultsTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(PupilResults)
+};
+
+// Where an object stands in the file: the object in a field, or an item of
+// the list in a field.
+struct Place
+{
+    QString key;
+    int item = 0; // 1, 2 …; 0 for the field's own object
+};
 
 // Reads one object's fields; the first problem found is the error, with
 // where the object stands in the file ("2. položka pole "faults": ").
 class Fields
 {
+    Q_DECLARE_TR_FUNCTIONS(PupilResults)
+
 public:
-    Fields(const QJsonObject &object, QString *error, const QString &where = {})
-        : object_(object), error_(error), where_(where)
+    Fields(const QJsonObject &object, QString *error, std::vector<Place> where = {})
+        : object_(object), error_(error), where_(std::move(where))
     {
     }
 
@@ -50,8 +66,17 @@ public:
     bool fail(const QString &clause)
     {
         if (ok())
-            *error_ = where_ + clause;
+            *error_ = located(clause);
         return false;
+    }
+
+    // The clause after the places it is in, the outermost first.
+    QString located(QString clause) const
+    {
+        for (auto it = where_.rbegin(); it != where_.rend(); ++it)
+            clause = it->item > 0 ? tr("%1. položka pole \"%2\": %3").arg(it->item).arg(it->key, clause)
+                                  : tr("pole \"%1\": %2").arg(it->key, clause);
+        return clause;
     }
 
     // The value of a field that must be there.
@@ -60,15 +85,10 @@ public:
         if (!ok())
             return std::nullopt;
         if (!object_.contains(key)) {
-            fail(QStringLiteral("chybí %1").arg(fieldName(key)));
+            fail(tr("chybí pole \"%1\"").arg(key));
             return std::nullopt;
         }
         return object_.value(key);
-    }
-
-    bool mustBe(const QString &key, const QString &what)
-    {
-        return fail(QStringLiteral("%1 musí být %2").arg(fieldName(key), what));
     }
 
     QString text(const QString &key, int maxLength, bool mayBeEmpty = true)
@@ -76,12 +96,11 @@ public:
         const std::optional<QJsonValue> v = value(key);
         if (!v)
             return {};
-        const QString what = QStringLiteral("text %1do %2 znaků").arg(mayBeEmpty ? QString() : QStringLiteral("od 1 "))
-                                 .arg(maxLength);
         // A lone half of a surrogate pair could not be written back as UTF-8.
         if (!v->isString() || v->toString().size() > maxLength || !QStringView(v->toString()).isValidUtf16()
             || (!mayBeEmpty && v->toString().isEmpty())) {
-            mustBe(key, what);
+            fail(mayBeEmpty ? tr("pole \"%1\" musí být text do %n znaků", nullptr, maxLength).arg(key)
+                            : tr("pole \"%1\" musí být text od 1 do %n znaků", nullptr, maxLength).arg(key));
             return {};
         }
         return v->toString();
@@ -94,7 +113,7 @@ public:
             return low;
         const double d = v->isDouble() ? v->toDouble() : std::nan("");
         if (!(std::trunc(d) == d && d >= low && d <= high)) {
-            mustBe(key, QStringLiteral("celé číslo od %1 do %2").arg(low).arg(high));
+            fail(tr("pole \"%1\" musí být celé číslo od %2 do %3").arg(key).arg(low).arg(high));
             return low;
         }
         return int(d);
@@ -106,7 +125,7 @@ public:
         if (!v)
             return false;
         if (!v->isBool()) {
-            mustBe(key, QStringLiteral("true nebo false"));
+            fail(tr("pole \"%1\" musí být true nebo false").arg(key));
             return false;
         }
         return v->toBool();
@@ -121,7 +140,7 @@ public:
         // Only UTC, so that PCs set to different zones compare.
         const QDateTime time = text.size() <= 40 ? QDateTime::fromString(text, Qt::ISODateWithMs) : QDateTime();
         if (!time.isValid() || !text.endsWith(QLatin1Char('Z'))) {
-            mustBe(key, QStringLiteral("datum a čas podle ISO 8601 v UTC, např. 2025-03-04T08:15:00Z"));
+            fail(tr("pole \"%1\" musí být datum a čas podle ISO 8601 v UTC, např. 2025-03-04T08:15:00Z").arg(key));
             return {};
         }
         return time.toUTC();
@@ -136,17 +155,18 @@ public:
         if (!v)
             return items;
         if (!v->isArray() || v->toArray().size() > most) {
-            mustBe(key, QStringLiteral("seznam nejvýše %1 objektů").arg(most));
+            fail(tr("pole \"%1\" musí být seznam nejvýše %n objektů", nullptr, most).arg(key));
             return items;
         }
         const QJsonArray array = v->toArray();
         for (qsizetype i = 0; i < array.size() && ok(); ++i) {
-            const QString where = QStringLiteral("%1%2. položka %3: ").arg(where_).arg(i + 1).arg(fieldName(key));
             if (!array.at(i).isObject()) {
-                fail(QStringLiteral("%1. položka %2 musí být objekt").arg(i + 1).arg(fieldName(key)));
+                fail(tr("%1. položka pole \"%2\" musí být objekt").arg(i + 1).arg(key));
                 break;
             }
-            Fields fields(array.at(i).toObject(), error_, where);
+            std::vector<Place> where = where_;
+            where.push_back({key, int(i + 1)});
+            Fields fields(array.at(i).toObject(), error_, std::move(where));
             Item read = item(fields);
             if (ok())
                 items.push_back(std::move(read));
@@ -159,15 +179,16 @@ public:
         static const QJsonObject none;
         const std::optional<QJsonValue> v = value(key);
         if (v && !v->isObject())
-            mustBe(key, QStringLiteral("objekt"));
-        return Fields(v && v->isObject() ? v->toObject() : none, error_,
-                      QStringLiteral("%1%2: ").arg(where_, fieldName(key)));
+            fail(tr("pole \"%1\" musí být objekt").arg(key));
+        std::vector<Place> where = where_;
+        where.push_back({key, 0});
+        return Fields(v && v->isObject() ? v->toObject() : none, error_, std::move(where));
     }
 
 private:
     QJsonObject object_; // a copy: a nested object is read from a temporary
     QString *error_;
-    QString where_;
+    std::vector<Place> where_;
 };
 
 bool isLowerHex(const QString &text, int length)
@@ -195,14 +216,14 @@ PredictionAnswer readPrediction(Fields &f)
     // Each of these is a file edited by hand or written wrong: the overview
     // would count the answer as something it is not.
     if (a.revealed && (!a.choice.isEmpty() || a.right))
-        f.fail(QStringLiteral("odpověď ukázaná bez odpovědi (\"revealed\": true) nemá \"choice\" ani \"right\": true"));
+        f.fail(ResultsTexts::tr("odpověď ukázaná bez odpovědi (\"revealed\": true) nemá \"choice\" ani \"right\": true"));
     else if (!a.revealed && a.choice.isEmpty())
-        f.fail(QStringLiteral("chybí odpověď: \"choice\" je prázdné a \"revealed\" je false"));
+        f.fail(ResultsTexts::tr("chybí odpověď: \"choice\" je prázdné a \"revealed\" je false"));
     else if (!a.revealed && a.right != (a.choice == a.rightAnswer))
-        f.fail(a.right ? QStringLiteral("\"right\" je true, ale \"choice\" není \"rightAnswer\"")
-                       : QStringLiteral("\"right\" je false, ale \"choice\" je \"rightAnswer\""));
+        f.fail(a.right ? ResultsTexts::tr("\"right\" je true, ale \"choice\" není \"rightAnswer\"")
+                       : ResultsTexts::tr("\"right\" je false, ale \"choice\" je \"rightAnswer\""));
     else if ((a.right || a.revealed) && !a.mistake.isEmpty())
-        f.fail(QStringLiteral("\"mistake\" patří jen ke špatné odpovědi"));
+        f.fail(ResultsTexts::tr("\"mistake\" patří jen ke špatné odpovědi"));
     return a;
 }
 
@@ -212,7 +233,7 @@ FaultHuntResult readFault(Fields &f)
     const QString key = QStringLiteral("fault");
     h.fault = f.text(key, 40);
     if (f.ok() && !faultFromKey(h.fault))
-        f.mustBe(key, QStringLiteral("jméno chyby z katalogu (%1)").arg(faultKeysText()));
+        f.fail(ResultsTexts::tr("pole \"%1\" musí být jméno chyby z katalogu (%2)").arg(key, faultKeysText()));
     h.attempts = f.whole(QStringLiteral("attempts"), 0, kMaxCount);
     h.hints = f.whole(QStringLiteral("hints"), 0, kMaxCount);
     h.solved = f.flag(QStringLiteral("solved"));
@@ -220,9 +241,9 @@ FaultHuntResult readFault(Fields &f)
     if (!f.ok())
         return h;
     if (h.solved && (h.foundOn < 1 || h.foundOn > h.attempts))
-        f.fail(QStringLiteral("nalezená chyba musí mít \"foundOn\" od 1 do \"attempts\" (%1)").arg(h.attempts));
+        f.fail(ResultsTexts::tr("nalezená chyba musí mít \"foundOn\" od 1 do \"attempts\" (%1)").arg(h.attempts));
     else if (!h.solved && h.foundOn != 0)
-        f.fail(QStringLiteral("nenalezená chyba musí mít \"foundOn\" 0"));
+        f.fail(ResultsTexts::tr("nenalezená chyba musí mít \"foundOn\" 0"));
     return h;
 }
 
@@ -232,12 +253,12 @@ ConstructionResult readConstruction(Fields &f)
     const QString key = QStringLiteral("mode");
     c.mode = f.text(key, 20);
     if (f.ok() && c.mode != kConstructProgram && c.mode != kConstructChart)
-        f.mustBe(key, QStringLiteral("\"%1\" nebo \"%2\"").arg(kConstructProgram, kConstructChart));
+        f.fail(ResultsTexts::tr("pole \"%1\" musí být \"%2\" nebo \"%3\"").arg(key, kConstructProgram, kConstructChart));
     c.attempts = f.whole(QStringLiteral("attempts"), 0, kMaxCount);
     c.hints = f.whole(QStringLiteral("hints"), 0, kMaxCount);
     c.solved = f.flag(QStringLiteral("solved"));
     if (f.ok() && c.solved && c.attempts < 1)
-        f.fail(QStringLiteral("složené musí mít aspoň jeden pokus (\"attempts\")"));
+        f.fail(ResultsTexts::tr("složené musí mít aspoň jeden pokus (\"attempts\")"));
     return c;
 }
 
@@ -254,7 +275,7 @@ ResultsParse readObject(const QJsonObject &object)
     // Another JSON file renamed, a lesson among them, says so before any
     // field it lacks.
     if (object.value(QStringLiteral("kind")) != QJsonValue(kKind)) {
-        top.fail(QStringLiteral("není to soubor s výsledky žáka (chybí \"kind\": \"%1\")").arg(kKind));
+        top.fail(ResultsTexts::tr("není to soubor s výsledky žáka (chybí \"kind\": \"%1\")").arg(kKind));
         return parse;
     }
     const std::optional<QJsonValue> format = top.value(QStringLiteral("format"));
@@ -262,12 +283,12 @@ ResultsParse readObject(const QJsonObject &object)
         return parse;
     const double number = format->isDouble() ? format->toDouble() : 0;
     if (!(std::trunc(number) == number && number >= 1)) {
-        top.mustBe(QStringLiteral("format"), QStringLiteral("kladné celé číslo"));
+        top.fail(ResultsTexts::tr("pole \"%1\" musí být kladné celé číslo").arg(QStringLiteral("format")));
         return parse;
     }
     if (number > kResultsFormat) {
         parse.newerFormat = true;
-        top.fail(QStringLiteral("soubor má novější formát (%1), než umí tato verze programu (%2)")
+        top.fail(ResultsTexts::tr("soubor má novější formát (%1), než umí tato verze programu (%2)")
                      .arg(number, 0, 'g', 17)
                      .arg(kResultsFormat));
         return parse;
@@ -277,17 +298,19 @@ ResultsParse readObject(const QJsonObject &object)
     r.format = int(number);
     r.session = top.text(QStringLiteral("session"), 40);
     if (top.ok() && QUuid::fromString(r.session).isNull())
-        top.mustBe(QStringLiteral("session"), QStringLiteral("UUID, např. 0f8fad5b-d9cb-469f-a165-70867728950e"));
+        top.fail(ResultsTexts::tr("pole \"%1\" musí být UUID, např. 0f8fad5b-d9cb-469f-a165-70867728950e")
+                     .arg(QStringLiteral("session")));
     Fields lesson = top.object(QStringLiteral("lesson"));
     r.lesson.file = lesson.text(QStringLiteral("file"), 255, false);
     r.lesson.sha256 = lesson.text(QStringLiteral("sha256"), 64);
     if (lesson.ok() && !isLowerHex(r.lesson.sha256, 64))
-        lesson.mustBe(QStringLiteral("sha256"), QStringLiteral("64 šestnáctkových číslic (malými písmeny)"));
+        lesson.fail(ResultsTexts::tr("pole \"%1\" musí být 64 šestnáctkových číslic (malými písmeny)")
+                        .arg(QStringLiteral("sha256")));
     r.pupil = top.text(QStringLiteral("pupil"), kMaxNameLength);
     r.start = top.time(QStringLiteral("start"));
     r.end = top.time(QStringLiteral("end"));
     if (top.ok() && r.end < r.start)
-        top.fail(QStringLiteral("konec (\"end\") je před začátkem (\"start\")"));
+        top.fail(ResultsTexts::tr("konec (\"end\") je před začátkem (\"start\")"));
     r.predictions = top.list<PredictionAnswer>(QStringLiteral("predictions"), kMaxPredictions, readPrediction);
     r.faults = top.list<FaultHuntResult>(QStringLiteral("faults"), kMaxFaultHunts, readFault);
     r.constructions = top.list<ConstructionResult>(QStringLiteral("constructions"), kMaxConstructions, readConstruction);
@@ -350,7 +373,7 @@ ResultsParse parseResults(const QByteArray &json)
 {
     ResultsParse parse;
     if (json.size() > kMaxResultsBytes) {
-        parse.error = QStringLiteral("soubor je větší než %1 KB").arg(kMaxResultsBytes / 1024);
+        parse.error = ResultsTexts::tr("soubor je větší než %1 KB").arg(kMaxResultsBytes / 1024);
         return parse;
     }
     // Opened and saved again in Notepad, the file may start with a byte
@@ -360,10 +383,10 @@ ResultsParse parseResults(const QByteArray &json)
     const QByteArray content = bytes.trimmed();
     if (content.isEmpty()) {
         // Also a name claimed by a PC that has not written its file yet.
-        parse.error = QStringLiteral("soubor je prázdný");
+        parse.error = ResultsTexts::tr("soubor je prázdný");
         return parse;
     }
-    const QString notAnObject = QStringLiteral("obsah musí být jeden objekt JSON ve složených závorkách { }");
+    const QString notAnObject = ResultsTexts::tr("obsah musí být jeden objekt JSON ve složených závorkách { }");
     if (!content.startsWith('{')) {
         parse.error = notAnObject;
         return parse;
@@ -375,7 +398,7 @@ ResultsParse parseResults(const QByteArray &json)
         QString what = parseError.errorString();
         if (!what.isEmpty())
             what[0] = what[0].toLower();
-        parse.error = QStringLiteral("obsah není platný JSON (nedopsaný nebo poškozený soubor): %1 na řádku %2")
+        parse.error = ResultsTexts::tr("obsah není platný JSON (nedopsaný nebo poškozený soubor): %1 na řádku %2")
                           .arg(what)
                           .arg(lineAt(bytes, offset));
         return parse;
@@ -394,22 +417,22 @@ QString readBounded(const QString &path, QByteArray &bytes)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("soubor neexistuje");
+        return ResultsTexts::tr("soubor neexistuje");
     if (info.isDir())
-        return QStringLiteral("je to složka, ne soubor");
+        return ResultsTexts::tr("je to složka, ne soubor");
     // A named pipe would keep the reader waiting for a writer.
     if (!info.isFile())
-        return QStringLiteral("není to obyčejný soubor");
-    const QString tooBig = QStringLiteral("soubor je větší než %1 KB").arg(kMaxResultsBytes / 1024);
+        return ResultsTexts::tr("není to obyčejný soubor");
+    const QString tooBig = ResultsTexts::tr("soubor je větší než %1 KB").arg(kMaxResultsBytes / 1024);
     if (info.size() > kMaxResultsBytes)
         return tooBig;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("soubor nelze přečíst (%1)").arg(file.errorString());
+        return ResultsTexts::tr("soubor nelze přečíst (%1)").arg(file.errorString());
     // One byte over the limit at most: a file that grew since is not read whole.
     bytes = file.read(kMaxResultsBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("soubor nelze přečíst (%1)").arg(file.errorString());
+        return ResultsTexts::tr("soubor nelze přečíst (%1)").arg(file.errorString());
     if (bytes.size() > kMaxResultsBytes)
         return tooBig;
     return {};
@@ -539,13 +562,13 @@ QString asReason(QString sentence)
 QString saveResults(const QString &folder, const PupilResults &results, QString *writtenPath)
 {
     const auto fail = [&folder](const QString &reason) {
-        return QStringLiteral("Výsledky nelze uložit do „%1“: %2.").arg(QDir::toNativeSeparators(folder), reason);
+        return ResultsTexts::tr("Výsledky nelze uložit do „%1“: %2.").arg(QDir::toNativeSeparators(folder), reason);
     };
     const QFileInfo info(folder);
     if (!info.exists())
-        return fail(QStringLiteral("složka neexistuje"));
+        return fail(ResultsTexts::tr("složka neexistuje"));
     if (!info.isDir())
-        return fail(QStringLiteral("není to složka"));
+        return fail(ResultsTexts::tr("není to složka"));
 
     // Never write a file that the overview would refuse.
     const QByteArray json = resultsJson(results);
@@ -567,7 +590,7 @@ QString saveResults(const QString &folder, const PupilResults &results, QString 
             if (!claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
                 if (QFileInfo::exists(path))
                     continue; // claimed by another PC just now
-                return fail(QStringLiteral("soubor „%1“ nelze vytvořit (%2)")
+                return fail(ResultsTexts::tr("soubor „%1“ nelze vytvořit (%2)")
                                 .arg(QFileInfo(path).fileName(), claim.errorString()));
             }
             claimed = true;
@@ -582,5 +605,5 @@ QString saveResults(const QString &folder, const PupilResults &results, QString 
             *writtenPath = path;
         return {};
     }
-    return fail(QStringLiteral("jméno „%1“ už má %2 souborů").arg(stem).arg(kMaxSameName));
+    return fail(ResultsTexts::tr("jméno „%1“ už má %n souborů", nullptr, kMaxSameName).arg(stem));
 }

@@ -106,7 +106,7 @@ QString newSessionId();
 struct ResultsParse
 {
     PupilResults results; // empty when error is set
-    QString error;        // a clause in Czech; empty when all is well
+    QString error;        // a clause in the language spoken; empty when all is well
     bool newerFormat = false; // the error is a format this version cannot read
 };
 

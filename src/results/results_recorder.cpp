@@ -3,6 +3,7 @@
 #include "algorithm/trial.h"
 #include "construct/construct_mode.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMetaObject>
 
@@ -238,9 +239,10 @@ QString ResultsRecorder::finish(int waitMs)
         shared_->wake.notify_all();
         done = shared_->idle.wait_for(lock, std::chrono::milliseconds(std::max(waitMs, 0)),
                                       [this] { return !shared_->pending && !shared_->writing; });
+        // The same sentence as a save's that failed (pupil_results.cpp).
         finishError_ = done ? shared_->lastError
-                            : QStringLiteral("Výsledky nelze uložit do „%1“: zápis do složky dosud neskončil.")
-                                  .arg(QDir::toNativeSeparators(folder_));
+                            : QCoreApplication::translate("PupilResults", "Výsledky nelze uložit do „%1“: %2.")
+                                  .arg(QDir::toNativeSeparators(folder_), tr("zápis do složky dosud neskončil"));
     }
     if (done)
         worker_.join(); // told to end with nothing left: it is ending

@@ -78,7 +78,7 @@ public:
     // Its place in the list that holds it; 0 until it is listed.
     PresentationId id() const { return id_; }
     void setId(PresentationId id) { id_ = id; }
-    // Its Czech name, as on its start button.
+    // Its name in the language spoken now, as on its start button.
     virtual QString name() const = 0;
     // What its start and step buttons do, for screen readers.
     virtual QString startDescription() const = 0;

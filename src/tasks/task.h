@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -11,17 +12,14 @@
 // position of the (first) maximum or minimum.
 enum class Task { Maximum, Minimum, MaxPosition, MinPosition };
 
-// The words in which the program's texts differ between the tasks.
+// The words of the program in which the tasks differ: names of variables
+// and signs, the same in every language.
 struct TaskWords
 {
     QString kept;        // "max" / "min": the variable keeping the best number
     QString sign;        // ">" / "<": the comparison that takes a new one
     QString comparison;  // "p[i] > max" / "p[i] < min", as the listing writes it
-    QString beats;       // "větší" / "menší": what that comparison asks
-    QString newOne;      // "Nové maximum" / "Nové minimum"
-    QString best;        // "největší" / "nejmenší"
     QString result;      // "max" / "min" / "k": the variable the program writes
-    QString resultName;  // the result box's name
 };
 
 // One row per task: everything that tells the tasks apart. The command
@@ -30,18 +28,27 @@ struct TaskInfo
 {
     Task task;
     const char *key;       // on the command line and in lesson files
-    const char *name;      // in the "Úloha" menu
+    const char *name;      // in the "Úloha" menu; taskName() translates it
     const char *procedure; // the listing's procedure name
     bool smallest;         // looks for the smallest number
     bool position;         // writes the position k rather than the number
-    const char *resultName;
+    const char *resultName; // the result box's label; taskResultName() translates it
 };
 
+// The result labels sit in the window's fixed 140 pixels up to the notes box.
 inline constexpr std::array<TaskInfo, 4> kTaskTable{{
-    {Task::Maximum, "max", "Maximum", "maximum", false, false, "Vypočtená hodnota maxima"},
-    {Task::Minimum, "min", "Minimum", "minimum", true, false, "Vypočtená hodnota minima"},
-    {Task::MaxPosition, "index", "Pozice maxima", "pozice_maxima", false, true, "Vypočtená pozice maxima"},
-    {Task::MinPosition, "min-index", "Pozice minima", "pozice_minima", true, true, "Vypočtená pozice minima"},
+    {Task::Maximum, "max", QT_TRANSLATE_NOOP("Task", "Maximum"), "maximum", false, false,
+     //: fixed: 140 px
+     QT_TRANSLATE_NOOP("Task", "Vypočtená hodnota maxima")},
+    {Task::Minimum, "min", QT_TRANSLATE_NOOP("Task", "Minimum"), "minimum", true, false,
+     //: fixed: 140 px
+     QT_TRANSLATE_NOOP("Task", "Vypočtená hodnota minima")},
+    {Task::MaxPosition, "index", QT_TRANSLATE_NOOP("Task", "Pozice maxima"), "pozice_maxima", false, true,
+     //: fixed: 140 px
+     QT_TRANSLATE_NOOP("Task", "Vypočtená pozice maxima")},
+    {Task::MinPosition, "min-index", QT_TRANSLATE_NOOP("Task", "Pozice minima"), "pozice_minima", true, true,
+     //: fixed: 140 px
+     QT_TRANSLATE_NOOP("Task", "Vypočtená pozice minima")},
 }};
 
 // Every row sits at its own task's number.
@@ -73,17 +80,22 @@ inline std::optional<Task> taskFromKey(QStringView key)
 }
 
 // The keys of all tasks for a message: "max, min, index nebo min-index".
+// The keys stay as they are; only the joining word is translated.
 inline QString taskKeysText(const QString &quote = {})
 {
     QStringList keys;
     for (Task t : kTasks)
         keys << quote + taskKey(t) + quote;
     const QString last = keys.takeLast();
-    return keys.join(QStringLiteral(", ")) + QStringLiteral(" nebo ") + last;
+    //: %1 all the choices but the last, joined by ", "; %2 the last one
+    return QCoreApplication::translate("Task", "%1 nebo %2").arg(keys.join(QStringLiteral(", ")), last);
 }
 
 // Its name in the "Úloha" menu.
-inline QString taskName(Task t) { return QString::fromUtf8(taskInfo(t).name); }
+inline QString taskName(Task t) { return QCoreApplication::translate("Task", taskInfo(t).name); }
+
+// The result box's label: "Vypočtená hodnota maxima".
+inline QString taskResultName(Task t) { return QCoreApplication::translate("Task", taskInfo(t).resultName); }
 
 // The task after t, round them all (the U key).
 constexpr Task nextTask(Task t) { return kTasks[(std::size_t(t) + 1) % kTasks.size()]; }
@@ -96,7 +108,8 @@ constexpr bool takesCandidate(Task t, int candidate, int kept)
     return taskInfo(t).smallest ? candidate < kept : candidate > kept;
 }
 
-// Made once per task: the texts of every step read them.
+// Made once per task: the texts of every step read them. Nothing here is
+// translated, so the words stay good whatever language is spoken later.
 inline const TaskWords &taskWords(Task t)
 {
     static const std::array<TaskWords, kTaskTable.size()> words = [] {
@@ -107,11 +120,7 @@ inline const TaskWords &taskWords(Task t)
             w[std::size_t(info.task)] = {kept,
                                          sign,
                                          QStringLiteral("p[i] %1 %2").arg(sign, kept),
-                                         info.smallest ? QStringLiteral("menší") : QStringLiteral("větší"),
-                                         info.smallest ? QStringLiteral("Nové minimum") : QStringLiteral("Nové maximum"),
-                                         info.smallest ? QStringLiteral("nejmenší") : QStringLiteral("největší"),
-                                         info.position ? QStringLiteral("k") : kept,
-                                         QString::fromUtf8(info.resultName)};
+                                         info.position ? QStringLiteral("k") : kept};
         }
         return w;
     }();

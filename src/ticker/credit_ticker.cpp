@@ -1,8 +1,20 @@
 #include "ticker/credit_ticker.h"
 
-#include <array>
+#include <QCoreApplication>
 
-const QString CreditTicker::CreditText = QStringLiteral("Hledání maxima, 2026");
+namespace {
+
+//: fixed: 20 characters at most, one per 8 px at the window's bottom right
+const char *const kCredit = QT_TRANSLATE_NOOP("CreditTicker", "Hledání maxima, 2026");
+
+} // namespace
+
+const QString CreditTicker::CreditText = QString::fromUtf8(kCredit);
+
+QString CreditTicker::creditText()
+{
+    return QCoreApplication::translate("CreditTicker", kCredit).leftJustified(kLength, QLatin1Char(' '), true);
+}
 
 void CreditTicker::DrawCreditTick(Canvas &canvas, QSize outerSize, Random &random)
 {
@@ -14,13 +26,8 @@ void CreditTicker::DrawCreditTick(Canvas &canvas, QSize outerSize, Random &rando
         CreditPos = 1;
         canvas.font.color = rgbColor(random(256), 0, 0);
     }
-    // One string per character, made once: this runs ten times a second.
-    static const std::array<QString, kLength> characters = [] {
-        std::array<QString, kLength> all;
-        for (int k = 0; k < kLength; ++k)
-            all[size_t(k)] = CreditText.mid(k, 1);
-        return all;
-    }();
+    // Asked at every tick: the line follows a change of language from the
+    // next character on.
     canvas.TextOut(outerSize.width() / 2 + 205 + 8 * CreditPos, outerSize.height() - 48,
-                   characters[size_t(CreditPos - 1)]);
+                   creditText().mid(CreditPos - 1, 1));
 }

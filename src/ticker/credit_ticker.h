@@ -12,7 +12,11 @@ class CreditTicker
 {
 public:
     static constexpr int kLength = 20;
+    // The line as the source writes it, in Czech.
     static const QString CreditText;
+    // The line in the language spoken now, cut or filled with blanks to
+    // its kLength places.
+    static QString creditText();
 
     // Draws the next character; outerSize is the window's size with its frame.
     void DrawCreditTick(Canvas &canvas, QSize outerSize, Random &random);

@@ -18,9 +18,16 @@ struct TraceRow
     int pi = -1;       // p[i] where i indexes an element, else -1
     int max = -1;      // max (min) once it has a value, else -1
     int k = -1;        // the position of the maximum in that task once set, else -1
+    // The texts in the language spoken when the row was made; a row kept
+    // for later is told with traceCondition() and traceSentence() instead.
     QString comparison; // "ano" / "ne" where the step compares, else empty
-    QString sentence;  // in Czech, e.g. "Porovnáme p[3] = 37 s max = 24: je větší, proto max := 37."
+    QString sentence;  // e.g. "Porovnáme p[3] = 37 s max = 24: je větší, proto max := 37."
     QString answer;    // a pupil's prediction before the step: "B, správně", "A, chyba", "ukázáno"; else empty
+
+    // What the step was made from, so that its texts can be told again.
+    AnimatedComputation::State before;
+    AnimatedComputation::State after;
+    int n = 0; // 0: a row made by hand, told as its texts stand
 
     bool operator==(const TraceRow &) const = default;
 };
@@ -28,6 +35,11 @@ struct TraceRow
 // The row for the step that left the computation in `after`; `before` is the
 // state before it, n the element count the step saw.
 TraceRow traceRow(int step, const AnimatedComputation::State &before, const AnimatedComputation::State &after, int n);
+
+// The row's texts in the language spoken now: the condition's outcome
+// ("ano", "ne" or empty) and the sentence.
+QString traceCondition(const TraceRow &row);
+QString traceSentence(const TraceRow &row);
 
 // The sentence of the step the computation in `before` takes next, told
 // before it runs: for a comparison, a new maximum, the loop's end and the

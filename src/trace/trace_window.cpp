@@ -2,6 +2,7 @@
 
 #include "platform/row_table.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,20 +16,18 @@ namespace {
 constexpr int kMaxColumn = 5;
 constexpr int kAnswerColumn = 8;
 constexpr int kPositionColumn = 9;
+constexpr int kColumnCount = 10;
 
 } // namespace
 
 TraceWindow::TraceWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("Průběh výpočtu"));
     numbers_ = new QLabel(this);
     numbers_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *table = new RowTable(0, 10, this);
+    auto *table = new RowTable(0, kColumnCount, this);
     table_ = table;
-    table_->setHorizontalHeaderLabels({QStringLiteral("Krok"), QStringLiteral("Blok"), QStringLiteral("Řádek"),
-                                       QStringLiteral("i"), QStringLiteral("p[i]"), QStringLiteral("max"),
-                                       QStringLiteral("Podmínka"), QStringLiteral("Co se děje"),
-                                       QStringLiteral("Odpověď"), QStringLiteral("k")});
+    for (int c = 0; c < kColumnCount; ++c)
+        table_->setHorizontalHeaderItem(c, new QTableWidgetItem);
     // The pupils' answers, shown once there are any; k, the position of the
     // maximum, beside max where the task keeps it.
     table_->setColumnHidden(kAnswerColumn, true);
@@ -39,7 +38,6 @@ TraceWindow::TraceWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setAccessibleName(QStringLiteral("Průběh výpočtu"));
     table->onRow = [this](int row) {
         if (onJump)
             onJump(row);
@@ -47,26 +45,70 @@ TraceWindow::TraceWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(numbers_);
     layout->addWidget(table_);
+    retranslate();
     resize(760, 420);
+}
+
+void TraceWindow::retranslate()
+{
+    setWindowTitle(tr("Průběh výpočtu"));
+    table_->setAccessibleName(tr("Průběh výpočtu"));
+    // Variable names stay as the program writes them.
+    const QStringList headings{tr("Krok"),     tr("Blok"),       tr("Řádek"),   QStringLiteral("i"),
+                               QStringLiteral("p[i]"), programWords(program_).kept, tr("Podmínka"),
+                               tr("Co se děje"), tr("Odpověď"),   QStringLiteral("k")};
+    for (int c = 0; c < kColumnCount; ++c)
+        table_->horizontalHeaderItem(c)->setText(headings[c]);
+    if (numbersShown_.isEmpty())
+        numbers_->setText(tr("Čísla výpočtu: zatím žádná"));
+    else
+        //: %1 the run's numbers, "5, 3, 9"
+        numbers_->setText(tr("Čísla výpočtu: %1").arg(numbersShown_));
+}
+
+void TraceWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        fillRows();
+        table_->resizeColumnsToContents();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TraceWindow::setRows(const std::vector<TraceRow> &rows, int current, const QString &numbers, const Algorithm &program)
 {
-    table_->horizontalHeaderItem(kMaxColumn)->setText(programWords(program).kept);
+    rows_ = rows;
+    numbersShown_ = numbers;
+    program_ = program;
     table_->setColumnHidden(kPositionColumn, !program.keepsPosition());
-    numbers_->setText(numbers.isEmpty() ? QStringLiteral("Čísla výpočtu: zatím žádná")
-                                        : QStringLiteral("Čísla výpočtu: %1").arg(numbers));
-    table_->setRowCount(int(rows.size()));
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const TraceRow &row = rows[size_t(r)];
+    retranslate();
+    fillRows();
+    const bool answers = std::any_of(rows.begin(), rows.end(), [](const TraceRow &row) { return !row.answer.isEmpty(); });
+    table_->setColumnHidden(kAnswerColumn, !answers);
+    table_->resizeColumnsToContents();
+    if (current >= 0 && current < int(rows.size())) {
+        table_->selectRow(current);
+        table_->scrollToItem(table_->item(current, 0));
+    } else {
+        table_->clearSelection();
+    }
+}
+
+void TraceWindow::fillRows()
+{
+    table_->setRowCount(int(rows_.size()));
+    for (int r = 0; r < int(rows_.size()); ++r) {
+        const TraceRow &row = rows_[size_t(r)];
+        const QString condition = traceCondition(row);
         const QStringList cells{QString::number(row.step),
                                 row.block ? QString::number(row.block) : QStringLiteral("–"),
                                 row.line ? QString::number(row.line) : QStringLiteral("–"),
                                 valueOrDash(row.i),
                                 valueOrDash(row.pi),
                                 valueOrDash(row.max),
-                                row.comparison.isEmpty() ? QStringLiteral("–") : row.comparison,
-                                row.sentence,
+                                condition.isEmpty() ? QStringLiteral("–") : condition,
+                                traceSentence(row),
                                 row.answer,
                                 valueOrDash(row.k)};
         for (int c = 0; c < cells.size(); ++c) {
@@ -77,14 +119,5 @@ void TraceWindow::setRows(const std::vector<TraceRow> &rows, int current, const 
             }
             item->setText(cells[c]);
         }
-    }
-    const bool answers = std::any_of(rows.begin(), rows.end(), [](const TraceRow &row) { return !row.answer.isEmpty(); });
-    table_->setColumnHidden(kAnswerColumn, !answers);
-    table_->resizeColumnsToContents();
-    if (current >= 0 && current < int(rows.size())) {
-        table_->selectRow(current);
-        table_->scrollToItem(table_->item(current, 0));
-    } else {
-        table_->clearSelection();
     }
 }

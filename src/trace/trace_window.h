@@ -11,7 +11,8 @@ class QLabel;
 class QTableWidget;
 
 // "Průběh výpočtu": a separate window (it can sit on a second screen) with
-// a row per step of the current computation, the current one selected.
+// a row per step of the current computation, the current one selected. A
+// change of language tells the rows again; their answers stay as given.
 class TraceWindow : public QWidget
 {
     Q_OBJECT
@@ -27,7 +28,18 @@ public:
 
     QTableWidget *table() const { return table_; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The window's own texts: the title, the headings, the numbers' line.
+    void retranslate();
+    // The rows' cells from rows_.
+    void fillRows();
+
     QLabel *numbers_;
     QTableWidget *table_;
+    std::vector<TraceRow> rows_;
+    QString numbersShown_; // "5, 3, 9": digits only
+    Algorithm program_;
 };

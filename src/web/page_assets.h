@@ -53,6 +53,14 @@ inline constexpr const char kWebScript[] = R"JS(
   var rows = Array.prototype.slice.call(document.querySelectorAll('#prubeh tbody tr'));
   var last = D.steps.length - 1;
 
+  // The texts the script writes come from the program, in its language,
+  // with "%1", "%2" where the numbers go, in whatever order the language
+  // puts them: say(D.texts.step, 3, 22).
+  function say(text) {
+    var args = arguments;
+    return text.replace(/%(\d)/g, function (all, k) { return k < args.length ? String(args[k]) : all; });
+  }
+
   // The shapes of a step are numbers into one table of SVG snippets, as
   // ranges: "0-57,60"; most of a picture is the same from step to step.
   function ids(text) {
@@ -119,7 +127,7 @@ inline constexpr const char kWebScript[] = R"JS(
   function answerAt(k) {
     var a = answers[k];
     if (!a) return '';
-    return a.choice < 0 ? 'ukázáno' : 'ABCD'.charAt(a.choice) + ', ' + (a.right ? 'správně' : 'chyba');
+    return a.choice < 0 ? D.texts.shown : say(a.right ? D.texts.right : D.texts.wrong, 'ABCD'.charAt(a.choice));
   }
   function score() {
     var right = 0, given = 0, any = false;
@@ -127,14 +135,14 @@ inline constexpr const char kWebScript[] = R"JS(
       any = true;
       if (answers[k].choice >= 0) { ++given; if (answers[k].right) ++right; }
     }
-    return any ? 'Správně ' + right + ' z ' + given : '';
+    return any ? say(D.texts.score, right, given) : '';
   }
   function show() {
     var s = D.steps[pos];
     if (drawn !== pos) { draw(pos); drawn = pos; }
     if (told !== pos || !sentence.textContent) { sentence.textContent = s.sentence; told = pos; }
     facts.textContent = s.facts;
-    counter.textContent = 'Krok ' + (pos + 1) + ' z ' + D.steps.length;
+    counter.textContent = say(D.texts.step, pos + 1, D.steps.length);
     rows.forEach(function (r, k) {
       r.hidden = k > pos;
       if (k === pos) r.setAttribute('aria-current', 'step'); else r.removeAttribute('aria-current');

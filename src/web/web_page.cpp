@@ -1,9 +1,11 @@
 #include "web/web_page.h"
 
+#include "language/language.h"
 #include "modes/pointer_arrow.h"
 #include "platform/fonts.h"
 #include "web/page_assets.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QJsonArray>
@@ -30,16 +32,19 @@ WebPicture WebPicture::of(const HandoutScene &scene)
     return p;
 }
 
-QString webVerdictRight(const Question &q) { return QStringLiteral("Správně. %1").arg(q.explanation); }
+QString webVerdictRight(const Question &q)
+{
+    return QCoreApplication::translate("WebPage", "Správně. %1").arg(q.explanation);
+}
 
 QString webVerdictWrong(const Question &q)
 {
-    return QStringLiteral("Chyba. Správná odpověď je %1 %2").arg(q.rightAnswer(), q.explanation);
+    return QCoreApplication::translate("WebPage", "Chyba. Správná odpověď je %1 %2").arg(q.rightAnswer(), q.explanation);
 }
 
 QString webVerdictShown(const Question &q)
 {
-    return QStringLiteral("Správná odpověď je %1 %2").arg(q.rightAnswer(), q.explanation);
+    return QCoreApplication::translate("WebPage", "Správná odpověď je %1 %2").arg(q.rightAnswer(), q.explanation);
 }
 
 namespace {
@@ -255,7 +260,7 @@ QFont uiFont() { return platformFont(kUiFontFamily, kUiFontPoints); }
 
 QString resultText(const WebPicture &p)
 {
-    return QStringLiteral("%1: %2").arg(taskWords(p.task).resultName, p.result);
+    return QStringLiteral("%1: %2").arg(taskResultName(p.task), p.result);
 }
 
 // Where paintScene writes the result.
@@ -307,30 +312,48 @@ QRect extentOf(const std::vector<WebStep> &steps)
     return all.isValid() ? all : QRect(0, 0, 640, 572);
 }
 
+// The picture's description for a screen reader: what is lit, then the
+// step's sentence. A whole sentence for each case of what is lit, since
+// the verb agrees with it in every language.
 QString stepTitle(const TraceRow &row, int count)
 {
-    QString lit;
     if (row.block && row.line)
-        lit = QStringLiteral("svítí blok %1 vývojového diagramu a řádek %2 programu").arg(row.block).arg(row.line);
-    else if (row.block)
-        lit = QStringLiteral("svítí blok %1 vývojového diagramu").arg(row.block);
-    else if (row.line)
-        lit = QStringLiteral("svítí řádek %1 programu").arg(row.line);
-    else
-        lit = QStringLiteral("nic nesvítí");
-    return QStringLiteral("Okno programu po kroku %1 z %2: %3. %4").arg(row.step).arg(count).arg(lit, row.sentence);
+        return QCoreApplication::translate("WebPage", "Okno programu po kroku %1 z %2: svítí blok %3 vývojového diagramu "
+                                                      "a řádek %4 programu. %5")
+            .arg(row.step)
+            .arg(count)
+            .arg(row.block)
+            .arg(row.line)
+            .arg(row.sentence);
+    if (row.block)
+        return QCoreApplication::translate("WebPage", "Okno programu po kroku %1 z %2: svítí blok %3 vývojového diagramu. %4")
+            .arg(row.step)
+            .arg(count)
+            .arg(row.block)
+            .arg(row.sentence);
+    if (row.line)
+        return QCoreApplication::translate("WebPage", "Okno programu po kroku %1 z %2: svítí řádek %3 programu. %4")
+            .arg(row.step)
+            .arg(count)
+            .arg(row.line)
+            .arg(row.sentence);
+    return QCoreApplication::translate("WebPage", "Okno programu po kroku %1 z %2: nic nesvítí. %3")
+        .arg(row.step)
+        .arg(count)
+        .arg(row.sentence);
 }
 
 QString traceTable(const WebHandout &page)
 {
     QString out = QStringLiteral("<div class=\"tabulka\"><table id=\"prubeh\"><thead><tr>");
-    QStringList heads{QStringLiteral("Krok"), QStringLiteral("Blok"), QStringLiteral("Řádek"), QStringLiteral("i"),
-                      QStringLiteral("p[i]"), page.kept};
+    QStringList heads{QCoreApplication::translate("WebPage", "Krok"), QCoreApplication::translate("WebPage", "Blok"),
+                      QCoreApplication::translate("WebPage", "Řádek"), QStringLiteral("i"), QStringLiteral("p[i]"),
+                      page.kept};
     if (page.keepsPosition)
         heads << QStringLiteral("k");
-    heads << QStringLiteral("Podmínka") << QStringLiteral("Co se děje");
+    heads << QCoreApplication::translate("WebPage", "Podmínka") << QCoreApplication::translate("WebPage", "Co se děje");
     if (page.predict)
-        heads << QStringLiteral("Odpověď");
+        heads << QCoreApplication::translate("WebPage", "Odpověď");
     for (const QString &head : heads)
         out += QStringLiteral("<th scope=\"col\">%1</th>").arg(escaped(head));
     out += QStringLiteral("</tr></thead><tbody>\n");
@@ -368,6 +391,20 @@ QByteArray scriptSafe(QByteArray json)
     json.replace("</", "<\\/");
     json.replace("<!--", "\\u003c!--");
     return json;
+}
+
+// The texts the page's script writes as it steps, in the program's
+// language; "%1" and "%2" are filled in by the script.
+QJsonObject scriptTexts()
+{
+    return QJsonObject{{QStringLiteral("step"), QCoreApplication::translate("WebPage", "Krok %1 z %2")},
+                       {QStringLiteral("score"), QCoreApplication::translate("WebPage", "Správně %1 z %2")},
+                       //: The answer column of a question whose answer was shown, not chosen.
+                       {QStringLiteral("shown"), QCoreApplication::translate("WebPage", "ukázáno")},
+                       //: The answer column: %1 the letter the class chose.
+                       {QStringLiteral("right"), QCoreApplication::translate("WebPage", "%1, správně")},
+                       //: The answer column: %1 the letter the class chose.
+                       {QStringLiteral("wrong"), QCoreApplication::translate("WebPage", "%1, chyba")}};
 }
 
 QString paragraphs(const QString &text)
@@ -409,7 +446,8 @@ QByteArray webPage(const WebHandout &page)
     const QJsonObject data{{QStringLiteral("predict"), page.predict},
                            {QStringLiteral("ops"), QJsonArray::fromStringList(shared.markups())},
                            {QStringLiteral("balls"), QJsonArray::fromStringList(shared.balls())},
-                           {QStringLiteral("steps"), steps}};
+                           {QStringLiteral("steps"), steps},
+                           {QStringLiteral("texts"), scriptTexts()}};
 
     // The first step is in the page itself: without a script it is still
     // there to see, with the whole table.
@@ -445,15 +483,20 @@ QByteArray webPage(const WebHandout &page)
 
     QString html;
     html.reserve(64 * 1024);
-    html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\">\n"
+    html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"%4\">\n<head>\n<meta charset=\"utf-8\">\n"
                            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                            "<meta name=\"generator\" content=\"hledani-maxima %1\">\n<title>%2</title>\n<style>%3</style>\n"
                            "</head>\n<body>\n<main>\n")
-                .arg(QStringLiteral(HM_VERSION), escaped(page.title), QString::fromUtf8(kWebStyle));
-    html += QStringLiteral("<h1>%1</h1>\n<p class=\"cisla\">Čísla výpočtu: %2</p>\n")
-                .arg(escaped(page.heading), escaped(page.numbers));
+                .arg(QStringLiteral(HM_VERSION), escaped(page.title), QString::fromUtf8(kWebStyle),
+                     languageKey(currentLanguage()));
+    html += QStringLiteral("<h1>%1</h1>\n<p class=\"cisla\">%2</p>\n")
+                .arg(escaped(page.heading),
+                     escaped(QCoreApplication::translate("WebPage", "Čísla výpočtu: %1").arg(page.numbers)));
     if (!page.faultSolution.isEmpty())
-        html += QStringLiteral("<p><strong>Najdi chybu.</strong> V programu je jedna chyba. Na kterém řádku je?</p>\n");
+        html += QStringLiteral("<p><strong>%1</strong> %2 %3</p>\n")
+                    .arg(escaped(QCoreApplication::translate("WebPage", "Najdi chybu.")),
+                         escaped(QCoreApplication::translate("WebPage", "V programu je jedna chyba.")),
+                         escaped(QCoreApplication::translate("WebPage", "Na kterém řádku je?")));
     html += QStringLiteral("<figure>\n<svg id=\"obraz\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"%1 %2 %3 %4\" "
                            "role=\"img\" aria-labelledby=\"popis\" xml:space=\"preserve\">"
                            "<title id=\"popis\">%5</title><rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
@@ -466,24 +509,35 @@ QByteArray webPage(const WebHandout &page)
     html += QStringLiteral("<p id=\"veta\" aria-live=\"polite\">%1</p>\n<p id=\"radek\">%2</p>\n")
                 .arg(escaped(firstSentence), escaped(firstFacts));
     html += QStringLiteral("<section id=\"otazka\" aria-labelledby=\"otazka-nadpis\" hidden>\n"
-                           "<h2 id=\"otazka-nadpis\">Předpověď</h2>\n<p id=\"otazka-text\" aria-live=\"polite\"></p>\n"
-                           "<div id=\"odpovedi\">");
+                           "<h2 id=\"otazka-nadpis\">%1</h2>\n<p id=\"otazka-text\" aria-live=\"polite\"></p>\n"
+                           "<div id=\"odpovedi\">")
+                .arg(escaped(QCoreApplication::translate("WebPage", "Předpověď")));
     for (int k = 0; k < 4; ++k)
         html += QStringLiteral("<button type=\"button\" aria-keyshortcuts=\"%1\" hidden></button>").arg(Question::letter(k));
     html += QStringLiteral("</div>\n<p id=\"verdikt\" aria-live=\"polite\"></p>\n<p id=\"skore\" aria-live=\"polite\"></p>\n"
                            "</section>\n");
-    html += QStringLiteral("<nav id=\"nav\" aria-label=\"Krokování výpočtu\" hidden>\n"
-                           "<button type=\"button\" id=\"zpet\" aria-keyshortcuts=\"ArrowLeft PageUp\">Zpět</button>\n"
-                           "<button type=\"button\" id=\"dal\" aria-keyshortcuts=\"ArrowRight PageDown\">Krok dál</button>\n"
-                           "<button type=\"button\" id=\"znovu\" aria-keyshortcuts=\"Home\">Znovu</button>\n"
-                           "<span id=\"pocitadlo\">Krok 1 z %1</span>\n</nav>\n")
-                .arg(count);
-    html += QStringLiteral("<p class=\"klavesy\" id=\"klavesy\" hidden>Klávesy: → nebo PageDown krok dál, ← nebo PageUp "
-                           "zpět, Home znovu od začátku%1.</p>\n")
-                .arg(page.predict ? QStringLiteral(", A až D odpověď na otázku") : QString());
-    html += QStringLiteral("<noscript><p>Krokovat výpočet lze jen se zapnutým JavaScriptem; bez něj je vidět první krok a "
-                           "celý průběh výpočtu.</p></noscript>\n");
-    html += QStringLiteral("<details>\n<summary>Průběh výpočtu</summary>\n%1\n</details>\n").arg(traceTable(page));
+    html += QStringLiteral("<nav id=\"nav\" aria-label=\"%1\" hidden>\n"
+                           "<button type=\"button\" id=\"zpet\" aria-keyshortcuts=\"ArrowLeft PageUp\">%2</button>\n"
+                           "<button type=\"button\" id=\"dal\" aria-keyshortcuts=\"ArrowRight PageDown\">%3</button>\n"
+                           "<button type=\"button\" id=\"znovu\" aria-keyshortcuts=\"Home\">%4</button>\n"
+                           "<span id=\"pocitadlo\">%5</span>\n</nav>\n")
+                .arg(escaped(QCoreApplication::translate("WebPage", "Krokování výpočtu")),
+                     escaped(QCoreApplication::translate("WebPage", "Zpět")),
+                     escaped(QCoreApplication::translate("WebPage", "Krok dál")),
+                     escaped(QCoreApplication::translate("WebPage", "Znovu")),
+                     escaped(QCoreApplication::translate("WebPage", "Krok %1 z %2").arg(1).arg(count)));
+    // With questions the keys answer them too: a whole sentence for each.
+    const QString keys = page.predict
+        ? QCoreApplication::translate("WebPage", "Klávesy: → nebo PageDown krok dál, ← nebo PageUp zpět, Home znovu od "
+                                                 "začátku, A až D odpověď na otázku.")
+        : QCoreApplication::translate("WebPage", "Klávesy: → nebo PageDown krok dál, ← nebo PageUp zpět, Home znovu od "
+                                                 "začátku.");
+    html += QStringLiteral("<p class=\"klavesy\" id=\"klavesy\" hidden>%1</p>\n").arg(escaped(keys));
+    html += QStringLiteral("<noscript><p>%1</p></noscript>\n")
+                .arg(escaped(QCoreApplication::translate("WebPage", "Krokovat výpočet lze jen se zapnutým JavaScriptem; "
+                                                                    "bez něj je vidět první krok a celý průběh výpočtu.")));
+    html += QStringLiteral("<details>\n<summary>%1</summary>\n%2\n</details>\n")
+                .arg(escaped(QCoreApplication::translate("WebPage", "Průběh výpočtu")), traceTable(page));
     if (!page.faultSolution.isEmpty())
         html += QStringLiteral("<details>\n<summary>%1</summary>\n%2\n</details>\n")
                     .arg(escaped(page.faultHeading), paragraphs(page.faultSolution));

@@ -28,6 +28,7 @@ public:
     std::vector<int> own, drawn;
     int n = 7;
     bool fast_ = false, contrast = false, commenting_ = false, changing_ = false;
+    std::optional<Language> language; // what setLanguage last asked for
     bool constructing_ = false, filling = false, projector = false;
     QString fault;
     int zoom_ = 100, fits = 300;
@@ -57,6 +58,7 @@ public:
     void setFast(bool on) override { fast_ = on; }
     bool highContrast() const override { return contrast; }
     void setHighContrast(bool on) override { contrast = on; }
+    void setLanguage(Language l) override { language = l; }
     bool commenting() const override { return commenting_; }
     void setCommenting(bool on) override { commenting_ = on; }
     bool changing() const override { return changing_; }
@@ -247,6 +249,10 @@ private slots:
                                                          .construct = QString(kConstructChart), .distractors = 2,
                                                          .emptyBlocks = defaultEmptyBlocks(), .comment = false,
                                                          .locked = LessonFields{LessonField::Construct}};
+        QTest::newRow("in Slovak") << LessonSettings{.task = Task::Maximum, .n = 7, .predict = false, .zoom = 100,
+                                                     .contrast = false, .fast = false, .change = false,
+                                                     .distractors = 2, .emptyBlocks = defaultEmptyBlocks(),
+                                                     .comment = false, .language = Language::Slovak};
     }
     void lessonRoundTrip()
     {
@@ -254,6 +260,25 @@ private slots:
         Rig r;
         r.classroom.applyLesson(settings);
         QCOMPARE(r.classroom.lessonSettings(settings.locked), settings);
+    }
+
+    // The language a lesson or the menu chose is spoken and saved; one that
+    // only came from the system is neither, and a lesson without a language
+    // leaves the one spoken.
+    void languageOfALesson()
+    {
+        Rig r;
+        r.classroom.applyLesson(LessonSettings{});
+        QCOMPARE(r.view.language, std::nullopt);
+        QCOMPARE(r.classroom.lessonSettings({}).language, std::nullopt);
+        r.classroom.applyLesson(LessonSettings{.language = Language::English});
+        QCOMPARE(r.view.language, Language::English);
+        r.classroom.applyLesson(LessonSettings{.task = Task::Minimum});
+        QCOMPARE(r.view.language, Language::English);
+        QCOMPARE(r.classroom.lessonSettings({}).language, Language::English);
+        r.classroom.chooseLanguage(Language::Slovak);
+        QCOMPARE(r.view.language, Language::Slovak);
+        QCOMPARE(r.classroom.lessonSettings({}).language, Language::Slovak);
     }
 
     // A lesson made at a big screen's zoom opens whole on a smaller one.

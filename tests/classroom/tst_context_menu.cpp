@@ -152,7 +152,7 @@ private slots:
                               "Promítací režim [F11]", "Zvětšit [Ctrl++]", "Zmenšit [Ctrl+-]",
                               "Původní velikost (100 %) [Ctrl+0]", "-", "Vlastní čísla… [Ctrl+N]",
                               "Průběh výpočtu [T]", "Uložit podklady… [Ctrl+S]", "-", "Otevřít lekci… [Ctrl+O]",
-                              "Uložit lekci… [Ctrl+Shift+S]", "Výsledky třídy [Ctrl+R]", "-", "Klávesy [F1]"}));
+                              "Uložit lekci… [Ctrl+Shift+S]", "Výsledky třídy [Ctrl+R]", "-", "Klávesy [F1]", "Jazyk"}));
     }
 
     // "Úloha": the three tasks as radio items, the current one checked;

@@ -1,13 +1,12 @@
 #include "cli/command_line.h"
 #include "handouts/handout.h"
 #include "input/numbers.h"
+#include "language/language.h"
 #include "support/form_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -43,11 +42,12 @@ class TestCommandLine : public QObject
 private slots:
     void initTestCase()
     {
-        // As the program does: Qt's own messages in Czech.
-        auto *qt = new QTranslator(this);
-        QVERIFY(qt->load("qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-        QCoreApplication::installTranslator(qt);
+        // As the program does: Qt's own messages in Czech too.
+        useLanguage(Language::Czech);
+        QCOMPARE(currentLanguage(), Language::Czech);
     }
+    // A test that speaks another language leaves the rest in Czech.
+    void cleanup() { useLanguage(Language::Czech); }
 
     void numbers_data()
     {
@@ -151,6 +151,17 @@ private slots:
         row("a bare fault before construct", {"--fault", "--construct", "program"}, M::Window, "");
         row("construct's value is no lesson", {"--construct", "a.lekce"}, M::Error,
             "--construct: „a.lekce“ není režim skládání; platí program nebo chart.");
+        row("lang for the window", {"--lang", "sk"}, M::Window, "");
+        row("lang with an equals sign", {"--lang=en"}, M::Window, "");
+        row("lang for an export", {"--export", "a.png", "--lang", "cs"}, M::Export, "");
+        row("lang before help", {"--lang", "en", "--help"}, M::Help, "");
+        row("lang not ours", {"--lang", "de"}, M::Error, "--lang: „de“ není jazyk programu; platí cs, sk nebo en.");
+        row("lang in capitals", {"--lang", "SK"}, M::Error, "--lang: „SK“ není jazyk programu; platí cs, sk nebo en.");
+        row("lang as a locale", {"--lang=sk_SK"}, M::Error, "--lang: „sk_SK“ není jazyk programu; platí cs, sk nebo en.");
+        row("lang given empty", {"--lang="}, M::Error, "--lang: „“ není jazyk programu; platí cs, sk nebo en.");
+        row("lang without a value", {"--lang"}, M::Error, "Chybějící hodnota po '--lang'.");
+        row("lang's value is no lesson", {"--lang", "a.lekce"}, M::Error,
+            "--lang: „a.lekce“ není jazyk programu; platí cs, sk nebo en.");
     }
     void options()
     {
@@ -181,6 +192,118 @@ private slots:
         const CommandLine c = parseCommandLine(QStringList{"hledani-maxima"} + arguments);
         QCOMPARE(int(c.mode), int(CommandLine::Mode::Window));
         QCOMPARE(c.task ? int(*c.task) : -1, task);
+    }
+
+    // --lang as the command line carries it, and as the top layer of the
+    // lesson's settings; without it the lesson's or the school's stays.
+    void languageValue_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("language"); // -1: none asked for
+        QTest::newRow("none") << QStringList{} << -1;
+        QTest::newRow("cs") << QStringList{"--lang", "cs"} << int(Language::Czech);
+        QTest::newRow("sk") << QStringList{"--lang", "sk"} << int(Language::Slovak);
+        QTest::newRow("en with an equals sign") << QStringList{"--lang=en"} << int(Language::English);
+        QTest::newRow("blanks around") << QStringList{"--lang", " sk "} << int(Language::Slovak);
+        QTest::newRow("twice, the last wins") << QStringList{"--lang", "sk", "--lang", "en"} << int(Language::English);
+        QTest::newRow("beside a lesson") << QStringList{"hodina.lekce", "--lang", "en"} << int(Language::English);
+    }
+    void languageValue()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, language);
+        const CommandLine c = parseCommandLine(QStringList{"hledani-maxima"} + arguments);
+        QCOMPARE(c.text, QString());
+        QCOMPARE(int(c.mode), int(CommandLine::Mode::Window));
+        QCOMPARE(c.language ? int(*c.language) : -1, language);
+        const LessonSettings s = settingsOf(c);
+        QCOMPARE(s.language ? int(*s.language) : -1, language);
+    }
+
+    // The error lines in the language the program speaks, quotation marks
+    // and Qt's own lines included.
+    void errorLinesInEachLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char *name, Language language, QStringList args, const char *text) {
+            QTest::newRow(name) << int(language) << args << QString::fromUtf8(text);
+        };
+        using L = Language;
+        row("cs: a bad seed", L::Czech, {"--seed", "-3"}, "--seed: „-3“ není celé číslo od 0 do 18446744073709551615.");
+        row("sk: a bad seed", L::Slovak, {"--seed", "-3"}, "--seed: „-3“ nie je celé číslo od 0 do 18446744073709551615.");
+        row("en: a bad seed", L::English, {"--seed", "-3"},
+            "--seed: “-3” is not a whole number from 0 to 18446744073709551615.");
+        row("cs: zoom below 100", L::Czech, {"--zoom", "99"}, "--zoom: „99“ není celé číslo od 100 do 300 (procent).");
+        row("sk: zoom below 100", L::Slovak, {"--zoom", "99"}, "--zoom: „99“ nie je celé číslo od 100 do 300 (percent).");
+        row("en: zoom below 100", L::English, {"--zoom", "99"},
+            "--zoom: “99” is not a whole number from 100 to 300 (percent).");
+        row("sk: a stray argument", L::Slovak, {"soubor.pdf"}, "Neočakávaný argument „soubor.pdf“.");
+        row("en: a stray argument", L::English, {"soubor.pdf"}, "Unexpected argument “soubor.pdf”.");
+        row("sk: n against the values", L::Slovak, {"--values", "1,2,3", "--n", "4"},
+            "--n 4 nesúhlasí s počtom čísel v --values (3).");
+        row("en: n against the values", L::English, {"--values", "1,2,3", "--n", "4"},
+            "--n 4 does not match the count of numbers in --values (3).");
+        row("sk: step without export", L::Slovak, {"--step", "3"}, "--step platí len s --export.");
+        row("en: step without export", L::English, {"--step", "3"}, "--step works only with --export.");
+        row("en: construct, not a mode", L::English, {"--construct", "xyz"},
+            "--construct: “xyz” is not a puzzle mode; use program or chart.");
+        row("sk: an unknown option", L::Slovak, {"--zoo"}, "Neznáma voľba 'zoo'.");
+        row("en: an unknown option", L::English, {"--zoo"}, "Unknown option 'zoo'.");
+        row("sk: lang without a value", L::Slovak, {"--lang"}, "Chýbajúca hodnota po '--lang'.");
+        row("en: predict takes no value", L::English, {"--predict=1"}, "Unexpected value after '--predict'.");
+    }
+    void errorLinesInEachLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, text);
+        useLanguage(Language(language));
+        const CommandLine c = parseCommandLine(QStringList{"hledani-maxima"} + arguments);
+        QCOMPARE(int(c.mode), int(CommandLine::Mode::Error));
+        QCOMPARE(c.text, text);
+    }
+
+    // The help of the program started with --lang: the options' values and
+    // descriptions and Qt's own lines in that language, none of another.
+    void helpInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("cs") << "cs"
+                            << QStringList{"Použití: ", "--export <soubor>", "--lang <jazyk>", "[SOUBOR.lekce]",
+                                           "Semínko generátoru náhodných čísel: stejné semínko, stejná čísla.",
+                                           "Zobrazí nápovědu k volbám příkazového řádku."}
+                            << QStringList{"Usage:", "Semienko", "Seed of"};
+        QTest::newRow("sk") << "sk"
+                            << QStringList{"Použitie: ", "Voľby:", "--export <súbor>", "--lang <jazyk>", "[SÚBOR.lekce]",
+                                           "Semienko generátora náhodných čísel: rovnaké semienko, rovnaké čísla.",
+                                           "Zobrazí pomocníka k voľbám príkazového riadka.",
+                                           "Algoritmus hľadania maxima: výukový program o tom, ako nájsť najväčšie z čísel."}
+                            << QStringList{"Usage:", "Semínko", "Seed of", "Displays"};
+        QTest::newRow("en") << "en"
+                            << QStringList{"Usage: ", "Options:", "--export <file>", "--lang <language>", "[FILE.lekce]",
+                                           "Seed of the random number generator: the same seed, the same numbers.",
+                                           "Displays help on commandline options.",
+                                           "Finding the Maximum: a teaching program about how to find the largest"}
+                            << QStringList{"Použití", "Semínko", "Semienko", "soubor"};
+    }
+    void helpInEachLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, absent);
+        const Ran ran = runProgram({"--lang", language, "--help"});
+        QCOMPARE(ran.err, QString());
+        QCOMPARE(ran.exitCode, 0);
+        // The help wraps its descriptions to the terminal's width.
+        const QString help = ran.out.simplified();
+        for (const QString &line : lines)
+            QVERIFY2(help.contains(line), qPrintable(line + " in:\n" + ran.out));
+        for (const QString &text : absent)
+            QVERIFY2(!help.contains(text), qPrintable(text + " not in:\n" + ran.out));
     }
 
     // --change and --fault as the command line carries them, and as the
@@ -299,6 +422,13 @@ private slots:
             << "hledani-maxima: --export: neznámá přípona „.xyz“; umím .png, .pdf, .gif a .html.";
         QTest::newRow("bad values") << QStringList{"--export", "x.png", "--values", "1"} << 2
                                     << "hledani-maxima: --values: Zadejte aspoň 2 čísla, zadáno je 1.";
+        QTest::newRow("help in English") << QStringList{"--lang", "en", "--help"} << 0 << "--lang <language>";
+        QTest::newRow("an error line in Slovak")
+            << QStringList{"--lang", "sk", "--export", "x.png", "--zoom", "99"} << 2
+            << "hledani-maxima: --zoom: „99“ nie je celé číslo od 100 do 300 (percent).";
+        QTest::newRow("an error line in English")
+            << QStringList{"--export", "x.png", "--seed", "x", "--lang=en"} << 2
+            << "hledani-maxima: --seed: “x” is not a whole number from 0 to 18446744073709551615.";
         QTest::newRow("the window without a display") << QStringList{} << 1
             << "hledani-maxima: není k dispozici grafický displej (DISPLAY není nastaven); bez okna umím --export, --help a --version.";
     }

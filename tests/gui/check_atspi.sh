@@ -2,6 +2,8 @@
 # Starts the program on its own X server and accessibility bus and reads it
 # as a screen reader would (atspi_check.py). Exit 77: a tool is missing.
 set -u
+# The program as designed, in Czech, whatever the machine's language.
+export LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=
 program=$1
 here=$(dirname "$0")
 for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher; do
@@ -36,6 +38,8 @@ export -f inner
 export program here
 quiet() { grep -v "dbus-daemon\|SpiRegistry\|XDG_RUNTIME" >&2; }
 dbus-run-session -- bash -c 'inner 91 atspi_check.py --values 5,3,9' 2> >(quiet) || exit 1
+# A Slovak system: the program speaks Slovak to the screen reader too.
+LANG=sk_SK.UTF-8 dbus-run-session -- bash -c 'inner 96 atspi_slovak.py --values 5,3,9' 2> >(quiet) || exit 1
 # Predictions answered with real key presses.
 command -v xdotool >/dev/null || { echo "xdotool is not installed"; exit 77; }
 dbus-run-session -- bash -c 'inner 92 atspi_predict.py --values 5,3,9 --predict' 2> >(quiet) || exit 1

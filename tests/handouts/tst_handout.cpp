@@ -1,6 +1,7 @@
 #include "algorithm/trial.h"
 #include "construct/construct_mode.h"
 #include "handouts/handout.h"
+#include "language/language.h"
 #include "main/form_handout.h"
 #include "modes/pointer_arrow.h"
 #include "support/form_fixture.h"
@@ -96,6 +97,13 @@ class TestHandout : public QObject
         return m.captured(1);
     }
 
+    // The program speaks the language of the key, "cs", "sk" or "en".
+    static void speak(const QString &key)
+    {
+        useLanguage(*languageFromKey(key));
+        QCoreApplication::sendPostedEvents();
+    }
+
     static QList<QImage> gifFrames(const QString &path)
     {
         QImageReader reader(path);
@@ -155,6 +163,8 @@ private slots:
                      && !QStandardPaths::findExecutable("pdfinfo").isEmpty(),
                  "pdftotext and pdfinfo (poppler-utils) read the pages back");
     }
+
+    void cleanup() { speak(QStringLiteral("cs")); }
 
     // A worksheet's questions come first, each on its page with a line for
     // the answer; "Řešení" heads the first answer page, and the answers
@@ -245,6 +255,119 @@ private slots:
                                        "Rychlá animace", "Hledání maxima, 2026"})
                 QVERIFY2(!text.contains(QString::fromUtf8(window)), qPrintable(QString::fromUtf8(window) + " on:\n" + text));
         }
+    }
+
+    // A sheet is written in the language the program speaks when it is
+    // written: its title, the pupil's lines, its headings, its sentences and
+    // the number at the foot, with no text of the other languages.
+    void sheetSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("kind"); // as in request()
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<int>("page");          // 0: the last
+        QTest::addColumn<QStringList>("texts"); // on the page; "{pages}" stands for their count
+        QTest::addColumn<QStringList>("absent");
+        const QList<int> v48291{4, 8, 2, 9, 1}, v539{5, 3, 9}, v59391{5, 9, 3, 9, 1};
+        const auto row = [](const char *name, const char *language, const char *kind, Task task, const QList<int> &values,
+                            int page, std::initializer_list<const char *> texts, std::initializer_list<const char *> absent) {
+            QStringList t, a;
+            for (const char *text : texts)
+                t << QString::fromUtf8(text);
+            for (const char *text : absent)
+                a << QString::fromUtf8(text);
+            QTest::newRow(name) << QString::fromLatin1(language) << QString::fromLatin1(kind) << int(task) << values << page
+                                << t << a;
+        };
+        row("cs, steps", "cs", "steps", Task::Maximum, v48291, 1,
+            {"Hledání maxima · čísla 4, 8, 2, 9, 1", "Krok 1 · ", "strana 1 / {pages}"}, {"Finding", "Hľadanie", "page 1"});
+        row("sk, steps", "sk", "steps", Task::Maximum, v48291, 1,
+            {"Hľadanie maxima · čísla 4, 8, 2, 9, 1", "Krok 1 · ", "strana 1 / {pages}"}, {"Hledání", "Finding"});
+        row("en, steps", "en", "steps", Task::Maximum, v48291, 1,
+            {"Finding the maximum · numbers 4, 8, 2, 9, 1", "Step 1 · ", "page 1 / {pages}"}, {"· čísla", "Krok 1", "strana"});
+        row("sk, steps of the position of the minimum", "sk", "steps", Task::MinPosition, v539, 1,
+            {"Hľadanie pozície minima · čísla 5, 3, 9", "strana 1 / {pages}"}, {"Hledání"});
+        row("cs, worksheet", "cs", "predict", Task::Maximum, v539, 1,
+            {"Jméno: ________ Třída: ____ Datum: ______", "Otázka 1", "Odpověď: ______"}, {"Name:", "Meno:"});
+        row("sk, worksheet", "sk", "predict", Task::Maximum, v539, 1,
+            {"Meno: ________ Trieda: ____ Dátum: ______", "Otázka 1", "Odpoveď: ______"}, {"Jméno", "Odpověď"});
+        row("en, worksheet", "en", "predict", Task::Maximum, v539, 1,
+            {"Name: ________ Class: ____ Date: ______", "Question 1", "Answer: ______"}, {"Jméno", "Otázka", "Odpověď"});
+        // 5, 3, 9 asks six questions: the seventh page is the first answer's.
+        row("sk, worksheet's solutions", "sk", "predict", Task::Maximum, v539, 7,
+            {"Riešenie", "Otázka 1 · riešenie", "Správna odpoveď je "}, {"Řešení", "řešení", "Správná"});
+        row("en, worksheet's solutions", "en", "predict", Task::Maximum, v539, 7,
+            {"Solutions", "Question 1 · solution", "The correct answer is "}, {"Řešení", "Otázka", "Správná"});
+        row("en, Najdi chybu, second run", "en", "fault", Task::MaxPosition, v59391, 2,
+            {"Find the bug · run 2", "The program has one bug. Run 2 on the numbers ", "Which line has the bug? ______"},
+            {"Najdi", "V programu", "Na kterém"});
+        row("sk, Najdi chybu, solution", "sk", "fault", Task::MaxPosition, v59391, 0,
+            {"Nájdi chybu · riešenie", "strana {pages} / {pages}"}, {"Najdi chybu", "řešení"});
+        row("en, Slož program", "en", "program", Task::Minimum, {}, 1,
+            {"Finding the minimum · n = 7", "Build the program · cut out and put in order",
+             "The program's lines are shuffled.", "Name: ________ Class: ____ Date: ______"},
+            {"Slož", "zamíchané", "Jméno"});
+        row("sk, Doplň diagram", "sk", "chart", Task::Maximum, v539, 1,
+            {"Hľadanie maxima · n = 3", "Doplň diagram · dopíš texty do prázdnych blokov", "Texty:", "blok 3: ______"},
+            {"Hledání", "prázdných", "napiš"});
+        row("en, Doplň diagram, solution", "en", "chart", Task::Maximum, v539, 2,
+            {"Fill in the flowchart · solution", "Texts that do not belong in the flowchart: “", "page 2 / 2"},
+            {"Doplň", "nepatří", "„"});
+    }
+    void sheetSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, kind);
+        QFETCH(int, task);
+        QFETCH(QList<int>, values);
+        QFETCH(int, page);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, absent);
+        speak(language);
+        const QString pdf = write(request(kind, Task(task), values, 4, 0), QStringLiteral("pdf"));
+        QVERIFY(!pdf.isEmpty());
+        const int pages = pageCount(pdf);
+        QVERIFY(pages >= 2);
+        // Lines wrap and columns spread where pdftotext lays them out.
+        const QString text = pageText(pdf, page == 0 ? pages : page).simplified();
+        for (QString expected : texts) {
+            expected.replace(QStringLiteral("{pages}"), QString::number(pages));
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+        }
+        for (const QString &other : absent)
+            QVERIFY2(!text.contains(other), qPrintable(other + QStringLiteral(" in:\n") + text));
+    }
+
+    // Why a file cannot be written is said in the language too.
+    void unknownExtensionInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("cs") << "cs" << "podklad.xyz"
+                            << "--export: neznámá přípona „.xyz“; umím .png, .pdf, .gif a .html.";
+        QTest::newRow("cs, none") << "cs" << "podklad"
+                                  << "--export: neznámá přípona (žádná); umím .png, .pdf, .gif a .html.";
+        QTest::newRow("sk") << "sk" << "podklad.xyz"
+                            << "--export: neznáma prípona „.xyz“; viem .png, .pdf, .gif a .html.";
+        QTest::newRow("en") << "en" << "handout.xyz"
+                            << "--export: unknown extension “.xyz”; I can write .png, .pdf, .gif and .html.";
+        QTest::newRow("en, none") << "en" << "handout"
+                                  << "--export: no extension; I can write .png, .pdf, .gif and .html.";
+    }
+    void unknownExtensionInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, file);
+        QFETCH(QString, error);
+        speak(language);
+        HandoutRequest r = request(QStringLiteral("steps"), Task::Maximum, {5, 3, 9}, -1, 0);
+        r.path = dir_.filePath(file);
+        const HandoutResult result = writeHandout(r, makeFormHandoutWindow);
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.error, error);
+        QVERIFY(!QFileInfo::exists(r.path));
     }
 
     // A frame is the step's teaching picture at the zoom: the chart and the

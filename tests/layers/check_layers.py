@@ -11,7 +11,7 @@ import re
 import sys
 
 # What every folder may read.
-EVERYONE = {"tasks", "input", "platform"}
+EVERYONE = {"tasks", "input", "platform", "language"}
 
 # Each folder and the folders it may include besides its own and EVERYONE.
 # The window (main/) is the top; nothing includes it.
@@ -20,7 +20,7 @@ LAYERS = {
              "classroom", "cli", "lessons", "trace", "modes", "notes", "ticker", "projector", "stage",
              "flowchart", "listing", "algorithm"},
     "handouts": {"web", "predict", "trace", "modes", "faults", "construct", "flowchart", "listing", "algorithm"},
-    "narration": {"classroom", "stage", "flowchart", "listing", "algorithm"},
+    "narration": {"classroom", "trace", "stage", "flowchart", "listing", "algorithm"},
     "classroom": {"handouts", "predict", "construct", "lessons", "trace", "modes", "stage", "algorithm"},
     "cli": {"lessons", "algorithm"},
     "predict": {"trace", "modes", "stage"},
@@ -43,6 +43,7 @@ LAYERS = {
     "tasks": set(),
     "input": set(),
     "platform": set(),
+    "language": set(),
 }
 
 # Single files a lower folder may read from a higher one: the type two

@@ -1,14 +1,13 @@
 #include "algorithm/trial.h"
+#include "language/language.h"
 #include "lessons/lesson_file.h"
 #include "settings_printing.h"
 #include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,16 +103,20 @@ class TestLessonFile : public QObject
                                          LessonField::Fast, LessonField::Change, LessonField::Program,
                                          LessonField::Fault, LessonField::Construct, LessonField::Distractors}};
         QTest::newRow("a lock on a field left to the defaults") << LessonSettings{.locked = {LessonField::Zoom}};
+        QTest::newRow("a language") << LessonSettings{.language = Language::Slovak};
+        QTest::newRow("Czech, with a task and a lock")
+            << LessonSettings{.task = Task::Minimum, .language = Language::Czech, .locked = {LessonField::Task}};
     }
 
 private slots:
     void initTestCase()
     {
-        // As the program does: Qt's own messages (here the JSON parser's) in Czech.
-        auto *qt = new QTranslator(this);
-        QVERIFY(qt->load("qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-        QCoreApplication::installTranslator(qt);
+        // As the program does: Qt's own messages (here the JSON parser's) in Czech too.
+        useLanguage(Language::Czech);
+        QCOMPARE(currentLanguage(), Language::Czech);
     }
+    // A test that speaks another language leaves the rest in Czech.
+    void cleanup() { useLanguage(Language::Czech); }
 
     void fieldsHaveTheirJsonNames()
     {
@@ -127,6 +130,9 @@ private slots:
         QVERIFY(!fieldFromKey(u"Task"));
         QVERIFY(!fieldFromKey(u"format"));
         QVERIFY(!fieldFromKey(u"locked"));
+        // A lesson's language is no field a lesson locks.
+        QVERIFY(!fieldFromKey(u"lang"));
+        QCOMPARE(kLanguageKey, "lang");
     }
 
     void readsEachField_data()
@@ -213,6 +219,12 @@ private slots:
         QTest::newRow("construct with its distractors")
             << lesson(R"("distractors": 1, "construct": "program")")
             << LessonSettings{.construct = "program", .distractors = 1};
+        QTest::newRow("lang cs") << lesson(R"("lang": "cs")") << LessonSettings{.language = Language::Czech};
+        QTest::newRow("lang sk") << lesson(R"("lang": "sk")") << LessonSettings{.language = Language::Slovak};
+        QTest::newRow("lang en") << lesson(R"("lang": "en")") << LessonSettings{.language = Language::English};
+        QTest::newRow("lang with other fields")
+            << lesson(R"("lang": "en", "task": "min", "locked": ["task"])")
+            << LessonSettings{.task = Task::Minimum, .language = Language::English, .locked = {LessonField::Task}};
         for (LessonField f : kLessonFields)
             QTest::addRow("locked: %s", qPrintable(fieldKey(f)))
                 << lesson(QStringLiteral("\"locked\": [\"%1\"]").arg(fieldKey(f)).toUtf8())
@@ -434,6 +446,16 @@ private slots:
             << lesson(R"("locked": ["Task"])") << "pole \"locked\" obsahuje \"Task\", " + lockable;
         QTest::newRow("locked: format") << lesson(R"("locked": ["format"])")
                                         << "pole \"locked\" obsahuje \"format\", " + lockable;
+        QTest::newRow("locked: the language")
+            << lesson(R"("locked": ["lang"])") << "pole \"locked\" obsahuje \"lang\", " + lockable;
+        const QString lang = mustBe("lang", "\"cs\", \"sk\" nebo \"en\"");
+        QTest::newRow("lang in capitals") << lesson(R"("lang": "SK")") << lang;
+        QTest::newRow("lang by its name") << lesson(R"("lang": "slovenčina")") << lang;
+        QTest::newRow("lang as a locale") << lesson(R"("lang": "en_US")") << lang;
+        QTest::newRow("lang empty") << lesson(R"("lang": "")") << lang;
+        QTest::newRow("lang as a number") << lesson(R"("lang": 1)") << lang;
+        QTest::newRow("lang null") << lesson(R"("lang": null)") << lang;
+        QTest::newRow("lang as a list") << lesson(R"("lang": ["sk"])") << lang;
         QTest::newRow("locked: the mode by its value")
             << lesson(R"("locked": ["program", "chart"])") << "pole \"locked\" obsahuje \"chart\", " + lockable;
 
@@ -583,6 +605,32 @@ private slots:
         QFETCH(quint64, seed);
         QFETCH(QByteArray, line);
         QVERIFY2(lessonJson(LessonSettings{.seed = seed}).contains(line), lessonJson(LessonSettings{.seed = seed}));
+    }
+
+    // "lang" after the fields, before the locks, which never name it.
+    void writesTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("cs") << int(Language::Czech) << QByteArray("\"cs\"");
+        QTest::newRow("sk") << int(Language::Slovak) << QByteArray("\"sk\"");
+        QTest::newRow("en") << int(Language::English) << QByteArray("\"en\"");
+    }
+    void writesTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QByteArray, value);
+        const LessonSettings s{.zoom = 150, .results = "vysledky", .language = Language(language),
+                               .locked = {LessonField::Zoom}};
+        QCOMPARE(lessonJson(s), "{\n"
+                                "    \"format\": 1,\n"
+                                "    \"zoom\": 150,\n"
+                                "    \"results\": \"vysledky\",\n"
+                                "    \"lang\": " + value + ",\n"
+                                "    \"locked\": [\"zoom\"]\n"
+                                "}\n");
+        QCOMPARE(lessonJson(LessonSettings{.language = Language(language)}),
+                 "{\n    \"format\": 1,\n    \"lang\": " + value + "\n}\n");
     }
 
     void savedAndOpenedAgain_data() { roundTripRows(); }
@@ -784,6 +832,21 @@ private slots:
         QTest::newRow("results: the defaults alone")
             << LessonSettings{.results = "/srv/skola"} << LessonSettings{.n = 5} << LessonSettings{}
             << LessonSettings{.n = 5, .results = "/srv/skola"};
+        QTest::newRow("lang: the defaults alone")
+            << LessonSettings{.language = Language::Slovak} << LessonSettings{.task = Task::Minimum} << LessonSettings{}
+            << LessonSettings{.task = Task::Minimum, .language = Language::Slovak};
+        QTest::newRow("lang: the lesson over the defaults")
+            << LessonSettings{.language = Language::Slovak} << LessonSettings{.language = Language::English}
+            << LessonSettings{} << LessonSettings{.language = Language::English};
+        QTest::newRow("lang: Czech from the lesson over the defaults")
+            << LessonSettings{.language = Language::English} << LessonSettings{.language = Language::Czech}
+            << LessonSettings{} << LessonSettings{.language = Language::Czech};
+        QTest::newRow("lang: the command line over the lesson")
+            << LessonSettings{.language = Language::Slovak} << LessonSettings{.language = Language::English}
+            << LessonSettings{.language = Language::Czech} << LessonSettings{.language = Language::Czech};
+        QTest::newRow("lang: the command line over the defaults")
+            << LessonSettings{.language = Language::English} << LessonSettings{}
+            << LessonSettings{.language = Language::Slovak} << LessonSettings{.language = Language::Slovak};
         QTest::newRow("the command line sets a locked field, which stays locked")
             << LessonSettings{} << LessonSettings{.task = Task::Minimum, .locked = {LessonField::Task}}
             << LessonSettings{.task = Task::Maximum}
@@ -832,6 +895,134 @@ private slots:
                                          LessonField::Fault, LessonField::Construct, LessonField::Distractors,
                                          LessonField::EmptyBlocks, LessonField::Comment, LessonField::Results}};
     }
+    // Locks keep fields, never the language: it follows the next lesson,
+    // and a lesson without one leaves it to the layers below.
+    void keepingTheLocksLeavesTheLanguage_data()
+    {
+        QTest::addColumn<LessonSettings>("current");
+        QTest::addColumn<LessonSettings>("next");
+        QTest::addColumn<LessonSettings>("expected");
+        QTest::newRow("the next lesson's language")
+            << LessonSettings{.task = Task::Minimum, .language = Language::Slovak, .locked = {LessonField::Task}}
+            << LessonSettings{.language = Language::English}
+            << LessonSettings{.task = Task::Minimum, .language = Language::English, .locked = {LessonField::Task}};
+        QTest::newRow("a next lesson without one")
+            << LessonSettings{.zoom = 150, .language = Language::English, .locked = {LessonField::Zoom}}
+            << LessonSettings{.task = Task::Minimum}
+            << LessonSettings{.task = Task::Minimum, .zoom = 150, .locked = {LessonField::Zoom}};
+    }
+    void keepingTheLocksLeavesTheLanguage()
+    {
+        QFETCH(LessonSettings, current);
+        QFETCH(LessonSettings, next);
+        QFETCH(LessonSettings, expected);
+        QCOMPARE(keepingLocked(next, current), expected);
+    }
+
+    // The messages in the language the program speaks: a few of each kind,
+    // whole sentences where Slovak or English word them otherwise.
+    void messagesInEachLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("error");
+        const auto row = [](const char *name, Language language, const QByteArray &json, const char *error) {
+            QTest::newRow(name) << int(language) << json << QString::fromUtf8(error);
+        };
+        using L = Language;
+        const QByteArray zoom = lesson(R"("zoom": 350)");
+        row("cs: zoom", L::Czech, zoom, R"(pole "zoom" musí být celé číslo od 100 do 300)");
+        row("sk: zoom", L::Slovak, zoom, R"(pole "zoom" musí byť celé číslo od 100 do 300)");
+        row("en: zoom", L::English, zoom, R"(the field "zoom" must be a whole number from 100 to 300)");
+        const QByteArray both = lesson(R"("values": [5, 3, 9], "seed": 7)");
+        row("cs: values and seed", L::Czech, both, R"(pole "values" a "seed" se navzájem vylučují)");
+        row("sk: values and seed", L::Slovak, both, R"(polia "values" a "seed" sa navzájom vylučujú)");
+        row("en: values and seed", L::English, both, R"(the fields "values" and "seed" exclude each other)");
+        const QByteArray lang = lesson(R"("lang": "de")");
+        row("cs: lang", L::Czech, lang, R"(pole "lang" musí být "cs", "sk" nebo "en")");
+        row("sk: lang", L::Slovak, lang, R"(pole "lang" musí byť "cs", "sk" alebo "en")");
+        row("en: lang", L::English, lang, R"(the field "lang" must be "cs", "sk" or "en")");
+        row("sk: a value out of range", L::Slovak, lesson(R"("values": [5, 100])"),
+            R"(pole "values" musí byť zoznam 2 až 10 celých čísel od 0 do 99 (2. je 100))");
+        row("en: a value out of range", L::English, lesson(R"("values": [5, 100])"),
+            R"(the field "values" must be a list of 2 to 10 whole numbers from 0 to 99 (item 2 is 100))");
+        row("en: a switch", L::English, lesson(R"("fast": "yes")"), R"(the field "fast" must be true or false)");
+        row("sk: a lock", L::Slovak, lesson(R"("locked": ["lang"])"),
+            "pole \"locked\" obsahuje \"lang\", ale zamknúť možno len task, values, seed, n, predict, zoom, contrast, "
+            "fast, change, program, fault, construct, distractors, empty-blocks, comment, results");
+        row("en: a newer format", L::English, QByteArray(R"({"format": 2})"),
+            "it is for a newer version of the program (format 2)");
+        row("sk: empty", L::Slovak, QByteArray(), "súbor je prázdny");
+        row("en: not JSON", L::English, QByteArray(R"({"format": 1,)"),
+            "the content is not valid JSON: unterminated object on line 1 (byte 13)");
+        row("sk: not JSON", L::Slovak, QByteArray(R"({"format": 1,)"),
+            "obsah nie je platný JSON: neukončený objekt na riadku 1 (bajt 13)");
+        row("sk: text after the object", L::Slovak, QByteArray(R"({"format": 1} x)"),
+            "obsah nie je platný JSON: neplatné údaje za koncom dokumentu na riadku 1 (bajt 14)");
+    }
+    void messagesInEachLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QByteArray, json);
+        QFETCH(QString, error);
+        useLanguage(Language(language));
+        QCOMPARE(parseLesson(json).error, error);
+    }
+
+    // The one sentence about a file, as the glossary has it in each language.
+    void fileSentencesInEachLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+        QTest::addColumn<QString>("error");    // %1: the path
+        QTest::newRow("cs") << int(Language::Czech) << lesson(R"("zoom": 1000)")
+                            << R"(Soubor „%1“ nelze použít: pole "zoom" musí být celé číslo od 100 do 300.)";
+        QTest::newRow("sk") << int(Language::Slovak) << lesson(R"("zoom": 1000)")
+                            << R"(Súbor „%1“ nemožno použiť: pole "zoom" musí byť celé číslo od 100 do 300.)";
+        QTest::newRow("en") << int(Language::English) << lesson(R"("zoom": 1000)")
+                            << R"(File “%1” cannot be used: the field "zoom" must be a whole number from 100 to 300.)";
+        QTest::newRow("sk: missing") << int(Language::Slovak) << QByteArray() << "Súbor „%1“ nemožno použiť: súbor neexistuje.";
+        QTest::newRow("en: missing") << int(Language::English) << QByteArray()
+                                     << "File “%1” cannot be used: the file does not exist.";
+        QTest::newRow("en: too big") << int(Language::English) << QByteArray(kMaxLessonBytes + 1, ' ')
+                                     << "File “%1” cannot be used: the file is larger than 64 KB.";
+    }
+    void fileSentencesInEachLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lekce.lekce");
+        if (!bytes.isEmpty())
+            writeFile(path, bytes);
+        useLanguage(Language(language));
+        QCOMPARE(readLessonFile(path).error, error.arg(path));
+    }
+
+    // A lesson the program would refuse is not saved, said in each language.
+    void aRefusedSaveInEachLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("error"); // %1: the path
+        QTest::newRow("cs") << int(Language::Czech)
+                            << R"(Lekci nelze uložit do souboru „%1“: pole "values" a "seed" se navzájem vylučují.)";
+        QTest::newRow("sk") << int(Language::Slovak)
+                            << R"(Lekciu nemožno uložiť do súboru „%1“: polia "values" a "seed" sa navzájom vylučujú.)";
+        QTest::newRow("en") << int(Language::English)
+                            << R"(The lesson cannot be saved to the file “%1”: the fields "values" and "seed" exclude each other.)";
+    }
+    void aRefusedSaveInEachLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lekce.lekce");
+        useLanguage(Language(language));
+        QCOMPARE(writeLessonFile(path, LessonSettings{.values = Numbers{5, 3, 9}, .seed = 7}), error.arg(path));
+        QVERIFY(!QFile::exists(path));
+    }
+
     void keepingTheLocks()
     {
         QFETCH(LessonSettings, current);

@@ -1,3 +1,4 @@
+#include "language/language.h"
 #include "lessons/school_defaults.h"
 #include "settings_printing.h"
 
@@ -54,7 +55,10 @@ private slots:
     {
         QVERIFY(systemFolder_.isValid());
         qputenv("XDG_CONFIG_DIRS", QFile::encodeName(systemFolder_.path()));
+        useLanguage(Language::Czech);
     }
+    // A test that speaks another language leaves the rest in Czech.
+    void cleanup() { useLanguage(Language::Czech); }
 
     // Where an administrator puts them: /etc/xdg/cz.hledanimaxima/HledaniMaxima.conf
     // (here the folder XDG_CONFIG_DIRS names instead of /etc/xdg).
@@ -153,6 +157,11 @@ private slots:
         QTest::newRow("comments")
             << QByteArray("; the computer lab\n[General]\n# the projector is far\nzoom=200\n") << LessonSettings{.zoom = 200};
         QTest::newRow("without a group header") << QByteArray("fast=true\n") << LessonSettings{.fast = true};
+        QTest::newRow("lang") << QByteArray("[General]\nlang=sk\n") << LessonSettings{.language = Language::Slovak};
+        QTest::newRow("lang in quotes with a task")
+            << QByteArray("[General]\nlang=\"en\"\ntask=min\n")
+            << LessonSettings{.task = Task::Minimum, .language = Language::English};
+        QTest::newRow("lang cs") << QByteArray("[General]\nlang = cs\n") << LessonSettings{.language = Language::Czech};
     }
     void readsEachKey()
     {
@@ -229,6 +238,16 @@ private slots:
         QTest::newRow("a newer format") << QByteArray("[General]\nformat=2\n")
                                         << "je pro novější verzi programu (formát 2).";
         QTest::newRow("format 0") << QByteArray("[General]\nformat=0\n") << "klíč \"format\" musí být kladné celé číslo.";
+        const QString lang = "klíč \"lang\" musí být \"cs\", \"sk\" nebo \"en\".";
+        QTest::newRow("lang by its name") << QByteArray("[General]\nlang=slovenčina\n") << lang;
+        QTest::newRow("lang as a locale") << QByteArray("[General]\nlang=sk_SK\n") << lang;
+        QTest::newRow("lang as a switch") << QByteArray("[General]\nlang=true\n") << lang;
+        QTest::newRow("lang as a list") << QByteArray("[General]\nlang=sk, en\n") << lang;
+        QTest::newRow("lang empty") << QByteArray("[General]\nlang=\n") << lang;
+        QTest::newRow("lang locked")
+            << QByteArray("[General]\nlang=sk\nlocked=lang\n")
+            << "klíč \"locked\" obsahuje \"lang\", ale zamknout lze jen task, values, seed, n, predict, zoom, "
+               "contrast, fast, change, program, fault, construct, distractors, empty-blocks, comment, results.";
     }
     void refusesWhatIsWrong()
     {
@@ -237,6 +256,46 @@ private slots:
         QString path;
         const LessonParse read = readIni(ini, &path);
         QCOMPARE(read.error, QString("Soubor „%1“ nelze použít: %2").arg(path, error));
+        QCOMPARE(read.settings, LessonSettings{});
+    }
+
+    // The defaults' messages in the language the program speaks: keys where a
+    // lesson file has fields, each sentence whole.
+    void messagesInEachLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("error"); // %1: the path
+        const auto row = [](const char *name, Language language, const char *ini, const char *error) {
+            QTest::newRow(name) << int(language) << QByteArray(ini) << QString::fromUtf8(error);
+        };
+        using L = Language;
+        const char *zoom = "[General]\nzoom=350\n";
+        row("cs: zoom", L::Czech, zoom, R"(Soubor „%1“ nelze použít: klíč "zoom" musí být celé číslo od 100 do 300.)");
+        row("sk: zoom", L::Slovak, zoom, R"(Súbor „%1“ nemožno použiť: kľúč "zoom" musí byť celé číslo od 100 do 300.)");
+        row("en: zoom", L::English, zoom,
+            R"(File “%1” cannot be used: the key "zoom" must be a whole number from 100 to 300.)");
+        const char *both = "[General]\nvalues=5 3 9\nseed=7\n";
+        row("sk: values and seed", L::Slovak, both,
+            R"(Súbor „%1“ nemožno použiť: kľúče "values" a "seed" sa navzájom vylučujú.)");
+        row("en: values and seed", L::English, both,
+            R"(File “%1” cannot be used: the keys "values" and "seed" exclude each other.)");
+        const char *lang = "[General]\nlang=de\n";
+        row("sk: lang", L::Slovak, lang, R"(Súbor „%1“ nemožno použiť: kľúč "lang" musí byť "cs", "sk" alebo "en".)");
+        row("en: lang", L::English, lang, R"(File “%1” cannot be used: the key "lang" must be "cs", "sk" or "en".)");
+        row("en: the program's shape", L::English, "[General]\nprogram=compare >=\n",
+            R"(File “%1” cannot be used: the key "program" must be a list of point: choice pairs separated by commas, )"
+            R"(e.g. compare: >=, loop: 1 to n.)");
+    }
+    void messagesInEachLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, error);
+        useLanguage(Language(language));
+        QString path;
+        const LessonParse read = readIni(ini, &path);
+        QCOMPARE(read.error, error.arg(path));
         QCOMPARE(read.settings, LessonSettings{});
     }
 

@@ -295,8 +295,8 @@ private slots:
         }
         QVERIFY(!f.Button4->isEnabled());
         QCOMPARE(f.Edit1->text(), result);
-        QCOMPARE(f.Label3->text(), taskWords(task).resultName);
-        QCOMPARE(f.Edit1->accessibleName(), taskWords(task).resultName);
+        QCOMPARE(f.Label3->text(), taskResultName(task));
+        QCOMPARE(f.Edit1->accessibleName(), taskResultName(task));
         QCOMPARE(f.Label4->text(), QStringLiteral("Prozatimní  %1").arg(taskWords(task).kept));
     }
 

@@ -63,6 +63,10 @@ def export(path, *options):
     for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
         env.pop(name, None)
     env["XDG_CONFIG_DIRS"] = "/nonexistent"
+    # Czech, as designed, whatever the machine speaks; --lang chooses another.
+    for name in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+        env.pop(name, None)
+    env["LANG"] = "C.UTF-8"
     ran = subprocess.run([PROGRAM, "--export", str(path), *options], env=env, capture_output=True, text=True,
                          timeout=60)
     if ran.returncode != 0:
@@ -350,6 +354,39 @@ def main():
                                        "document.getElementById('obraz').getBoundingClientRect().right]")
         driver.save_screenshot(str(ARTIFACTS / "telefon.png"))
         check(widths[0] <= widths[1] and widths[2] <= widths[1], f"no sideways scrolling on a phone: {widths}")
+
+        # A page written while the program speaks English: its buttons, and
+        # the texts its script writes as it steps.
+        driver.set_window_size(1000, 1400)
+        english = folder / "english.html"
+        export(english, "--values", "5,3,9", "--predict", "--lang", "en")
+        driver.get(english.as_uri())
+        WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.readyState") == "complete")
+        check(driver.execute_script("return document.documentElement.lang") == "en", "lang of an English page")
+        check([b.text for b in driver.find_elements(By.CSS_SELECTOR, "nav button")] == ["Back", "Next step", "Restart"],
+              "the buttons of an English page")
+        flow = Flow(page_data(english)["steps"], True)
+        count = len(flow.steps)
+        check(text(driver, "pocitadlo") == f"Step 1 of {count}", "the English step counter")
+
+        def step_on():
+            keys.send_keys(Keys.ARROW_RIGHT).perform()
+            flow.forward()
+
+        while flow.phase == "closed":
+            step_on()
+        right = flow.question()["right"]
+        keys.send_keys("abcd"[right]).perform()
+        flow.answer(right)
+        check(text(driver, "verdikt").startswith("Correct. "), "the English verdict of a right answer")
+        while flow.pos < count - 1:
+            step_on()
+        check(text(driver, "pocitadlo") == f"Step {count} of {count}", "the English step counter at the end")
+        check(text(driver, "skore") == "1 of 1 correct", "the English tally")
+        answers = driver.execute_script(
+            "return Array.from(document.querySelectorAll('#prubeh tbody tr')).map(r => r.lastElementChild.textContent)")
+        check(f"{'ABCD'[right]}, correct" in answers and answers.count("shown") == len(flow.answers) - 1,
+              f"the English answers in the table: {answers}")
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)

@@ -1,6 +1,7 @@
 #include "algorithm/program_text.h"
 #include "algorithm/trial.h"
 #include "handouts/handout.h"
+#include "language/language.h"
 #include "main/form_handout.h"
 #include "predict/question.h"
 #include "trace/trace.h"
@@ -74,7 +75,16 @@ class TestWebHandout : public QObject
         return m.hasMatch() ? QJsonDocument::fromJson(m.captured(1).toUtf8()).object() : QJsonObject{};
     }
 
+    // The program speaks the language of the key, "cs", "sk" or "en".
+    static void speak(const QString &key)
+    {
+        useLanguage(*languageFromKey(key));
+        QCoreApplication::sendPostedEvents();
+    }
+
 private slots:
+    void cleanup() { speak(QStringLiteral("cs")); }
+
     void page_data()
     {
         QTest::addColumn<QString>("name");      // the file, under a fresh folder
@@ -263,6 +273,127 @@ private slots:
         const Ran missing = runProgram({"--export", dir.filePath("není/tu.html"), "--values", "5,3,9"});
         QCOMPARE(missing.exitCode, 1);
         QCOMPARE(missing.err.count('\n'), 1);
+    }
+
+    // The page is written in the language the program speaks: its lang, its
+    // headings and buttons, and the texts its script writes as it steps.
+    void pageSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QString>("fault");     // a catalogue key, or empty
+        QTest::addColumn<bool>("predict");
+        QTest::addColumn<QStringList>("markup"); // in the page; "{steps}" stands for their count
+        QTest::addColumn<QStringList>("script"); // the script's texts: the counter, the tally, the answer column's three
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("cs") << "cs" << int(Task::Maximum) << "" << false
+                            << QStringList{"<!DOCTYPE html>\n<html lang=\"cs\">", "<h1>Algoritmus hledání maxima</h1>",
+                                           "<p class=\"cisla\">Čísla výpočtu: 5, 3, 9</p>", ">Zpět</button>",
+                                           ">Krok dál</button>", ">Znovu</button>", ">Krok 1 z {steps}</span>",
+                                           "<summary>Průběh výpočtu</summary>", "<th scope=\"col\">Řádek</th>",
+                                           "Okno programu po kroku 1 z {steps}: "}
+                            << QStringList{"Krok %1 z %2", "Správně %1 z %2", "ukázáno", "%1, správně", "%1, chyba"}
+                            << QStringList{"Next step", "Ďalší krok"};
+        QTest::newRow("sk") << "sk" << int(Task::Maximum) << "" << false
+                            << QStringList{"<!DOCTYPE html>\n<html lang=\"sk\">", "<h1>Algoritmus hľadania maxima</h1>",
+                                           "<title>Algoritmus hľadania maxima · čísla 5, 3, 9</title>", ">Späť</button>",
+                                           ">Ďalší krok</button>", ">Znova</button>", ">Krok 1 z {steps}</span>",
+                                           "<summary>Priebeh výpočtu</summary>", "<th scope=\"col\">Riadok</th>",
+                                           "Okno programu po kroku 1 z {steps}: "}
+                            << QStringList{"Krok %1 z %2", "Správne %1 z %2", "ukázané", "%1, správne", "%1, chyba"}
+                            << QStringList{"Zpět", "Krok dál", "Průběh", "hledání"};
+        QTest::newRow("en") << "en" << int(Task::Maximum) << "" << false
+                            << QStringList{"<!DOCTYPE html>\n<html lang=\"en\">", "<h1>Finding the Maximum</h1>",
+                                           "<title>Finding the Maximum · numbers 5, 3, 9</title>", ">Back</button>",
+                                           ">Next step</button>", ">Restart</button>", ">Step 1 of {steps}</span>",
+                                           "<summary>Trace table</summary>", "<th scope=\"col\">Line</th>",
+                                           "The program's window after step 1 of {steps}: ",
+                                           "Keys: → or PageDown next step, ← or PageUp back, Home restart from the "
+                                           "beginning.</p>"}
+                            << QStringList{"Step %1 of %2", "%1 of %2 correct", "shown", "%1, correct", "%1, wrong"}
+                            << QStringList{"Zpět", "Krok ", "Průběh", "Klávesy", "· čísla"};
+        QTest::newRow("sk, predict") << "sk" << int(Task::Maximum) << "" << true
+                                     << QStringList{"<h2 id=\"otazka-nadpis\">Predpoveď</h2>",
+                                                    "<th scope=\"col\">Odpoveď</th>",
+                                                    "Klávesy: → alebo PageDown ďalší krok, ← alebo PageUp späť, Home "
+                                                    "znova od začiatku, A až D odpoveď na otázku.</p>"}
+                                     << QStringList{"Krok %1 z %2", "Správne %1 z %2", "ukázané", "%1, správne", "%1, chyba"}
+                                     << QStringList{"Předpověď", "Odpověď"};
+        QTest::newRow("en, a fault") << "en" << int(Task::MaxPosition) << "compare-ge" << false
+                                     << QStringList{"<p><strong>Find the bug.</strong> The program has one bug. Which line "
+                                                    "is it on?</p>",
+                                                    "<summary>Find the bug · solution</summary>",
+                                                    "<title>Finding the Maximum · "}
+                                     << QStringList{"Step %1 of %2", "%1 of %2 correct", "shown", "%1, correct", "%1, wrong"}
+                                     << QStringList{"Najdi", "řešení"};
+    }
+    void pageSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, task);
+        QFETCH(QString, fault);
+        QFETCH(bool, predict);
+        QFETCH(QStringList, markup);
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, absent);
+        speak(language);
+        QTemporaryDir dir;
+        HandoutRequest r;
+        r.path = dir.filePath(QStringLiteral("a.html"));
+        r.values = std::vector<int>{5, 3, 9};
+        r.predict = predict;
+        r.program = Algorithm::of(Task(task));
+        if (!fault.isEmpty()) {
+            r.fault = faultFromKey(fault);
+            r.program = withFault(Task(task), *r.fault);
+        }
+        const HandoutResult result = writeHandout(r, makeFormHandoutWindow);
+        QCOMPARE(result.error, QString());
+        const QString html = read(r.path);
+        const QJsonObject data = pageData(html);
+        const qsizetype steps = data.value("steps").toArray().size();
+        QVERIFY(steps > 2);
+        for (QString text : markup) {
+            text.replace(QStringLiteral("{steps}"), QString::number(steps));
+            QVERIFY2(html.contains(text), qPrintable(text));
+        }
+        for (const QString &other : absent)
+            QVERIFY2(!html.contains(other), qPrintable(other));
+        const QJsonObject texts = data.value("texts").toObject();
+        QStringList said;
+        for (const char *key : {"step", "score", "shown", "right", "wrong"})
+            said << texts.value(QLatin1String(key)).toString();
+        QCOMPARE(said, script);
+    }
+
+    // The verdicts in each language, the explanation as the trace gave it.
+    void verdictsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("cs") << "cs" << "Správně. X." << "Chyba. Správná odpověď je B: b. X."
+                            << "Správná odpověď je B: b. X.";
+        QTest::newRow("sk") << "sk" << "Správne. X." << "Chyba. Správna odpoveď je B: b. X."
+                            << "Správna odpoveď je B: b. X.";
+        QTest::newRow("en") << "en" << "Correct. X." << "Wrong. The correct answer is B: b. X."
+                            << "The correct answer is B: b. X.";
+    }
+    void verdictsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, right);
+        QFETCH(QString, wrong);
+        QFETCH(QString, shown);
+        speak(language);
+        Question q;
+        q.answers = {QStringLiteral("a"), QStringLiteral("b.")};
+        q.right = 1;
+        q.explanation = QStringLiteral("X.");
+        QCOMPARE(webVerdictRight(q), right);
+        QCOMPARE(webVerdictWrong(q), wrong);
+        QCOMPARE(webVerdictShown(q), shown);
     }
 
     // The verdicts read as the program's question panel says them.
