@@ -1,4 +1,5 @@
 #include "classroom/key_table.h"
+#include "language/language.h"
 
 #include <QDebug>
 #include <QFile>
@@ -8,17 +9,15 @@
 #include <algorithm>
 #include <vector>
 
-// The teachers' guide (docs/cs/prirucka.md) lists the keys in a table made
-// from the key table the program itself uses: the rows of keyBindings()
-// that have keys to show, in their order, with keysText and help as they
-// are. A change to the keys must change the guide as well.
+// The teachers' guide (docs/cs/prirucka.md, and in Slovak and English
+// docs/sk/prirucka.md, docs/en/guide.md) lists the keys in a table made
+// from the key table the program itself uses, in the guide's language: the
+// rows of keyBindings() that have keys to show, in their order, with
+// keysText and help as they are. A change to the keys or their texts must
+// change the guides as well.
 class TestGuide : public QObject
 {
     Q_OBJECT
-
-    static QString guidePath() { return QStringLiteral(HM_SOURCE_DIR "/docs/cs/prirucka.md"); }
-    static QString beginMarker() { return QStringLiteral("<!-- klávesy: začátek -->"); }
-    static QString endMarker() { return QStringLiteral("<!-- klávesy: konec -->"); }
 
     // A cell as Markdown writes it: a '|' inside it escaped.
     static QString escaped(const QString &text)
@@ -33,9 +32,9 @@ class TestGuide : public QObject
     }
 
     // The rows made from the key table, the header first.
-    static QStringList expectedTable()
+    static QStringList expectedTable(const QString &keyHeader, const QString &whatHeader)
     {
-        QStringList lines{row(QStringLiteral("Klávesa"), QStringLiteral("Co dělá")), QStringLiteral("|---|---|")};
+        QStringList lines{row(keyHeader, whatHeader), QStringLiteral("|---|---|")};
         for (const KeyBinding &b : keyBindings())
             if (!b.keysText.isEmpty())
                 lines << row(b.keysText, b.help);
@@ -72,10 +71,37 @@ class TestGuide : public QObject
     }
 
 private slots:
+    void cleanup() { useLanguage(Language::Czech); }
+
+    void keyTableIsTheProgramsKeyTable_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("begin");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("keyHeader");
+        QTest::addColumn<QString>("whatHeader");
+        QTest::newRow("cs") << Language::Czech << "docs/cs/prirucka.md" << "<!-- klávesy: začátek -->"
+                            << "<!-- klávesy: konec -->" << "Klávesa" << "Co dělá";
+        QTest::newRow("sk") << Language::Slovak << "docs/sk/prirucka.md" << "<!-- klávesy: začiatok -->"
+                            << "<!-- klávesy: koniec -->" << "Kláves" << "Čo robí";
+        QTest::newRow("en") << Language::English << "docs/en/guide.md" << "<!-- keys: begin -->" << "<!-- keys: end -->"
+                            << "Key" << "What it does";
+    }
     void keyTableIsTheProgramsKeyTable()
     {
-        QFile file(guidePath());
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(guidePath() + QStringLiteral(": ") + file.errorString()));
+        QFETCH(Language, language);
+        QFETCH(QString, path);
+        QFETCH(QString, begin);
+        QFETCH(QString, end);
+        QFETCH(QString, keyHeader);
+        QFETCH(QString, whatHeader);
+        useLanguage(language);
+        const QString guidePath = QStringLiteral(HM_SOURCE_DIR "/") + path;
+        const QString beginMarker = begin;
+        const QString endMarker = end;
+        QFile file(guidePath);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(guidePath + QStringLiteral(": ") + file.errorString()));
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
         // The marker lines, each once; blanks around them do not matter.
         const auto markerLines = [&lines](const QString &marker) {
@@ -85,26 +111,26 @@ private slots:
                     at.push_back(k);
             return at;
         };
-        const std::vector<qsizetype> begins = markerLines(beginMarker());
-        const std::vector<qsizetype> ends = markerLines(endMarker());
-        QVERIFY2(begins.size() == 1, "the guide needs the line <!-- klávesy: začátek --> once");
-        QVERIFY2(ends.size() == 1, "the guide needs the line <!-- klávesy: konec --> once");
-        const qsizetype begin = begins.front();
-        const qsizetype end = ends.front();
-        QVERIFY2(end > begin, "the line <!-- klávesy: konec --> comes before <!-- klávesy: začátek -->");
+        const std::vector<qsizetype> begins = markerLines(beginMarker);
+        const std::vector<qsizetype> ends = markerLines(endMarker);
+        QVERIFY2(begins.size() == 1, qPrintable(path + QStringLiteral(" needs the line ") + beginMarker + " once"));
+        QVERIFY2(ends.size() == 1, qPrintable(path + QStringLiteral(" needs the line ") + endMarker + " once"));
+        const qsizetype first = begins.front();
+        const qsizetype last = ends.front();
+        QVERIFY2(last > first, qPrintable(path + QStringLiteral(": the end marker comes before the beginning")));
 
         QStringList shown;
-        for (qsizetype k = begin + 1; k < end; ++k)
+        for (qsizetype k = first + 1; k < last; ++k)
             if (!lines.at(k).trimmed().isEmpty())
                 shown << lines.at(k);
 
-        const QStringList expected = expectedTable();
+        const QStringList expected = expectedTable(keyHeader, whatHeader);
         bool same = shown.size() == expected.size();
         for (qsizetype k = 0; same && k < expected.size(); ++k)
             same = cells(shown.at(k)) == cells(expected.at(k));
         if (!same) {
-            qWarning().noquote() << QStringLiteral("\nThe key table of docs/cs/prirucka.md differs from keyBindings().\n"
-                                                   "Put this between the marker lines:\n\n")
+            qWarning().noquote() << QStringLiteral("\nThe key table of ") + path
+                    + QStringLiteral(" differs from keyBindings().\nPut this between the marker lines:\n\n")
                                         + expected.join(QLatin1Char('\n')) + QLatin1Char('\n');
             for (qsizetype k = 0; k < std::max(shown.size(), expected.size()); ++k) {
                 const QString have = k < shown.size() ? shown.at(k) : QStringLiteral("(none)");
@@ -131,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestGuide)
+QTEST_GUILESS_MAIN(TestGuide)
 #include "tst_guide.moc"
