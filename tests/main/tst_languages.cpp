@@ -211,24 +211,40 @@ private slots:
         QCOMPARE(f.lesson.history().size(), size + 1);
     }
 
-    // What a screen reader hears of a computation's step.
+    // What a screen reader hears of each presentation's third step.
     void announcedInTheLanguage_data()
     {
         QTest::addColumn<Language>("language");
+        QTest::addColumn<int>("presentation");
         QTest::addColumn<QString>("heard");
-        QTest::newRow("cs") << Language::Czech << "Animovaný výpočet, krok 3: ";
-        QTest::newRow("sk") << Language::Slovak << "Animovaný výpočet, krok 3: ";
-        QTest::newRow("en") << Language::English << "Animated run, step 3: ";
+        // The computation's steps say what they did as well.
+        const QStringList cs{"Tvorba algoritmu, krok 3.", "Program v Delphi, krok 3.", "Animovaný výpočet, krok 3: "};
+        const QStringList sk{"Tvorba algoritmu, krok 3.", "Program v Delphi, krok 3.", "Animovaný výpočet, krok 3: "};
+        const QStringList en{"Algorithm design, step 3.", "Delphi program, step 3.", "Animated run, step 3: "};
+        for (int p = 0; p < 3; ++p) {
+            QTest::addRow("cs %d", p) << Language::Czech << p << cs[p];
+            QTest::addRow("sk %d", p) << Language::Slovak << p << sk[p];
+            QTest::addRow("en %d", p) << Language::English << p << en[p];
+        }
     }
     void announcedInTheLanguage()
     {
         QFETCH(Language, language);
+        QFETCH(int, presentation);
         QFETCH(QString, heard);
-        switchTo(language);
-        FormFixture fx;
-        fx.form->useOwnNumbers({5, 3, 9});
-        fx.startAndStep(2, 3);
-        QVERIFY2(fx.announced().startsWith(heard), qPrintable(fx.announced()));
+        const auto announced = [presentation](Language in) {
+            switchTo(in);
+            FormFixture fx;
+            fx.form->useOwnNumbers({5, 3, 9});
+            fx.startAndStep(presentation, 3);
+            return fx.announced();
+        };
+        const QString czech = announced(Language::Czech);
+        const QString said = announced(language);
+        QVERIFY2(said.startsWith(heard), qPrintable(said));
+        // The step's own sentence is the language's too.
+        if (language != Language::Czech && heard.endsWith(QLatin1String(": ")))
+            QVERIFY2(said.mid(heard.size()) != czech.mid(heard.size()), qPrintable(said));
     }
 
     void menuChoosesTheLanguage_data()
