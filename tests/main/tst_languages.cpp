@@ -4,6 +4,7 @@
 
 #include "classroom/keys_window.h"
 #include "language/language.h"
+#include "predict/question_panel.h"
 #include "support/form_fixture.h"
 
 #include <QCheckBox>
@@ -209,6 +210,43 @@ private slots:
         // And the computation goes on from where it was.
         f.Button4->click();
         QCOMPARE(f.lesson.history().size(), size + 1);
+    }
+
+    // A prediction question open when the language changes: asked again in
+    // the new language, still waiting, and answered as before.
+    void switchWhileAQuestionWaits()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.useOwnNumbers({5, 3, 9});
+        QTest::keyClick(&f, Qt::Key_Q);
+        QTest::keyClick(&f, Qt::Key_3);
+        for (int k = 0; k < 40 && f.prediction().phase() != Prediction::Phase::Asking; ++k)
+            QTest::keyClick(&f, Qt::Key_PageDown);
+        QCOMPARE(f.prediction().phase(), Prediction::Phase::Asking);
+        const QString czech = f.prediction().question()->text;
+        const int right = f.prediction().question()->right;
+        const int position = f.lesson.history().position();
+        const auto panelText = [&f] {
+            QStringList texts;
+            for (const QLabel *l : f.findChild<QuestionPanel *>()->findChildren<QLabel *>())
+                texts << l->text();
+            return texts.join(QLatin1Char('\n'));
+        };
+        QVERIFY(panelText().contains(czech));
+
+        switchTo(Language::English);
+        QCOMPARE(f.prediction().phase(), Prediction::Phase::Asking);
+        QCOMPARE(f.lesson.history().position(), position);
+        const QString english = f.prediction().question()->text;
+        QVERIFY2(english.startsWith(QLatin1String("Is p[")) || english.startsWith(QLatin1String("Which"))
+                     || english.startsWith(QLatin1String("End of loop")),
+                 qPrintable(english));
+        QVERIFY(panelText().contains(english));
+        QVERIFY(!panelText().contains(czech));
+        QTest::keyClick(&f, Qt::Key(Qt::Key_A + right));
+        QCOMPARE(f.prediction().phase(), Prediction::Phase::Answered);
+        QVERIFY2(f.prediction().feedback().startsWith(QLatin1String("Correct.")), qPrintable(f.prediction().feedback()));
     }
 
     // What a screen reader hears of each presentation's third step.
