@@ -212,6 +212,41 @@ private slots:
         QCOMPARE(f.lesson.history().size(), size + 1);
     }
 
+    // Each presentation switched to English and back: the chart in English,
+    // the same step lit, and back in Czech the very picture it showed.
+    void switchAndBack_data()
+    {
+        QTest::addColumn<int>("presentation");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("the construction") << 0 << 6;
+        QTest::newRow("the walkthrough") << 1 << 7;
+        QTest::newRow("the computation") << 2 << 9;
+    }
+    void switchAndBack()
+    {
+        QFETCH(int, presentation);
+        QFETCH(int, steps);
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.useOwnNumbers({5, 3, 9});
+        fx.startAndStep(presentation, steps);
+        const QImage czech = f.Image1->picture();
+        const int block = fx.litBlock();
+        const int line = fx.litLine();
+        const QString notes = f.Memo1->toPlainText();
+
+        switchTo(Language::English);
+        QVERIFY(f.Image1->picture() != czech);
+        QCOMPARE(fx.litBlock(), block);
+        QCOMPARE(fx.litLine(), line);
+        QCOMPARE(f.lesson.history().size(), steps);
+
+        switchTo(Language::Czech);
+        QVERIFY(f.Image1->picture() == czech);
+        QCOMPARE(f.Memo1->toPlainText(), notes);
+        QCOMPARE(f.lesson.history().position(), steps - 1);
+    }
+
     // A prediction question open when the language changes: asked again in
     // the new language, still waiting, and answered as before.
     void switchWhileAQuestionWaits()
