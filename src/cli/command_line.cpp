@@ -46,6 +46,26 @@ bool asksForNoWindow(const QStringList &arguments)
     return false;
 }
 
+std::optional<Language> languageAsked(const QStringList &arguments)
+{
+    std::optional<Language> chosen;
+    for (qsizetype k = 1; k < arguments.size(); ++k) {
+        const QString &a = arguments[k];
+        if (a == QLatin1String("--"))
+            break;
+        QString value;
+        if (a == QLatin1String("--lang") && k + 1 < arguments.size())
+            value = arguments[++k];
+        else if (a.startsWith(QLatin1String("--lang=")))
+            value = a.mid(7);
+        else
+            continue;
+        if (const auto language = languageFromKey(value.trimmed()))
+            chosen = language;
+    }
+    return chosen;
+}
+
 namespace {
 
 struct Options

@@ -59,3 +59,7 @@ LessonSettings settingsOf(const CommandLine &command);
 // Whether the arguments ask for something that needs no window (help,
 // version, export); a quick look before the application object exists.
 bool asksForNoWindow(const QStringList &arguments);
+// The language the last valid --lang names, read before the command line is
+// parsed, so that the help and the error lines already speak it; a wrong
+// value is left to parseCommandLine to say.
+std::optional<Language> languageAsked(const QStringList &arguments);

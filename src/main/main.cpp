@@ -41,28 +41,6 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
         std::fprintf(stderr, "hledani-maxima: %s\n", message.toLocal8Bit().constData());
 }
 
-// The language to start in: --lang's when it names one of ours (a wrong
-// one is said by the command line's check), else the system's. A lesson's
-// or the school's "lang" may change it before the window opens.
-Language startLanguage(const QStringList &arguments)
-{
-    // The last one wins, as the command line's check reads them.
-    std::optional<Language> chosen;
-    for (qsizetype k = 1; k < arguments.size(); ++k) {
-        const QString &a = arguments[k];
-        QString value;
-        if (a == QLatin1String("--lang") && k + 1 < arguments.size())
-            value = arguments[k + 1];
-        else if (a.startsWith(QLatin1String("--lang=")))
-            value = a.mid(7);
-        else
-            continue;
-        if (const auto language = languageFromKey(value.trimmed()))
-            chosen = language;
-    }
-    return chosen.value_or(systemLanguage());
-}
-
 // The program a handout runs: the task's, with the lesson's changes, or
 // with its fault (a random one drawn with the handout's seed, so that the
 // same seed gives the same worksheet).
@@ -107,7 +85,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("hledani-maxima"));
     QApplication::setApplicationVersion(QStringLiteral(HM_VERSION));
     QApplication::setDesktopFileName(QString::fromLatin1(kAppId));
-    useLanguage(startLanguage(QApplication::arguments()));
+    // --lang's language, else the system's; a lesson's or the school's may
+    // change it before the window opens.
+    useLanguage(languageAsked(QApplication::arguments()).value_or(systemLanguage()));
 
     const CommandLine command = parseCommandLine(QApplication::arguments());
     switch (command.mode) {

@@ -218,6 +218,28 @@ private slots:
         QCOMPARE(c.language ? int(*c.language) : -1, language);
         const LessonSettings s = settingsOf(c);
         QCOMPARE(s.language ? int(*s.language) : -1, language);
+        // The quick look before parsing, which installs the language, agrees.
+        const std::optional<Language> asked = languageAsked(QStringList{"hledani-maxima"} + arguments);
+        QCOMPARE(asked ? int(*asked) : -1, language);
+    }
+
+    // What the quick look makes of what the parser refuses: the system's
+    // language stays, and the parser says what is wrong in it.
+    void languageAskedOfWrongValues_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("language"); // -1: none asked for
+        QTest::newRow("another language") << QStringList{"--lang", "de"} << -1;
+        QTest::newRow("no value") << QStringList{"--lang"} << -1;
+        QTest::newRow("a wrong one last") << QStringList{"--lang", "sk", "--lang", "de"} << int(Language::Slovak);
+        QTest::newRow("after --") << QStringList{"--", "--lang", "en"} << -1;
+    }
+    void languageAskedOfWrongValues()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, language);
+        const std::optional<Language> asked = languageAsked(QStringList{"hledani-maxima"} + arguments);
+        QCOMPARE(asked ? int(*asked) : -1, language);
     }
 
     // The error lines in the language the program speaks, quotation marks
