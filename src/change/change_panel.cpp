@@ -34,21 +34,17 @@ ChangePanel::ChangePanel(QWidget *parent) : QFrame(parent)
         boxes_[size_t(point.point)] = box;
     }
     layout->addSpacing(6);
-    compare_ = new QPushButton(this);
-    compare_->setAutoDefault(false);
+    compare_ = addSidePanelButton(this, layout);
     compare_->setStyleSheet(QStringLiteral("padding: 3px 2px;"));
     connect(compare_, &QPushButton::clicked, this, [this] {
         if (onCompare)
             onCompare();
     });
-    layout->addWidget(compare_);
-    reset_ = new QPushButton(this);
-    reset_->setAutoDefault(false);
+    reset_ = addSidePanelButton(this, layout);
     connect(reset_, &QPushButton::clicked, this, [this] {
         if (onReset)
             onReset();
     });
-    layout->addWidget(reset_);
     layout->addStretch();
     retranslate();
     hide();
@@ -58,7 +54,8 @@ void ChangePanel::retranslate()
 {
     //: fixed: 123 px, bold
     setSidePanelTitle(this, title_, tr("Změnit program"));
-    hint_->setText(tr("Vyberte jinou možnost, nebo klepněte na řádek programu."));
+    hint_->setText(listingShown_ ? tr("Vyberte jinou možnost, nebo klepněte na řádek programu.")
+                                 : tr("Vyberte jinou možnost."));
     for (const PointInfo &point : kPoints) {
         if (!point.offered)
             continue;
@@ -77,6 +74,14 @@ void ChangePanel::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QFrame::changeEvent(event);
+}
+
+void ChangePanel::setListingShown(bool shown)
+{
+    if (shown == listingShown_)
+        return;
+    listingShown_ = shown;
+    retranslate();
 }
 
 void ChangePanel::showProgram(const Algorithm &program)

@@ -175,6 +175,10 @@ std::vector<KeyBinding> makeBindings()
         b.enabled = [](const KeyContext &c) { return c.zoom != 100; };
         b.lockedBy = {LessonField::Zoom};
     }
+    // Only where a panel's list has the focus; no action of its own.
+    add(KeyAction::None, {}, QT_TRANSLATE_NOOP("KeyTable", "šipka nahoru a dolů, Home, End, Enter"),
+        QT_TRANSLATE_NOOP("KeyTable", "v seznamu panelu (Změnit program, Najdi chybu, Slož program, Doplň diagram) "
+                                      "patří seznamu; ostatní klávesy platí i tam"));
     // Esc: what it does depends on the focus (see keyAction).
     add(KeyAction::LeaveProjectorView, {{Qt::Key_Escape, kPlain}}, "Esc",
         QT_TRANSLATE_NOOP("KeyTable", "ukončí promítací režim; v textovém poli nebo na posuvníku vrátí klávesy oknu"));

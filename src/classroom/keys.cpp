@@ -17,6 +17,12 @@ bool controlKeeps(FocusKind focus, int key)
     case FocusKind::TrackBar:
         return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down
             || key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
+    case FocusKind::List:
+        // Only what moves in the list or confirms in it: a clicker's page
+        // and arrow keys, the digits and the letters still step and start
+        // the presentations, so they can never change a pupil's answer.
+        return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End
+            || key == Qt::Key_Return || key == Qt::Key_Enter;
     case FocusKind::Button:
         return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
     }
@@ -49,4 +55,12 @@ KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers, FocusKind focus)
                 if (k.key == key && k.modifiers == m)
                     return binding.action;
     return KeyAction::None;
+}
+
+bool listMustNotTake(int key, Qt::KeyboardModifiers modifiers, FocusKind focus)
+{
+    if (focus != FocusKind::List || (modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
+        return false;
+    return (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Space
+        || key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Left || key == Qt::Key_Right;
 }

@@ -47,7 +47,13 @@ enum class FocusKind {
     Window,  // the window itself, or a control that takes no keys
     TextBox, // the notes box and the result box keep every typing key
     TrackBar,// keeps arrows, PageUp/PageDown and Home/End
+    List,    // a panel's list or choice box: keeps Up/Down, Home/End and Enter
     Button,  // buttons and the check box keep Space and Enter
 };
 
 KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers, FocusKind focus);
+
+// A key that no action takes now but that a panel's list must not have
+// either: a letter, a digit, Space, the page and side arrows would choose
+// an item there, which a clicker or a stray key must never do.
+bool listMustNotTake(int key, Qt::KeyboardModifiers modifiers, FocusKind focus);

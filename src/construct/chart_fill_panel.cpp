@@ -21,13 +21,11 @@ ChartFillPanel::ChartFillPanel(QWidget *parent) : QFrame(parent)
     boxes->setContentsMargins(0, 0, 0, 0);
     boxes->setSpacing(3);
     layout->addWidget(boxes_);
-    check_ = new QPushButton(this);
-    check_->setAutoDefault(false);
+    check_ = addSidePanelButton(this, layout);
     connect(check_, &QPushButton::clicked, this, [this] {
         if (onCheck)
             onCheck();
     });
-    layout->addWidget(check_);
     feedback_ = addSidePanelFeedback(this, layout);
     retranslate();
     hide();

@@ -222,13 +222,11 @@ PuzzlePanel::PuzzlePanel(QWidget *parent) : QFrame(parent)
     hint_->setWordWrap(true);
     layout->addWidget(hint_);
     const auto button = [this, layout](std::function<void()> PuzzlePanel::*call) {
-        auto *b = new QPushButton(this);
-        b->setAutoDefault(false);
+        QPushButton *b = addSidePanelButton(this, layout);
         connect(b, &QPushButton::clicked, this, [this, call] {
             if (this->*call)
                 (this->*call)();
         });
-        layout->addWidget(b);
         return b;
     };
     check_ = button(&PuzzlePanel::onCheck);
@@ -264,5 +262,11 @@ void PuzzlePanel::changeEvent(QEvent *event)
 }
 
 void PuzzlePanel::showFeedback(const QString &text) { feedback_->setText(text); }
+
+void PuzzlePanel::setSolved(bool solved)
+{
+    for (QPushButton *b : {check_, hintButton_, putAside_, takeBack_})
+        b->setEnabled(!solved);
+}
 
 QString PuzzlePanel::feedback() const { return feedback_->text(); }

@@ -26,9 +26,9 @@ FocusKind TForm1::focusKind(QObject *watched) const
         return FocusKind::TextBox;
     if (watched == TrackBar1)
         return FocusKind::TrackBar;
-    // Lists and choice boxes keep their arrows and Home/End, as the track bar does.
+    // The panels' lists and choice boxes keep only what moves in them.
     if (qobject_cast<QAbstractItemView *>(watched) || qobject_cast<QComboBox *>(watched))
-        return FocusKind::TrackBar;
+        return FocusKind::List;
     if (qobject_cast<QAbstractButton *>(watched))
         return FocusKind::Button;
     return FocusKind::Window;
@@ -48,11 +48,16 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         // A key a focused control ignored comes on to the window; it still
         // belongs to that control.
         QObject *focused = watched == this && focusWidget() ? focusWidget() : watched;
-        const KeyAction action = keyAction(key->key(), key->modifiers(), focusKind(focused));
+        const FocusKind kind = focusKind(focused);
+        const KeyAction action = keyAction(key->key(), key->modifiers(), kind);
         if (action != KeyAction::None) {
+            if (notice_)
+                notice_->hide();
             classroom_->perform(action);
             return true;
         }
+        if (listMustNotTake(key->key(), key->modifiers(), kind))
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -25,6 +26,18 @@ inline QVBoxLayout *setUpSidePanel(QFrame *panel, const QString &title, QLabel *
     if (titleLabel)
         *titleLabel = label;
     return layout;
+}
+
+// A panel's button: a click acts without taking the keyboard focus, which
+// stays in the panel's list or choice box, so that the pupil's keys (and a
+// clicker's) go on working there; Tab still reaches it for Space.
+inline QPushButton *addSidePanelButton(QFrame *panel, QVBoxLayout *layout)
+{
+    auto *button = new QPushButton(panel);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::TabFocus);
+    layout->addWidget(button);
+    return button;
 }
 
 // The panel's title again, in the language spoken now: the label and the

@@ -1,7 +1,14 @@
+#include "algorithm/trial.h"
+#include "change/change_panel.h"
 #include "classroom/keys_window.h"
+#include "construct/chart_fill_panel.h"
+#include "construct/puzzle_view.h"
+#include "faults/fault_panel.h"
 #include "support/form_fixture.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QTest>
 #include <QPushButton>
 #include <QTextDocument>
@@ -160,6 +167,183 @@ private slots:
             QCOMPARE(f.Edit1->text(), editBefore + QChar(QLatin1Char(char(key))).toLower());
         if (Effect(effect) == Effect::None && focus == "track bar")
             QVERIFY(f.TrackBar1->value() != trackBefore || key == Qt::Key_Home);
+    }
+
+    // A clicker in each exercise, with the focus where a pupil's click left
+    // it in the exercise's panel: "3" starts the computation, the page keys
+    // step it, and every key does what the keys window says, while the
+    // pupil's work in the panel stays as it was and the focus stays there.
+    void clickerInEveryMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("effect");
+        struct Press
+        {
+            const char *name;
+            int key;
+            int modifiers;
+            Effect effect;
+        };
+        const Press presses[] = {
+            {"PageDown", Qt::Key_PageDown, Qt::NoModifier, Effect::Next},
+            {"Right", Qt::Key_Right, Qt::NoModifier, Effect::Next},
+            {"PageUp", Qt::Key_PageUp, Qt::NoModifier, Effect::Previous},
+            {"Left", Qt::Key_Left, Qt::NoModifier, Effect::Previous},
+            {"F5", Qt::Key_F5, Qt::NoModifier, Effect::StartComputation},
+            {"Shift+F5", Qt::Key_F5, Qt::ShiftModifier, Effect::StartComputation},
+            {"3", Qt::Key_3, Qt::NoModifier, Effect::StartComputation},
+            {"1", Qt::Key_1, Qt::NoModifier, Effect::StartConstruction},
+            {"P", Qt::Key_P, Qt::NoModifier, Effect::Pause},
+            {"F", Qt::Key_F, Qt::NoModifier, Effect::Fast},
+            {"B", Qt::Key_B, Qt::NoModifier, Effect::None}, // no question to answer
+            {"Space", Qt::Key_Space, Qt::NoModifier, Effect::None},
+            {"Esc", Qt::Key_Escape, Qt::NoModifier, Effect::None},
+            {"E", Qt::Key_E, Qt::NoModifier, Effect::None},
+        };
+        for (const char *mode : {"change", "hunt", "construct", "chart"})
+            for (const Press &p : presses)
+                QTest::addRow("%s, %s", mode, p.name) << QString::fromLatin1(mode) << p.key << p.modifiers << int(p.effect);
+    }
+    void clickerInEveryMode()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, effect);
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.useOwnNumbers({1, 2, 3, 9});
+
+        // Into the mode, and the click that leaves the focus in its panel.
+        QWidget *kept = nullptr;
+        if (mode == "change") {
+            f.classroom().perform(KeyAction::ChangeProgram);
+            kept = f.changePanel()->choiceBox(Point::Comparison);
+            kept->setFocus(Qt::MouseFocusReason); // as a choice made with the mouse leaves it
+        } else if (mode == "hunt") {
+            f.startFaultHunt(faultFromKey(u"loop-short"));
+            QListWidget *lines = f.faultPanel()->lineList();
+            QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(8)).center());
+            QCOMPARE(f.faultPanel()->selectedLine(), 9);
+            kept = lines;
+        } else if (mode == "construct") {
+            f.classroom().perform(KeyAction::ConstructProgram);
+            QTest::mouseClick(f.puzzlePanel()->hintButton(), Qt::LeftButton);
+            QCOMPARE(f.puzzle()->hints(), 1);
+            kept = f.puzzleLines()->program();
+        } else {
+            f.classroom().perform(KeyAction::FillChart);
+            kept = f.chartFillPanel()->blockBox(f.chartPuzzle()->emptyBlocks().front());
+            kept->setFocus(Qt::MouseFocusReason);
+            QTest::mouseClick(f.chartFillPanel()->checkButton(), Qt::LeftButton);
+            QCOMPARE(f.chartPuzzle()->attempts(), 1);
+        }
+        QCOMPARE(QApplication::focusWidget(), kept);
+        // The pupil's work in the panel, as a text to compare.
+        const auto work = [&f] {
+            QStringList w;
+            for (const PointInfo &p : kPoints)
+                w << QString::number(f.program().choice(p.point));
+            if (const FaultHunt *hunt = f.faultHunt())
+                w << QString::number(f.faultPanel()->selectedLine()) << QString::number(hunt->attempts());
+            if (const Puzzle *puzzle = f.puzzle())
+                w << puzzle->lines() << QStringLiteral("|") << puzzle->aside()
+                  << QString::number(puzzle->attempts()) << QString::number(puzzle->hints());
+            if (const ChartPuzzle *chart = f.chartPuzzle())
+                for (int b : chart->emptyBlocks())
+                    w << chart->textIn(b);
+            if (f.changePanel())
+                for (const PointInfo &p : kPoints)
+                    if (QComboBox *box = f.changePanel()->choiceBox(p.point))
+                        w << box->currentText();
+            return w.join(QLatin1Char(';'));
+        };
+        const QString before = work();
+        const auto press = [&](int k, int m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), Qt::KeyboardModifiers(m));
+        };
+
+        press(Qt::Key_3);
+        QVERIFY(f.Timer3->enabled());
+        QCOMPARE(f.computation.ComputeStep, 0);
+        press(Qt::Key_PageDown);
+        press(Qt::Key_PageDown);
+        QCOMPARE(f.computation.ComputeStep, 2);
+        press(key, modifiers);
+
+        const int step = f.computation.ComputeStep;
+        switch (Effect(effect)) {
+        case Effect::Next:
+            QCOMPARE(step, 3);
+            break;
+        case Effect::Previous:
+            QCOMPARE(step, 1);
+            break;
+        case Effect::StartComputation:
+            QCOMPARE(step, 0);
+            QVERIFY(f.Timer3->enabled());
+            break;
+        case Effect::StartConstruction:
+            QVERIFY(f.Timer2->enabled());
+            QVERIFY(!f.Timer3->enabled());
+            break;
+        case Effect::Pause:
+            QCOMPARE(step, 2);
+            QVERIFY(!f.Timer3->enabled());
+            break;
+        case Effect::Fast:
+            QVERIFY(f.CheckBox1->isChecked());
+            QCOMPARE(f.Timer3->interval(), 3000);
+            break;
+        default:
+            QCOMPARE(step, 2);
+            QVERIFY(f.Timer3->enabled());
+            QVERIFY(!f.CheckBox1->isChecked());
+            break;
+        }
+        QCOMPARE(work(), before);
+        QCOMPARE(QApplication::focusWidget(), kept);
+    }
+
+    // "Slož program" after a click on any of its buttons: the keyboard goes
+    // on working in the program's lines (Alt+arrows move, Delete puts aside).
+    void puzzleKeysAfterAClick_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char *b : {"check", "hint", "put aside", "take back"})
+            QTest::newRow(b) << QString::fromLatin1(b);
+    }
+    void puzzleKeysAfterAClick()
+    {
+        QFETCH(QString, button);
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.classroom().perform(KeyAction::ConstructProgram);
+        PuzzlePanel *panel = f.puzzlePanel();
+        QPushButton *clicked = button == "check" ? panel->checkButton()
+            : button == "hint"                   ? panel->hintButton()
+            : button == "put aside"              ? panel->putAsideButton()
+                                                 : panel->takeBackButton();
+        QListWidget *program = f.puzzleLines()->program();
+        program->setCurrentRow(1);
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), program);
+        program->setCurrentRow(1);
+        const QString second = f.puzzle()->lines().at(1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(f.puzzle()->lines().at(2), second);
+        const int asideBefore = int(f.puzzle()->aside().size());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QCOMPARE(int(f.puzzle()->aside().size()), asideBefore + 1);
+        const int attempts = f.puzzle()->attempts();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.puzzle()->attempts(), attempts + 1);
     }
 
     void keysWindowListsEveryKeyInCzech()
