@@ -91,6 +91,21 @@ std::vector<const Fault *> faultsShownFor(Task task, int n)
     return shown;
 }
 
+QString faultNotShownText(const Fault &fault, Task task)
+{
+    if (fault.reveals[size_t(task)])
+        return {};
+    QStringList shownIn;
+    for (Task t : kTasks)
+        if (fault.reveals[size_t(t)])
+            //: a task's name in the language's quotation marks
+            shownIn << QCoreApplication::translate("Fault", "„%1“").arg(taskName(t));
+    //: %1 the fault's key, %2 the task's name, %3 the tasks' names where it shows, "„Pozice maxima“, „Pozice minima“"
+    return QCoreApplication::translate("Fault", "Chybu %1 v úloze „%2“ žádná čísla neprozradí: program i s ní vypíše "
+                                                "správný výsledek. Ukážou ji úlohy %3.")
+        .arg(QString::fromLatin1(fault.key), taskName(task), shownIn.join(QStringLiteral(", ")));
+}
+
 QString faultWhy(const Fault &fault, Task task)
 {
     // Not every reason names the variable; arg() on one that does not would

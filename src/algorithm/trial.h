@@ -57,5 +57,8 @@ QString faultKeysText();
 Algorithm withFault(Task task, const Fault &fault);
 // The faults that some trial set of n numbers shows in the task's program.
 std::vector<const Fault *> faultsShownFor(Task task, int n);
+// Empty where some numbers show the fault in the task's program; else the
+// one sentence that refuses it and names the tasks where it shows.
+QString faultNotShownText(const Fault &fault, Task task);
 // The fault's sentence for the task, in the language spoken now.
 QString faultWhy(const Fault &fault, Task task);

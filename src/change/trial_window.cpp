@@ -6,12 +6,33 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
+
+// A wrong row stays red when selected: the selection is a pale red under
+// the red text, where the style would paint white text on its highlight.
+class KeepRedDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        if (!foreground.isValid())
+            return;
+        option->palette.setBrush(QPalette::HighlightedText, foreground.value<QBrush>());
+        option->palette.setColor(QPalette::Highlight, QColor(255, 205, 205));
+    }
+};
 
 enum Column { kNameColumn, kNumbersColumn, kRightColumn, kChangedColumn, kSameColumn, kColumnCount };
 
@@ -40,6 +61,7 @@ TrialWindow::TrialWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     table_ = table;
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setItemDelegate(new KeepRedDelegate(table_));
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -55,12 +77,18 @@ void TrialWindow::retranslate()
 {
     setWindowTitle(tr("Porovnat se správným"));
     setAccessibleName(windowTitle());
+    const bool hunted = kind_ == Kind::Hunted;
     table_->setHorizontalHeaderLabels({tr("Čísla"), QStringLiteral("p[1] … p[n]"), tr("Správný program"),
-                                       tr("Změněný program"), QString()});
-    table_->setAccessibleName(tr("Výsledky správného a změněného programu"));
-    hint_->setText(tr("Dvojklik nebo Enter na řádku spustí změněný program na jeho číslech."));
+                                       hunted ? tr("Program s chybou") : tr("Změněný program"),
+                                       //: the column of ✓ and ✗
+                                       tr("Stejně?")});
+    table_->setAccessibleName(hunted ? tr("Výsledky správného programu a programu s chybou")
+                                     : tr("Výsledky správného a změněného programu"));
+    hint_->setText(hunted ? tr("Dvojklik nebo Enter na řádku spustí program s chybou na jeho číslech.")
+                          : tr("Dvojklik nebo Enter na řádku spustí změněný program na jeho číslech."));
     if (program_)
-        summary_->setText(changesText(*program_));
+        summary_->setText(hunted ? tr("Program s jednou chybou na číslech, která chyby prozrazují.")
+                                 : changesText(*program_));
     if (program_ && trial_)
         rows_ = tryAgainstRight(*program_, trial_->n, trial_->current);
     fillTable();
@@ -73,22 +101,22 @@ void TrialWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void TrialWindow::showTrial(const Algorithm &program, int n, const std::vector<int> &current)
+void TrialWindow::showTrial(const Algorithm &program, int n, const std::vector<int> &current, Kind kind)
 {
     program_ = program;
+    kind_ = kind;
     trial_ = Trial{n, current};
-    rows_ = tryAgainstRight(program, n, current);
-    summary_->setText(changesText(program));
-    fillTable();
+    retranslate();
 }
 
-void TrialWindow::setTrial(const Algorithm &program, const std::vector<TrialRow> &rows)
+void TrialWindow::keyPressEvent(QKeyEvent *event)
 {
-    program_ = program;
-    trial_.reset();
-    rows_ = rows;
-    summary_->setText(changesText(program));
-    fillTable();
+    // A window of its own, closed as a dialog is.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TrialWindow::fillTable()

@@ -22,13 +22,16 @@ class TrialWindow : public QWidget
 public:
     explicit TrialWindow(QWidget *parent = nullptr);
 
+    // Whose program is tried: one the pupils changed (its changes named
+    // above the table), or one with a hidden fault, which the window must
+    // not name.
+    enum class Kind { Changed, Hunted };
+
     // The program tried on the trial sets of n numbers and on the current
     // numbers (tryAgainstRight); tried again after a change of language,
     // so that the sets' names are in it too.
-    void showTrial(const Algorithm &program, int n, const std::vector<int> &current = {});
-    // The rows for the program as they were made (its changes named above
-    // the table); their names stay as given.
-    void setTrial(const Algorithm &program, const std::vector<TrialRow> &rows);
+    void showTrial(const Algorithm &program, int n, const std::vector<int> &current = {}, Kind kind = Kind::Changed);
+    Kind kind() const { return kind_; }
     QTableWidget *table() const { return table_; }
     QLabel *summaryLabel() const { return summary_; }
     QLabel *hintLabel() const { return hint_; }
@@ -38,6 +41,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // What the rows are made from, where showTrial made them.
@@ -57,4 +61,5 @@ private:
     std::optional<Algorithm> program_; // none until a trial is shown
     std::optional<Trial> trial_;
     std::vector<TrialRow> rows_;
+    Kind kind_ = Kind::Changed;
 };

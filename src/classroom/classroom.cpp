@@ -1,5 +1,7 @@
 #include "classroom/classroom.h"
 
+#include "algorithm/interpreter.h"
+#include "algorithm/trial.h"
 #include "classroom/lesson.h"
 #include "classroom/lesson_lock_dialog.h"
 #include "handouts/handout_kind.h"
@@ -228,6 +230,29 @@ void Classroom::applyLesson(const LessonSettings &s)
         language_ = s.language;
         view_.setLanguage(*s.language);
     }
+    if (const QString warning = hiddenFaultWarning(); !warning.isEmpty())
+        view_.say(warning);
+}
+
+QString Classroom::faultRefused(const LessonSettings &s)
+{
+    if (!s.fault || *s.fault == kRandomFault)
+        return {};
+    const Fault *fault = faultFromKey(*s.fault);
+    return fault ? faultNotShownText(*fault, s.task.value_or(Task::Maximum)) : QString();
+}
+
+QString Classroom::hiddenFaultWarning() const
+{
+    const Fault *fault = faultFromKey(view_.faultHunted());
+    const std::vector<int> numbers = view_.ownNumbers();
+    if (!fault || numbers.empty())
+        return {};
+    const Algorithm faulty = withFault(view_.task(), *fault);
+    if (runToEnd(faulty, numbers) != runToEnd(faulty.right(), numbers))
+        return {};
+    return tr("Čísla lekce chybu neprozradí: program s chybou na nich vypíše správný výsledek. Najde se na číslech "
+              "z tlačítka „Zkusit na číslech…“.");
 }
 
 void Classroom::chooseLanguage(Language language)
@@ -277,6 +302,8 @@ QString Classroom::openLesson(const QString &path)
     LessonSettings next = layered(schoolDefaults_, resultsBesideLesson(parsed.settings, path));
     if (!locked_.isEmpty())
         next = keepingLocked(next, lessonSettings(locked_));
+    if (const QString refused = faultRefused(next); !refused.isEmpty())
+        return refused;
     view_.setLessonIdentity(path, parsed.bytes);
     applyLesson(next);
     setLessonName(QFileInfo(path).completeBaseName());
@@ -313,6 +340,8 @@ void Classroom::askToSaveLesson()
         path += QLatin1Char('.') + kLessonSuffix;
     if (const QString error = saveLesson(path, asked->second); !error.isEmpty())
         view_.showError(tr("Uložit lekci"), error);
+    else if (const QString warning = hiddenFaultWarning(); !warning.isEmpty())
+        view_.say(warning);
 }
 
 std::vector<int> Classroom::currentNumbers() const

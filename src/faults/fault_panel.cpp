@@ -16,27 +16,35 @@ FaultPanel::FaultPanel(QWidget *parent) : QFrame(parent)
     hint_->setWordWrap(true);
     layout->addWidget(hint_);
     lines_ = new QListWidget(this);
-    lines_->setTextElideMode(Qt::ElideRight);
+    // Whole lines, wrapped in the narrow panel: a cut line could hide the fault.
+    lines_->setTextElideMode(Qt::ElideNone);
+    lines_->setWordWrap(true);
+    lines_->setResizeMode(QListView::Adjust);
     lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(lines_, &QListWidget::itemActivated, this, [this] {
         if (onGuess && selectedLine() > 0)
             onGuess(selectedLine());
     });
+    connect(lines_, &QListWidget::itemSelectionChanged, this, [this] {
+        guess_->setEnabled(hunt_ && !hunt_->over() && selectedLine() > 0);
+    });
     layout->addWidget(lines_, 1);
-    guess_ = new QPushButton(this);
-    guess_->setAutoDefault(false);
+    // Even where a lesson fixes the numbers: its numbers may not show the fault.
+    try_ = addSidePanelButton(this, layout);
+    connect(try_, &QPushButton::clicked, this, [this] {
+        if (onTry)
+            onTry();
+    });
+    guess_ = addSidePanelButton(this, layout);
     connect(guess_, &QPushButton::clicked, this, [this] {
         if (onGuess && selectedLine() > 0)
             onGuess(selectedLine());
     });
-    layout->addWidget(guess_);
-    reveal_ = new QPushButton(this);
-    reveal_->setAutoDefault(false);
+    reveal_ = addSidePanelButton(this, layout);
     connect(reveal_, &QPushButton::clicked, this, [this] {
         if (onReveal)
             onReveal();
     });
-    layout->addWidget(reveal_);
     feedback_ = addSidePanelFeedback(this, layout);
     retranslate();
     hide();
@@ -52,6 +60,9 @@ void FaultPanel::retranslate()
     guess_->setText(tr("Tady je chyba"));
     //: fixed: 121 px
     reveal_->setText(tr("Ukázat chybu"));
+    //: fixed: 121 px; opens "Porovnat se správným" for the program with the fault
+    try_->setText(tr("Zkusit na číslech…"));
+    try_->setAccessibleDescription(tr("Program s chybou a správný program na číslech, která chyby prozrazují"));
     describeLines();
     if (hunt_)
         setAccessibleDescription(hunt_->outcome());
@@ -68,7 +79,7 @@ void FaultPanel::showHunt(const FaultHunt &hunt, const QStringList &lines, const
 {
     hunt_ = hunt;
     showLines(lines);
-    guess_->setEnabled(!hunt.over());
+    guess_->setEnabled(!hunt.over() && selectedLine() > 0);
     reveal_->setEnabled(!hunt.over());
     feedback_->setText(feedback);
     setAccessibleDescription(hunt.outcome());
@@ -83,7 +94,9 @@ void FaultPanel::showLines(const QStringList &lines)
         item->setToolTip(lines[k - 1].trimmed());
     }
     describeLines();
-    selectLine(selected > 0 ? selected : 4);
+    // Nothing chosen until the pupil chooses: a line chosen in advance
+    // would be a guess the pupil did not make.
+    selectLine(selected);
 }
 
 // Each line as a screen reader says it: "řádek 9: if p[i] > max then".
@@ -99,8 +112,15 @@ void FaultPanel::selectLine(int line)
 {
     if (line >= 1 && line <= lines_->count())
         lines_->setCurrentRow(line - 1);
+    else
+        lines_->setCurrentRow(-1);
 }
 
-int FaultPanel::selectedLine() const { return lines_->currentRow() + 1; }
+int FaultPanel::selectedLine() const
+{
+    // The focus alone makes a row current without choosing it.
+    const QList<QListWidgetItem *> chosen = lines_->selectedItems();
+    return chosen.isEmpty() ? 0 : lines_->row(chosen.front()) + 1;
+}
 
 QString FaultPanel::feedback() const { return feedback_->text(); }

@@ -12,8 +12,9 @@ class QListWidget;
 class QPushButton;
 
 // "Najdi chybu" over the notes box: the listing's lines to choose from
-// (↑/↓ and Enter, or a click here or in the listing), "Tady je chyba" and
-// "Ukázat chybu", and what the guesses found.
+// (↑/↓ and Enter, or a click here or in the listing), the program tried on
+// numbers that show faults, "Tady je chyba" and "Ukázat chybu", and what
+// the guesses found.
 class FaultPanel : public QFrame
 {
     Q_OBJECT
@@ -32,10 +33,12 @@ public:
     QLabel *hintLabel() const { return hint_; }
     QPushButton *guessButton() const { return guess_; }
     QPushButton *revealButton() const { return reveal_; }
+    QPushButton *tryButton() const { return try_; }
     QString feedback() const;
 
     std::function<void(int line)> onGuess;
     std::function<void()> onReveal;
+    std::function<void()> onTry; // the program on the numbers that show faults
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -50,6 +53,7 @@ private:
     QListWidget *lines_;
     QPushButton *guess_;
     QPushButton *reveal_;
+    QPushButton *try_;
     QLabel *feedback_;
     std::optional<FaultHunt> hunt_; // the hunt shown
 };

@@ -8,6 +8,7 @@
 #include "main/unit1.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -21,7 +22,42 @@ void TForm1::showLessonName(const QString &name)
 void TForm1::say(const QString &text)
 {
     notes.showText(text);
+    showNotice(text);
     announcer_->announce(text);
+}
+
+void TForm1::showNotice(const QString &text)
+{
+    // A panel over the notes box would hide what the notes say: the text
+    // goes over the panel's foot, where the pupil is looking.
+    QWidget *cover = nullptr;
+    for (QWidget *panel : std::initializer_list<QWidget *>{questionPanel_, changePanel_, faultPanel_, puzzlePanel_,
+                                                           chartFillPanel_, namePrompt_})
+        if (panel && panel->isVisible())
+            cover = panel;
+    if (!cover || text.isEmpty()) {
+        if (notice_)
+            notice_->hide();
+        return;
+    }
+    if (!notice_) {
+        notice_ = new QLabel(this);
+        notice_->setObjectName(QStringLiteral("notice"));
+        notice_->setWordWrap(true);
+        notice_->setFrameShape(QFrame::Box);
+        notice_->setMargin(4);
+        notice_->setAutoFillBackground(true);
+        QPalette p = notice_->palette();
+        p.setColor(QPalette::Window, QColor(255, 244, 190));
+        p.setColor(QPalette::WindowText, Qt::black);
+        notice_->setPalette(p);
+    }
+    notice_->setText(text);
+    const QRect notes = Memo1->geometry();
+    const int height = std::min(notes.height(), notice_->heightForWidth(notes.width()));
+    notice_->setGeometry(notes.left(), notes.bottom() + 1 - height, notes.width(), height);
+    notice_->show();
+    notice_->raise();
 }
 
 void TForm1::setHighContrast(bool on)

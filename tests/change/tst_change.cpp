@@ -1,9 +1,13 @@
 #include "algorithm/program_text.h"
+#include "change/change_panel.h"
+#include "change/trial_window.h"
 #include "narration/narration.h"
 #include "support/form_fixture.h"
 #include "support/pixels.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -186,6 +190,57 @@ private slots:
         QCOMPARE(f.computation.OwnNumbers, numbers);
         QCOMPARE(runToTheEnd(fx), QString::number(runToEnd(f.program(), numbers)));
         QCOMPARE(f.Edit1->text(), QStringLiteral("3"));
+    }
+
+    // The comparison as a window pupils read: its ✓/✗ column has a heading,
+    // a wrong row stays red when chosen, and Esc closes it.
+    void trialWindowReadsWell()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.show();
+        f.setChanging(true);
+        f.changePoint(Point::Loop, 2);
+        f.changePanel()->compareButton()->click();
+        QPointer<TrialWindow> trial = f.trialWindow();
+        QVERIFY(trial && trial->isVisible());
+        QTableWidget *table = trial->table();
+        QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("Stejně?"));
+        int wrong = -1;
+        for (int r = 0; r < table->rowCount() && wrong < 0; ++r)
+            if (table->item(r, 4)->text() == QStringLiteral("✗"))
+                wrong = r;
+        QVERIFY(wrong >= 0);
+        table->setCurrentCell(wrong, 0);
+        QVERIFY(table->selectionModel()->isRowSelected(wrong));
+        const QImage shown = table->viewport()->grab().toImage();
+        const QRect row = table->visualRect(table->model()->index(wrong, 0))
+                              .united(table->visualRect(table->model()->index(wrong, 3)));
+        int red = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right(); ++x) {
+                const QColor c = shown.pixelColor(x * shown.width() / table->viewport()->width(),
+                                                  y * shown.height() / table->viewport()->height());
+                red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+            }
+        QVERIFY2(red > 20, qPrintable(QString::number(red)));
+        QTest::keyClick(trial, Qt::Key_Escape);
+        QVERIFY(!trial || !trial->isVisible());
+    }
+
+    // The hint points at the listing only while the listing is on screen.
+    void hintPointsAtTheListingOnlyWhenShown()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.setChanging(true);
+        const QString both = QStringLiteral("Vyberte jinou možnost, nebo klepněte na řádek programu.");
+        QCOMPARE(f.changePanel()->hintLabel()->text(), both);
+        f.Button1->click(); // the chart built block by block, no listing
+        QCOMPARE(f.changePanel()->hintLabel()->text(), QStringLiteral("Vyberte jinou možnost."));
+        f.Button3->click();
+        f.Button4->click();
+        QCOMPARE(f.changePanel()->hintLabel()->text(), both);
     }
 };
 

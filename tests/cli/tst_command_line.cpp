@@ -433,6 +433,19 @@ private slots:
             << QStringList{"--export", "x.png", "--fault", "xyz"} << 2
             << "hledani-maxima: --fault: „xyz“ není chyba z katalogu; platí compare-ge, start-zero, loop-short, "
                "keep-index, start-in-loop nebo random.";
+        // A hunt no run could win: refused, with the tasks that show the fault.
+        QTest::newRow("a fault the maximum hides")
+            << QStringList{"--export", "x.pdf", "--fault", "compare-ge"} << 2
+            << "hledani-maxima: Chybu compare-ge v úloze „Maximum“ žádná čísla neprozradí: program i s ní vypíše "
+               "správný výsledek. Ukážou ji úlohy „Pozice maxima“, „Pozice minima“.";
+        QTest::newRow("a fault the minimum hides, for the window")
+            << QStringList{"--task", "min", "--fault", "compare-ge"} << 2
+            << "hledani-maxima: Chybu compare-ge v úloze „Minimum“ žádná čísla neprozradí: program i s ní vypíše "
+               "správný výsledek. Ukážou ji úlohy „Pozice maxima“, „Pozice minima“.";
+        QTest::newRow("a fault the maximum hides, in English")
+            << QStringList{"--lang", "en", "--export", "x.pdf", "--fault", "compare-ge"} << 2
+            << "hledani-maxima: No numbers give bug compare-ge away in the task “Maximum”: the program writes the "
+               "correct result even with it. The tasks “Position of the maximum”, “Position of the minimum” show it.";
         QTest::newRow("construct, not a mode")
             << QStringList{"--export", "x.png", "--construct", "xyz"} << 2
             << "hledani-maxima: --construct: „xyz“ není režim skládání; platí program nebo chart.";

@@ -1,6 +1,15 @@
 #include "algorithm/program_text.h"
+#include "change/trial_window.h"
+#include "classroom/key_table.h"
+#include "faults/fault_panel.h"
 #include "support/form_fixture.h"
 #include "trace/trace_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <QLabel>
 #include <QListWidget>
@@ -171,6 +180,121 @@ private slots:
         f.setChanging(true);
         QVERIFY(!f.faultHunt());
         QCOMPARE(f.program(), Algorithm::of(Task::Minimum));
+    }
+
+    // The hunt's lines: nothing chosen before the pupil chooses, "Tady je
+    // chyba" only with a line chosen, and every line whole in the narrow
+    // panel, however long.
+    void linesWholeAndNoneChosen()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.startFaultHunt(faultFromKey(u"keep-index"));
+        FaultPanel *panel = f.faultPanel();
+        QCOMPARE(panel->selectedLine(), 0);
+        QVERIFY(!panel->guessButton()->isEnabled());
+        QTest::keyClick(panel->lineList(), Qt::Key_Return); // no guess made for the pupil
+        QCOMPARE(f.faultHunt()->attempts(), 0);
+        QListWidget *lines = panel->lineList();
+        const int width = lines->viewport()->width();
+        const QFontMetrics metrics(lines->font());
+        for (int k = 0; k < lines->count(); ++k) {
+            const QRect item = lines->visualItemRect(lines->item(k));
+            QVERIFY2(item.width() <= width, qPrintable(lines->item(k)->text()));
+            // As many text lines as the wrapped text needs.
+            const QRect needed = metrics.boundingRect(QRect(0, 0, item.width() - 4, 1000), Qt::TextWordWrap,
+                                                      lines->item(k)->text());
+            QVERIFY2(item.height() >= needed.height(), qPrintable(lines->item(k)->text()));
+        }
+        QTest::keyClick(lines, Qt::Key_Down);
+        QVERIFY(panel->selectedLine() > 0);
+        QVERIFY(panel->guessButton()->isEnabled());
+    }
+
+    // "Zkusit na číslech…": the program with its fault tried on the sets
+    // that show faults, without naming what is wrong; a set runs even
+    // where the lesson fixes the numbers, which may show nothing.
+    void tryingOnNumbersThatShowFaults()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("hon.lekce");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": 1, "values": [5, 3, 9, 9, 2], "fault": "start-zero", "locked": ["values", "fault"]})");
+        file.close();
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.show();
+        QCOMPARE(f.classroom().openLesson(path), QString());
+        QVERIFY(f.faultHunt());
+        // The teacher is told the lesson's numbers show nothing.
+        QVERIFY2(f.Memo1->toPlainText().startsWith(QStringLiteral("Čísla lekce chybu neprozradí")),
+                 qPrintable(f.Memo1->toPlainText()));
+        // Ctrl+N is locked, and the pupil sees why over the panel.
+        QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
+        auto *notice = f.findChild<QLabel *>(QStringLiteral("notice"));
+        QVERIFY(notice && notice->isVisible());
+        QVERIFY2(notice->text().startsWith(lockedText()), qPrintable(notice->text()));
+        QVERIFY(f.faultPanel()->geometry().contains(notice->geometry()));
+        QVERIFY(notice->geometry().intersects(f.faultPanel()->geometry()));
+        QWidget *top = f.childAt(notice->geometry().center());
+        QVERIFY(top == notice || notice->isAncestorOf(top));
+        QTest::keyClick(&f, Qt::Key_PageDown);
+        QVERIFY(!notice->isVisible());
+
+        f.faultPanel()->tryButton()->click();
+        QPointer<TrialWindow> trial = f.trialWindow();
+        QVERIFY(trial && trial->isVisible());
+        QCOMPARE(trial->kind(), TrialWindow::Kind::Hunted);
+        QVERIFY(!trial->summaryLabel()->text().contains(pointName(Point::First)));
+        QCOMPARE(trial->table()->horizontalHeaderItem(3)->text(), QStringLiteral("Program s chybou"));
+        int showing = -1;
+        for (int r = 0; r < trial->table()->rowCount(); ++r)
+            if (trial->table()->item(r, 4)->text() == QStringLiteral("✗") && showing < 0)
+                showing = r;
+        QVERIFY(showing >= 0);
+        trial->table()->setCurrentCell(showing, 0);
+        QTest::keyClick(trial->table(), Qt::Key_Return);
+        QVERIFY(f.Timer3->enabled());
+        QVERIFY(f.computation.OwnNumbers != (std::vector<int>{5, 3, 9, 9, 2}));
+        // Escape closes it, as a dialog closes.
+        QTest::keyClick(trial, Qt::Key_Escape);
+        QVERIFY(!trial || !trial->isVisible()); // closed, and so gone
+        // The hunt goes on; the lesson's lock on the fault holds.
+        QVERIFY(f.faultHunt());
+        QCOMPARE(QString::fromLatin1(f.faultHunt()->fault().key), QStringLiteral("start-zero"));
+    }
+
+    // A fault no numbers show in the lesson's task: the lesson is refused
+    // with the one sentence that names where it shows, nothing changed.
+    void lessonWithAHiddenFaultRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("zla.lekce");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": 1, "task": "max", "fault": "compare-ge"})");
+        file.close();
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QCOMPARE(f.classroom().openLesson(path),
+                 QStringLiteral("Chybu compare-ge v úloze „Maximum“ žádná čísla neprozradí: program i s ní vypíše "
+                                "správný výsledek. Ukážou ji úlohy „Pozice maxima“, „Pozice minima“."));
+        QVERIFY(!f.faultHunt());
+        QCOMPARE(f.program(), Algorithm::of(Task::Maximum));
+    }
+
+    // Each fault in each task: refused exactly where no numbers show it.
+    void refusedExactlyWhereHidden()
+    {
+        for (const Fault &fault : kFaults)
+            for (Task task : kTasks) {
+                const std::vector<const Fault *> shownFor = faultsShownFor(task, 5);
+                const bool shown = std::find(shownFor.begin(), shownFor.end(), &fault) != shownFor.end();
+                QCOMPARE(faultNotShownText(fault, task).isEmpty(), shown);
+            }
     }
 };
 
