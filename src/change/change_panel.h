@@ -24,6 +24,8 @@ public:
 
     // Shows the program's choices; a changed one is marked.
     void showProgram(const Algorithm &program);
+    // Whether the listing is on screen, for the hint to point at it.
+    void setListingShown(bool shown);
     QComboBox *choiceBox(Point p) const { return boxes_[size_t(p)]; }
     QLabel *choiceLabel(Point p) const { return labels_[size_t(p)]; }
     QLabel *titleLabel() const { return title_; }
@@ -51,4 +53,5 @@ private:
     QPushButton *reset_;
     Algorithm program_;    // the program shown
     bool showing_ = false; // filling the boxes, not a pupil's choice
+    bool listingShown_ = true;
 };

@@ -221,15 +221,48 @@ public:
     {
         Arrangement::Outcome outcome;
         outcome.error = execute(0);
-        // The write belongs before the program's end: said at its last line.
         if (!outcome.error && !written_)
-            outcome.error = ArrangementError{lines_, tr("program nic nevypíše")};
+            outcome.error = nothingWritten();
         outcome.written = written_;
         return outcome;
     }
 
 private:
     int n() const { return int(numbers_.size()); }
+
+    // Why nothing was written: a write the run never reached is named with
+    // the if or the loop it stands in; with no write at all, the write
+    // belongs before the program's end, said at its last line.
+    ArrangementError nothingWritten() const
+    {
+        std::vector<int> path;
+        if (!pathTo(0, Kind::Write, path))
+            return {lines_, tr("program nic nevypíše")};
+        const int write = nodes_[size_t(path.back())].token.line;
+        for (auto at = path.rbegin() + 1; at != path.rend(); ++at) {
+            const Token &t = nodes_[size_t(*at)].token;
+            if (t.kind == Kind::If)
+                return {write, tr("výpis stojí uvnitř if na řádku %1 a podmínka ani jednou neplatila, proto program "
+                                  "nic nevypíše").arg(t.line)};
+            if (t.kind == Kind::For)
+                return {write, tr("výpis stojí uvnitř cyklu na řádku %1, který ani jednou neproběhl, proto program "
+                                  "nic nevypíše").arg(t.line)};
+        }
+        return {write, tr("program nic nevypíše")};
+    }
+
+    // The nodes from index down to the first of that kind, if there is one.
+    bool pathTo(int index, Kind kind, std::vector<int> &path) const
+    {
+        path.push_back(index);
+        if (nodes_[size_t(index)].token.kind == kind)
+            return true;
+        for (int child : nodes_[size_t(index)].children)
+            if (pathTo(child, kind, path))
+                return true;
+        path.pop_back();
+        return false;
+    }
 
     // p[k] of the numbers read, or the problem with reading it.
     std::optional<ArrangementError> element(int k, int line, int &value) const

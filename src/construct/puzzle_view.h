@@ -95,6 +95,8 @@ public:
     // gives it again after a change of language).
     void showFeedback(const QString &text);
     QString feedback() const;
+    // Solved: nothing is left to check, hint or move; the verdict stays.
+    void setSolved(bool solved);
     QLabel *titleLabel() const { return title_; }
     QLabel *hintLabel() const { return hint_; }
     QPushButton *checkButton() const { return check_; }

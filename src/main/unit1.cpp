@@ -79,6 +79,7 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     lesson.onStarted = [this](PresentationId) { prediction_->reset(); };
     lesson.onMoving = [this] { prediction_->close(); };
     lesson.onChanged = [this] {
+        updateChangeHint();
         updateQuestionPanel();
         updateTrace();
         showStepComment();
@@ -103,6 +104,7 @@ void TForm1::createControls(Scheduler &scheduler)
     Image1 = place(new ImageControl(this), 8, 8, 393, 553);
     Image1->onMouseDown = [this](Qt::MouseButton b, int x, int y) { Image1MouseDown(b, x, y); };
     Image1->onMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
+    Image1->onMouseUp = [this](Qt::MouseButton button, int x, int y) { programRelease(button, x, y); };
 
     Label1 = place(new Label(this), 481, 8, 31, 13);
     Label2 = place(new Label(this), 481, 344, 31, 13);

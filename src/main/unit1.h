@@ -311,11 +311,18 @@ private:
     void updateQuestionPanel();
     // The change and fault panels as the program has it now.
     void updateProgramPanels();
+    // "Změnit program" points at the listing only while it is on screen.
+    void updateChangeHint();
+    // After the pupil's name: what the lesson asks them to do first.
+    QString whatToDoNext() const;
     // The program's chart and listing, nothing lit.
     void drawProgram();
     // What a left click at (x, y) on the image does in the change and fault
     // modes; false where it is the block notes' click.
     bool programClick(int x, int y);
+    // The button let go over the image: an empty block's list opens.
+    void programRelease(Qt::MouseButton button, int x, int y);
+    int pressedBlock_ = 0; // the empty block a left button went down on
     // Where dialogs go: beside the window, never inside its scaled view.
     QWidget *dialogParent();
     void keepBeside(QWidget *window);
@@ -377,6 +384,7 @@ private:
     PuzzlePanel *puzzlePanel_ = nullptr;
     // The puzzle's lines shown afresh, that line selected.
     void showPuzzle(int selected);
+    void puzzleChanged();
     bool highContrast_ = false;
     std::unique_ptr<ScaledWindow> scaled_;
     Announcer *announcer_ = nullptr;
@@ -389,6 +397,9 @@ private:
     NamePrompt *namePrompt_ = nullptr;
     ResultsRecorder *recorder_ = nullptr;
     QLabel *resultsLine_ = nullptr;
+    // What the notes box says, over a panel that covers it; the next key hides it.
+    QLabel *notice_ = nullptr;
+    void showNotice(const QString &text);
     QPointer<ClassResultsWindow> classResults_;
     void startPupil(const QString &name);
     void showResultsError(const QString &error);

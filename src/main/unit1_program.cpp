@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include <utility>
+
 namespace {
 
 // A check's verdict with a line per trial set under it.
@@ -73,15 +75,17 @@ void TForm1::showTrial()
         trialWindow_ = new TrialWindow(dialogParent());
         trialWindow_->setAttribute(Qt::WA_DeleteOnClose);
         trialWindow_->onRun = [this](const std::vector<int> &numbers) {
-            // The lesson's fixed numbers stay.
-            if (classroom_->isLocked(KeyAction::OwnNumbers))
+            // The lesson's fixed numbers stay; a hunt still runs the sets
+            // that show faults, as the lesson's numbers may show nothing.
+            if (classroom_->isLocked(KeyAction::OwnNumbers) && !hunt_)
                 return;
             useOwnNumbers(numbers);
             Button3Click();
         };
         keepBeside(trialWindow_);
     }
-    trialWindow_->showTrial(state.program, TrackBar1->value(), classroom_->currentNumbers());
+    trialWindow_->showTrial(state.program, TrackBar1->value(), classroom_->currentNumbers(),
+                            hunt_ ? TrialWindow::Kind::Hunted : TrialWindow::Kind::Changed);
     trialWindow_->show();
     trialWindow_->raise();
 }
@@ -101,6 +105,9 @@ void TForm1::startFaultHunt(const Fault *fault)
     changing_ = false;
     setConstructing(false);
     setFillingChart(false);
+    // An open comparison would name the hidden change.
+    if (trialWindow_)
+        trialWindow_->close();
     hunt_.emplace(state.task(), *fault);
     huntFeedback_ = nullptr;
     setProgram(hunt_->program());
@@ -180,6 +187,7 @@ void TForm1::updateProgramPanels()
         showLocks(classroom_->locked());
     }
     if (changePanel_) {
+        updateChangeHint();
         changePanel_->showProgram(state.program);
         changePanel_->setVisible(changing_);
     }
@@ -188,6 +196,7 @@ void TForm1::updateProgramPanels()
         faultPanel_->setGeometry(Memo1->geometry());
         faultPanel_->onGuess = [this](int line) { guessFault(line); };
         faultPanel_->onReveal = [this] { revealFault(); };
+        faultPanel_->onTry = [this] { showTrial(); };
         for (QWidget *w : faultPanel_->findChildren<QWidget *>())
             if (w->focusPolicy() != Qt::NoFocus)
                 w->installEventFilter(this);
@@ -206,15 +215,41 @@ void TForm1::updateProgramPanels()
         questionPanel_->raise();
 }
 
+QString TForm1::whatToDoNext() const
+{
+    if (hunt_)
+        return tr("Najděte v programu chybu: vyzkoušejte ho na různých číslech („Zkusit na číslech…“), pak vyberte "
+                  "řádek a stiskněte „Tady je chyba“.");
+    if (puzzle_)
+        return tr("Seřaďte řádky programu a stiskněte „Zkontrolovat“.");
+    if (chartPuzzle_)
+        return tr("Doplňte prázdné bloky diagramu a stiskněte „Zkontrolovat“.");
+    if (changing_)
+        return tr("Změňte program v panelu a porovnejte ho se správným.");
+    if (prediction_->on())
+        return tr("Spusťte „Animovaný výpočet“ a před každým rozhodnutím odpovězte na otázku.");
+    return tr("Spusťte některou ukázku tlačítkem vpravo dole.");
+}
+
+void TForm1::updateChangeHint()
+{
+    // The construction builds the chart alone; before any picture there is no listing.
+    if (changePanel_)
+        changePanel_->setListingShown(Image1->hasPicture()
+                                      && lesson.history().presentation() != construction.id());
+}
+
 bool TForm1::programClick(int x, int y)
 {
     if (chartPuzzle_) {
-        // A click on an empty block chooses its text box.
+        // A click on an empty block chooses its text box; its list opens
+        // when the button is let go, or the release would close it again.
+        pressedBlock_ = 0;
         for (int b : chartPuzzle_->emptyBlocks()) {
             const Cell cell = blockCell(b);
             if (state.grid().box(cell.col, cell.row).contains(x, y)) {
                 chartFillPanel_->blockBox(b)->setFocus(Qt::MouseFocusReason);
-                chartFillPanel_->blockBox(b)->showPopup();
+                pressedBlock_ = b;
                 return true;
             }
         }
@@ -249,6 +284,17 @@ bool TForm1::programClick(int x, int y)
         }
     }
     return false;
+}
+
+void TForm1::programRelease(Qt::MouseButton button, int x, int y)
+{
+    const int block = std::exchange(pressedBlock_, 0);
+    if (button != Qt::LeftButton || !chartPuzzle_ || block == 0)
+        return;
+    const Cell cell = blockCell(block);
+    if (state.grid().box(cell.col, cell.row).contains(x, y))
+        if (QComboBox *box = chartFillPanel_->blockBox(block))
+            box->showPopup();
 }
 
 void TForm1::setConstructing(bool on)
@@ -290,12 +336,21 @@ void TForm1::setConstructing(bool on)
     for (int k = 1; k <= 3; ++k)
         Image1->canvas().TextOut(kListingLeft, listingLineTop(k), ListingLine(k, TrackBar1->value(), state.program));
     showPuzzleFeedback(nullptr);
+    puzzlePanel_->setSolved(false);
     showPuzzle(0);
     puzzleLines_->show();
     puzzleLines_->raise();
     puzzlePanel_->show();
     puzzlePanel_->raise();
     puzzleLines_->program()->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::puzzleChanged()
+{
+    // A check's verdict was about the lines as they stood: once they move,
+    // an old error must not stay beside lines that mended it.
+    if (puzzleFeedback_)
+        showPuzzleFeedback(nullptr);
 }
 
 void TForm1::showPuzzle(int selected)
@@ -307,6 +362,7 @@ void TForm1::moveLine(int from, int to)
 {
     if (!puzzle_ || !puzzle_->move(from, to))
         return;
+    puzzleChanged();
     showPuzzle(to);
     announcer_->announce(tr("přesunuto na %1. místo").arg(to + 1));
 }
@@ -315,6 +371,7 @@ void TForm1::putLineAside(int line)
 {
     if (!puzzle_ || !puzzle_->putAside(line))
         return;
+    puzzleChanged();
     showPuzzle(std::min(line, int(puzzle_->lines().size()) - 1));
     announcer_->announce(tr("odloženo: %1").arg(puzzle_->aside().back()));
 }
@@ -329,6 +386,7 @@ void TForm1::takeLineBack(int asideIndex, int at)
         at = row >= 0 ? row + 1 : int(puzzle_->lines().size());
     if (!puzzle_->takeBack(asideIndex, at))
         return;
+    puzzleChanged();
     showPuzzle(at);
     announcer_->announce(tr("vráceno na %1. místo").arg(at + 1));
 }
@@ -346,9 +404,13 @@ void TForm1::checkPuzzle()
     recordConstruction(kConstructProgram, puzzle_->attempts(), puzzle_->hints(), c.right);
     if (c.right) {
         // Right: the pupils' program is the right one, and the computation
-        // runs it; the verdict is what is heard last.
+        // runs it at once, its chart and listing shown; nothing more to
+        // check or hint. The verdict is what is heard last.
+        puzzlePanel_->setSolved(true);
         puzzleLines_->hide();
+        drawProgram();
         Button3Click();
+        stepPressed(computation.id());
     }
     announcer_->announce(text);
 }
@@ -407,8 +469,22 @@ void TForm1::drawChartPuzzle()
 {
     // The whole chart, nothing lit, the empty blocks with their shapes only.
     const ChartTexts texts = chartPuzzle_->chartTexts();
+    Canvas &canvas = Image1->canvas();
     for (int block = 1; block <= kBlockCount; ++block)
-        DrawBlock(Image1->canvas(), state.grid(), block, 0, texts);
+        DrawBlock(canvas, state.grid(), block, 0, texts);
+    // Each empty block shows its number, by which the panel names its box.
+    const Canvas::State before = canvas.state();
+    canvas.font = CanvasFont{};
+    canvas.brush.color = clWhite;
+    for (int block : chartPuzzle_->emptyBlocks()) {
+        if (!chartPuzzle_->textIn(block).isEmpty())
+            continue;
+        const Cell cell = blockCell(block);
+        const QPoint centre = state.grid().box(cell.col, cell.row).center();
+        const QString number = QString::number(block);
+        canvas.TextOut(centre.x() - canvas.TextWidth(number) / 2, centre.y() - canvas.TextHeight() / 2, number);
+    }
+    canvas.setState(before);
 }
 
 void TForm1::fillBlock(int block, const QString &text)

@@ -54,6 +54,7 @@ void TForm1::startPupil(const QString &name)
     recorder_->save();
     namePrompt_->hide();
     announcer_->announce(tr("Výsledky se ukládají pod jménem %1.").arg(name));
+    say(whatToDoNext());
 }
 
 void TForm1::showResultsError(const QString &error)

@@ -71,6 +71,12 @@ void ImageControl::mousePressEvent(QMouseEvent *event)
         onMouseDown(event->button(), int(event->position().x()), int(event->position().y()));
 }
 
+void ImageControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (onMouseUp)
+        onMouseUp(event->button(), int(event->position().x()), int(event->position().y()));
+}
+
 void ImageControl::mouseMoveEvent(QMouseEvent *event)
 {
     if (onMouseMove)

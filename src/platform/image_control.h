@@ -33,6 +33,7 @@ public:
 
     std::function<void(Qt::MouseButton button, int x, int y)> onMouseDown;
     std::function<void(int x, int y)> onMouseMove;
+    std::function<void(Qt::MouseButton button, int x, int y)> onMouseUp;
     // The parts a screen reader finds in the picture; none when unset.
     AccessibleParts accessibleParts;
 
@@ -51,6 +52,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QImage bitmap_;

@@ -152,6 +152,37 @@ private slots:
         QCOMPARE(o.error->message, message);
         QCOMPARE(o.error->line, line);
     }
+
+    // The write put inside the if: where the if never holds, the message
+    // says where the write is and why the run never reached it.
+    void writeInsideTheIf_data()
+    {
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<int>("written"); // -1: nothing
+        const QList<int> none{9, 4, 2}, rising{4, 9, 2};
+        QTest::newRow("the if never holds") << none << -1;
+        QTest::newRow("the if holds once") << rising << 4;
+    }
+    void writeInsideTheIf()
+    {
+        QFETCH(QList<int>, numbers);
+        QFETCH(int, written);
+        const QStringList lines{"begin", "pole_cisel;", "max := p[1];", "for i := 2 to 3 do", "begin",
+                                "if p[i] > max then", "edit1.text := IntToStr(max);", "max := p[i];", "end;", "end;"};
+        const Arrangement a(lines);
+        QCOMPARE(a.error(), std::nullopt);
+        const Arrangement::Outcome o = a.run(std::vector<int>(numbers.begin(), numbers.end()));
+        if (written >= 0) {
+            QCOMPARE(o.error, std::nullopt);
+            QCOMPARE(o.written, std::optional<int>(written));
+            return;
+        }
+        QVERIFY(o.error);
+        QCOMPARE(o.error->line, 7);
+        QCOMPARE(o.error->message,
+                 QStringLiteral("výpis stojí uvnitř if na řádku 6 a podmínka ani jednou neplatila, proto program nic "
+                                "nevypíše"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestArrangement)

@@ -1,4 +1,8 @@
 #include "algorithm/program_text.h"
+#include "construct/chart_fill_panel.h"
+#include "construct/puzzle_view.h"
+#include "flowchart/flowchart.h"
+#include "listing/listing.h"
 #include "support/form_fixture.h"
 #include "support/pixels.h"
 
@@ -6,6 +10,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -111,6 +116,36 @@ private slots:
         QVERIFY(!f.puzzleLines()->isVisible());
         QCOMPARE(f.lesson.current(), std::optional<PresentationId>(f.computation.id()));
         QCOMPARE(f.program(), Algorithm::of(Task::MinPosition));
+        // The run starts at once on the whole chart and listing, and the
+        // solved puzzle keeps its verdict: nothing left to check or hint.
+        QCOMPARE(f.computation.ComputeStep, 1);
+        QCOMPARE(fx.litBlock(), 1);
+        QVERIFY_IMAGE(textAt(f.Image1->picture(), kListingLeft, listingLineTop(13), QStringLiteral("end;")),
+                      f.Image1->picture());
+        for (QPushButton *b : {f.puzzlePanel()->checkButton(), f.puzzlePanel()->hintButton(),
+                               f.puzzlePanel()->putAsideButton(), f.puzzlePanel()->takeBackButton()})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->text()));
+        QTest::keyClick(&f, Qt::Key_PageDown);
+        QVERIFY(f.puzzlePanel()->feedback().startsWith(QStringLiteral("Správně!")));
+        // A new puzzle can be checked again.
+        f.setConstructing(false);
+        f.setConstructing(true);
+        QVERIFY(f.puzzlePanel()->checkButton()->isEnabled());
+    }
+
+    // A check's verdict is about the lines as they stood: once a line
+    // moves, the old error goes.
+    void anOldErrorGoesWithAMove()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.setConstructing(true);
+        f.puzzlePanel()->checkButton()->click();
+        QVERIFY(f.puzzlePanel()->feedback().startsWith(QStringLiteral("Řádek ")));
+        QListWidget *list = f.puzzleLines()->program();
+        list->setCurrentRow(2);
+        QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(f.puzzlePanel()->feedback(), QString());
     }
 
     // The mouse drags a line within the program, from it to the lines put
@@ -202,6 +237,36 @@ private slots:
         f.classroom().perform(KeyAction::FillChart);
         QVERIFY(!f.chartPuzzle());
         QVERIFY(!f.chartFillPanel()->isVisible());
+    }
+
+    // The empty blocks carry their numbers, as the panel names them; a
+    // click on one opens its list, which stays open after the button is up.
+    void emptyBlocksNumberedAndOpenedByAClick()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.classroom().perform(KeyAction::FillChart);
+        const Grid grid;
+        const auto darkNearCentre = [&](int block) {
+            const QImage picture = f.Image1->picture();
+            const QPoint centre = grid.box(blockCell(block).col, blockCell(block).row).center();
+            for (int y = centre.y() - 4; y <= centre.y() + 4; ++y)
+                for (int x = centre.x() - 4; x <= centre.x() + 4; ++x)
+                    if (qGray(picture.pixel(x, y)) < 100)
+                        return true;
+            return false;
+        };
+        for (int block : f.chartPuzzle()->emptyBlocks())
+            QVERIFY2(darkNearCentre(block), qPrintable(QString::number(block)));
+        QComboBox *box = f.chartFillPanel()->blockBox(7);
+        const QPoint at = grid.box(blockCell(7).col, blockCell(7).row).center() + QPoint(20, 0);
+        QTest::mousePress(f.Image1, Qt::LeftButton, {}, at);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, at);
+        QVERIFY(box->view()->isVisible());
+        box->hidePopup();
     }
 
     // A check of a chart that runs starts the walkthrough on the pupils'

@@ -183,6 +183,31 @@ private slots:
         QCOMPARE(f.classResults()->windowTitle(), QStringLiteral("Výsledky třídy"));
         f.classResults()->close();
     }
+
+    // After the name, the notes say what the lesson asks the pupil to do.
+    void whatToDoAfterTheName_data()
+    {
+        QTest::addColumn<QByteArray>("fields");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a hunt") << QByteArray(R"("fault": "loop-short")") << "Najděte v programu chybu";
+        QTest::newRow("a puzzle") << QByteArray(R"("construct": "program")") << "Seřaďte řádky programu";
+        QTest::newRow("a chart") << QByteArray(R"("construct": "chart")") << "Doplňte prázdné bloky diagramu";
+        QTest::newRow("a change") << QByteArray(R"("change": true)") << "Změňte program v panelu";
+        QTest::newRow("predictions") << QByteArray(R"("predict": true)") << "Spusťte „Animovaný výpočet“ a před";
+        QTest::newRow("watching") << QByteArray(R"("task": "min")") << "Spusťte některou ukázku";
+    }
+    void whatToDoAfterTheName()
+    {
+        QFETCH(QByteArray, fields);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("vysledky"));
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        QCOMPARE(f.classroom().openLesson(writeLesson(dir, fields + R"(, "results": "vysledky")")), QString());
+        giveName(f, QStringLiteral("Petr"));
+        QVERIFY2(f.Memo1->toPlainText().startsWith(said), qPrintable(f.Memo1->toPlainText()));
+    }
 };
 
 QTEST_MAIN(TestClassResults)
