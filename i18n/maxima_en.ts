@@ -83,6 +83,14 @@
         <source>tomuto řádku program nerozumí</source>
         <translation>the program does not understand this line</translation>
     </message>
+    <message>
+        <source>výpis stojí uvnitř if na řádku %1 a podmínka ani jednou neplatila, proto program nic nevypíše</source>
+        <translation>the output stands inside the if on line %1 and its condition never held, so the program writes nothing</translation>
+    </message>
+    <message>
+        <source>výpis stojí uvnitř cyklu na řádku %1, který ani jednou neproběhl, proto program nic nevypíše</source>
+        <translation>the output stands inside the loop on line %1, which never ran, so the program writes nothing</translation>
+    </message>
 </context>
 <context>
     <name>BlockNotes</name>
@@ -244,6 +252,10 @@
     <message>
         <source>změněno</source>
         <translation>changed</translation>
+    </message>
+    <message>
+        <source>Vyberte jinou možnost.</source>
+        <translation>Choose another option.</translation>
     </message>
 </context>
 <context>
@@ -628,6 +640,10 @@
         <source>Uložit podklady</source>
         <translation>Save handouts</translation>
     </message>
+    <message>
+        <source>Čísla lekce chybu neprozradí: program s chybou na nich vypíše správný výsledek. Najde se na číslech z tlačítka „Zkusit na číslech…“.</source>
+        <translation>The lesson&apos;s numbers do not give the bug away: the program with the bug writes the correct result on them. It shows on the numbers of the “Try on numbers…” button.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -822,6 +838,16 @@
         <extracomment>%1 the variable kept, max or min</extracomment>
         <translation>The statement %1 := p[1] at the start of the loop forgets in every step what the program has found: it then compares only with the first number.</translation>
     </message>
+    <message>
+        <source>Chybu %1 v úloze „%2“ žádná čísla neprozradí: program i s ní vypíše správný výsledek. Ukážou ji úlohy %3.</source>
+        <extracomment>%1 the fault&apos;s key, %2 the task&apos;s name, %3 the tasks&apos; names where it shows, &quot;„Pozice maxima“, „Pozice minima“&quot;</extracomment>
+        <translation>No numbers give bug %1 away in the task “%2”: the program writes the correct result even with it. The tasks %3 show it.</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <extracomment>a task&apos;s name in the language&apos;s quotation marks</extracomment>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>FaultHunt</name>
@@ -889,6 +915,15 @@
     <message>
         <source>řádek %1: %2</source>
         <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>Zkusit na číslech…</source>
+        <extracomment>fixed: 121 px; opens &quot;Porovnat se správným&quot; for the program with the fault</extracomment>
+        <translation>Try on numbers…</translation>
+    </message>
+    <message>
+        <source>Program s chybou a správný program na číslech, která chyby prozrazují</source>
+        <translation>The program with the bug and the correct program on numbers that give bugs away</translation>
     </message>
 </context>
 <context>
@@ -1365,6 +1400,14 @@ values</translation>
     <message>
         <source>Zamčeno v lekci</source>
         <translation>Locked by the lesson</translation>
+    </message>
+    <message>
+        <source>šipka nahoru a dolů, Home, End, Enter</source>
+        <translation>Up and Down arrows, Home, End, Enter</translation>
+    </message>
+    <message>
+        <source>v seznamu panelu (Změnit program, Najdi chybu, Slož program, Doplň diagram) patří seznamu; ostatní klávesy platí i tam</source>
+        <translation>in a panel&apos;s list (Change program, Find the bug, Build the program, Fill in the flowchart) belong to the list; every other key works there too</translation>
     </message>
 </context>
 <context>
@@ -2627,6 +2670,30 @@ values</translation>
         <source>Výsledky se ukládají pod jménem %1.</source>
         <translation>Results are saved under the name %1.</translation>
     </message>
+    <message>
+        <source>Najděte v programu chybu: vyzkoušejte ho na různých číslech („Zkusit na číslech…“), pak vyberte řádek a stiskněte „Tady je chyba“.</source>
+        <translation>Find the bug in the program: try it on different numbers (“Try on numbers…”), then choose a line and press “Here&apos;s the bug”.</translation>
+    </message>
+    <message>
+        <source>Seřaďte řádky programu a stiskněte „Zkontrolovat“.</source>
+        <translation>Put the program&apos;s lines in order and press “Check”.</translation>
+    </message>
+    <message>
+        <source>Doplňte prázdné bloky diagramu a stiskněte „Zkontrolovat“.</source>
+        <translation>Fill in the flowchart&apos;s empty blocks and press “Check”.</translation>
+    </message>
+    <message>
+        <source>Změňte program v panelu a porovnejte ho se správným.</source>
+        <translation>Change the program in the panel and compare it with the correct one.</translation>
+    </message>
+    <message>
+        <source>Spusťte „Animovaný výpočet“ a před každým rozhodnutím odpovězte na otázku.</source>
+        <translation>Start “Animated run” and answer the question before each decision.</translation>
+    </message>
+    <message>
+        <source>Spusťte některou ukázku tlačítkem vpravo dole.</source>
+        <translation>Start one of the demonstrations with a button at the bottom right.</translation>
+    </message>
 </context>
 <context>
     <name>Task</name>
@@ -2934,6 +3001,27 @@ values</translation>
     <message>
         <source>jinak</source>
         <translation>different</translation>
+    </message>
+    <message>
+        <source>Program s chybou</source>
+        <translation>Program with the bug</translation>
+    </message>
+    <message>
+        <source>Stejně?</source>
+        <extracomment>the column of ✓ and ✗</extracomment>
+        <translation>Same?</translation>
+    </message>
+    <message>
+        <source>Výsledky správného programu a programu s chybou</source>
+        <translation>Results of the correct program and the program with the bug</translation>
+    </message>
+    <message>
+        <source>Dvojklik nebo Enter na řádku spustí program s chybou na jeho číslech.</source>
+        <translation>Double-click or Enter on a row runs the program with the bug on its numbers.</translation>
+    </message>
+    <message>
+        <source>Program s jednou chybou na číslech, která chyby prozrazují.</source>
+        <translation>The program with one bug, on numbers that give bugs away.</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,14 @@
         <source>tomuto řádku program nerozumí</source>
         <translation>tomuto riadku program nerozumie</translation>
     </message>
+    <message>
+        <source>výpis stojí uvnitř if na řádku %1 a podmínka ani jednou neplatila, proto program nic nevypíše</source>
+        <translation>výpis stojí vnútri if na riadku %1 a podmienka ani raz neplatila, preto program nič nevypíše</translation>
+    </message>
+    <message>
+        <source>výpis stojí uvnitř cyklu na řádku %1, který ani jednou neproběhl, proto program nic nevypíše</source>
+        <translation>výpis stojí vnútri cyklu na riadku %1, ktorý ani raz neprebehol, preto program nič nevypíše</translation>
+    </message>
 </context>
 <context>
     <name>BlockNotes</name>
@@ -244,6 +252,10 @@
     <message>
         <source>změněno</source>
         <translation>zmenené</translation>
+    </message>
+    <message>
+        <source>Vyberte jinou možnost.</source>
+        <translation>Vyberte inú možnosť.</translation>
     </message>
 </context>
 <context>
@@ -634,6 +646,10 @@
         <source>Uložit podklady</source>
         <translation>Uložiť podklady</translation>
     </message>
+    <message>
+        <source>Čísla lekce chybu neprozradí: program s chybou na nich vypíše správný výsledek. Najde se na číslech z tlačítka „Zkusit na číslech…“.</source>
+        <translation>Čísla lekcie chybu neprezradia: program s chybou na nich vypíše správny výsledok. Nájde sa na číslach z tlačidla „Skúsiť na číslach…“.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -828,6 +844,16 @@
         <extracomment>%1 the variable kept, max or min</extracomment>
         <translation>Príkaz %1 := p[1] na začiatku cyklu v každom kroku zabudne, čo program už našiel: porovnáva sa potom len s prvým číslom.</translation>
     </message>
+    <message>
+        <source>Chybu %1 v úloze „%2“ žádná čísla neprozradí: program i s ní vypíše správný výsledek. Ukážou ji úlohy %3.</source>
+        <extracomment>%1 the fault&apos;s key, %2 the task&apos;s name, %3 the tasks&apos; names where it shows, &quot;„Pozice maxima“, „Pozice minima“&quot;</extracomment>
+        <translation>Chybu %1 v úlohe „%2“ žiadne čísla neprezradia: program aj s ňou vypíše správny výsledok. Ukážu ju úlohy %3.</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <extracomment>a task&apos;s name in the language&apos;s quotation marks</extracomment>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>FaultHunt</name>
@@ -896,6 +922,15 @@
     <message>
         <source>řádek %1: %2</source>
         <translation>riadok %1: %2</translation>
+    </message>
+    <message>
+        <source>Zkusit na číslech…</source>
+        <extracomment>fixed: 121 px; opens &quot;Porovnat se správným&quot; for the program with the fault</extracomment>
+        <translation>Skúsiť na číslach…</translation>
+    </message>
+    <message>
+        <source>Program s chybou a správný program na číslech, která chyby prozrazují</source>
+        <translation>Program s chybou a správny program na číslach, ktoré chyby prezrádzajú</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1407,14 @@ hodnoty</translation>
     <message>
         <source>Zamčeno v lekci</source>
         <translation>Zamknuté v lekcii</translation>
+    </message>
+    <message>
+        <source>šipka nahoru a dolů, Home, End, Enter</source>
+        <translation>šípka nahor a nadol, Home, End, Enter</translation>
+    </message>
+    <message>
+        <source>v seznamu panelu (Změnit program, Najdi chybu, Slož program, Doplň diagram) patří seznamu; ostatní klávesy platí i tam</source>
+        <translation>v zozname panela (Zmeniť program, Nájdi chybu, Zostav program, Doplň diagram) patria zoznamu; ostatné klávesy platia aj tam</translation>
     </message>
 </context>
 <context>
@@ -2641,6 +2684,30 @@ hodnoty</translation>
         <source>Výsledky se ukládají pod jménem %1.</source>
         <translation>Výsledky sa ukladajú pod menom %1.</translation>
     </message>
+    <message>
+        <source>Najděte v programu chybu: vyzkoušejte ho na různých číslech („Zkusit na číslech…“), pak vyberte řádek a stiskněte „Tady je chyba“.</source>
+        <translation>Nájdite v programe chybu: vyskúšajte ho na rôznych číslach („Skúsiť na číslach…“), potom vyberte riadok a stlačte „Tu je chyba“.</translation>
+    </message>
+    <message>
+        <source>Seřaďte řádky programu a stiskněte „Zkontrolovat“.</source>
+        <translation>Zoraďte riadky programu a stlačte „Skontrolovať“.</translation>
+    </message>
+    <message>
+        <source>Doplňte prázdné bloky diagramu a stiskněte „Zkontrolovat“.</source>
+        <translation>Doplňte prázdne bloky diagramu a stlačte „Skontrolovať“.</translation>
+    </message>
+    <message>
+        <source>Změňte program v panelu a porovnejte ho se správným.</source>
+        <translation>Zmeňte program v paneli a porovnajte ho so správnym.</translation>
+    </message>
+    <message>
+        <source>Spusťte „Animovaný výpočet“ a před každým rozhodnutím odpovězte na otázku.</source>
+        <translation>Spustite „Animovaný výpočet“ a pred každým rozhodnutím odpovedzte na otázku.</translation>
+    </message>
+    <message>
+        <source>Spusťte některou ukázku tlačítkem vpravo dole.</source>
+        <translation>Spustite niektorú ukážku tlačidlom vpravo dole.</translation>
+    </message>
 </context>
 <context>
     <name>Task</name>
@@ -2948,6 +3015,27 @@ hodnoty</translation>
     <message>
         <source>jinak</source>
         <translation>inak</translation>
+    </message>
+    <message>
+        <source>Program s chybou</source>
+        <translation>Program s chybou</translation>
+    </message>
+    <message>
+        <source>Stejně?</source>
+        <extracomment>the column of ✓ and ✗</extracomment>
+        <translation>Rovnako?</translation>
+    </message>
+    <message>
+        <source>Výsledky správného programu a programu s chybou</source>
+        <translation>Výsledky správneho programu a programu s chybou</translation>
+    </message>
+    <message>
+        <source>Dvojklik nebo Enter na řádku spustí program s chybou na jeho číslech.</source>
+        <translation>Dvojklik alebo Enter na riadku spustí program s chybou na jeho číslach.</translation>
+    </message>
+    <message>
+        <source>Program s jednou chybou na číslech, která chyby prozrazují.</source>
+        <translation>Program s jednou chybou na číslach, ktoré chyby prezrádzajú.</translation>
     </message>
 </context>
 <context>
