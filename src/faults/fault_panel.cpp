@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 FaultPanel::FaultPanel(QWidget *parent) : QFrame(parent)
@@ -46,6 +47,7 @@ FaultPanel::FaultPanel(QWidget *parent) : QFrame(parent)
             onReveal();
     });
     feedback_ = addSidePanelFeedback(this, layout);
+    layout_ = layout;
     retranslate();
     hide();
 }
@@ -82,6 +84,12 @@ void FaultPanel::showHunt(const FaultHunt &hunt, const QStringList &lines, const
     guess_->setEnabled(!hunt.over() && selectedLine() > 0);
     reveal_->setEnabled(!hunt.over());
     feedback_->setText(feedback);
+    // While the pupil hunts the lines need the room; once the fault is
+    // found or shown, its explanation does, read without scrolling.
+    auto *feedbackArea = findChild<QScrollArea *>();
+    feedbackArea->setVisible(!feedback.isEmpty());
+    layout_->setStretchFactor(lines_, hunt.over() ? 1 : 3);
+    layout_->setStretchFactor(feedbackArea, hunt.over() ? 4 : 1);
     setAccessibleDescription(hunt.outcome());
 }
 

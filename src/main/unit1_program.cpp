@@ -472,17 +472,19 @@ void TForm1::drawChartPuzzle()
     Canvas &canvas = Image1->canvas();
     for (int block = 1; block <= kBlockCount; ++block)
         DrawBlock(canvas, state.grid(), block, 0, texts);
-    // Each empty block shows its number, by which the panel names its box.
+    // Each empty block says which of the panel's boxes fills it, in grey,
+    // so that it is not read as the block's own text.
     const Canvas::State before = canvas.state();
     canvas.font = CanvasFont{};
+    canvas.font.color = rgbColor(110, 110, 110);
     canvas.brush.color = clWhite;
     for (int block : chartPuzzle_->emptyBlocks()) {
         if (!chartPuzzle_->textIn(block).isEmpty())
             continue;
         const Cell cell = blockCell(block);
         const QPoint centre = state.grid().box(cell.col, cell.row).center();
-        const QString number = QString::number(block);
-        canvas.TextOut(centre.x() - canvas.TextWidth(number) / 2, centre.y() - canvas.TextHeight() / 2, number);
+        const QString name = QCoreApplication::translate("ChartFillPanel", "Blok %1").arg(block);
+        canvas.TextOut(centre.x() - canvas.TextWidth(name) / 2, centre.y() - canvas.TextHeight() / 2, name);
     }
     canvas.setState(before);
 }

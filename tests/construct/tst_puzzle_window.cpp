@@ -239,7 +239,7 @@ private slots:
         QVERIFY(!f.chartFillPanel()->isVisible());
     }
 
-    // The empty blocks carry their numbers, as the panel names them; a
+    // The empty blocks carry their names ("Blok 7"), as the panel has them; a
     // click on one opens its list, which stays open after the button is up.
     void emptyBlocksNumberedAndOpenedByAClick()
     {
@@ -254,7 +254,7 @@ private slots:
             const QPoint centre = grid.box(blockCell(block).col, blockCell(block).row).center();
             for (int y = centre.y() - 4; y <= centre.y() + 4; ++y)
                 for (int x = centre.x() - 4; x <= centre.x() + 4; ++x)
-                    if (qGray(picture.pixel(x, y)) < 100)
+                    if (qGray(picture.pixel(x, y)) < 160)
                         return true;
             return false;
         };
