@@ -2453,10 +2453,6 @@ values</translation>
         <translation>No, the loop ends.</translation>
     </message>
     <message>
-        <source>konec cyklu o krok vedle</source>
-        <translation>loop end a step off</translation>
-    </message>
-    <message>
         <source>Jaké číslo program vypíše jako %1?</source>
         <extracomment>%1 the variable written: max, min, k, p[n] or i</extracomment>
         <translation>Which number will the program write as %1?</translation>
@@ -2476,6 +2472,34 @@ values</translation>
     <message>
         <source>uložená hodnota</source>
         <translation>stored value</translation>
+    </message>
+    <message>
+        <source>rovné bráno jako větší</source>
+        <translation>equal taken as greater</translation>
+    </message>
+    <message>
+        <source>rovné bráno jako menší</source>
+        <translation>equal taken as less</translation>
+    </message>
+    <message>
+        <source>přehlédnuté „nebo rovno“</source>
+        <translation>“or equal” overlooked</translation>
+    </message>
+    <message>
+        <source>konec cyklu o krok později</source>
+        <translation>loop ends a step late</translation>
+    </message>
+    <message>
+        <source>konec cyklu o krok dřív</source>
+        <translation>loop ends a step early</translation>
+    </message>
+    <message>
+        <source>konec cyklu o několik kroků dřív</source>
+        <translation>loop ends several steps early</translation>
+    </message>
+    <message>
+        <source>uložená pozice</source>
+        <translation>stored position</translation>
     </message>
 </context>
 <context>

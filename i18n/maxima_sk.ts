@@ -2467,10 +2467,6 @@ hodnoty</translation>
         <translation>Nie, cyklus končí.</translation>
     </message>
     <message>
-        <source>konec cyklu o krok vedle</source>
-        <translation>koniec cyklu o krok vedľa</translation>
-    </message>
-    <message>
         <source>Jaké číslo program vypíše jako %1?</source>
         <extracomment>%1 the variable written: max, min, k, p[n] or i</extracomment>
         <translation>Aké číslo program vypíše ako %1?</translation>
@@ -2490,6 +2486,34 @@ hodnoty</translation>
     <message>
         <source>uložená hodnota</source>
         <translation>uložená hodnota</translation>
+    </message>
+    <message>
+        <source>rovné bráno jako větší</source>
+        <translation>rovné brané ako väčšie</translation>
+    </message>
+    <message>
+        <source>rovné bráno jako menší</source>
+        <translation>rovné brané ako menšie</translation>
+    </message>
+    <message>
+        <source>přehlédnuté „nebo rovno“</source>
+        <translation>prehliadnuté „alebo rovné“</translation>
+    </message>
+    <message>
+        <source>konec cyklu o krok později</source>
+        <translation>koniec cyklu o krok neskôr</translation>
+    </message>
+    <message>
+        <source>konec cyklu o krok dřív</source>
+        <translation>koniec cyklu o krok skôr</translation>
+    </message>
+    <message>
+        <source>konec cyklu o několik kroků dřív</source>
+        <translation>koniec cyklu o niekoľko krokov skôr</translation>
+    </message>
+    <message>
+        <source>uložená pozice</source>
+        <translation>uložená pozícia</translation>
     </message>
 </context>
 <context>
