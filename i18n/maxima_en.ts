@@ -328,6 +328,7 @@
     </message>
     <message numerus="yes">
         <source>%1: nalezena na %2. pokus (%n nápověd)</source>
+        <extracomment>%1 the fault&apos;s name (&quot;neostré porovnání&quot;), %2 the attempt that found it</extracomment>
         <translation>
             <numerusform>%1: found on attempt %2 (%n hint)</numerusform>
             <numerusform>%1: found on attempt %2 (%n hints)</numerusform>
@@ -335,10 +336,12 @@
     </message>
     <message>
         <source>%1: nalezena na %2. pokus</source>
+        <extracomment>%1 the fault&apos;s name (&quot;neostré porovnání&quot;), %2 the attempt that found it</extracomment>
         <translation>%1: found on attempt %2</translation>
     </message>
     <message>
         <source>%1: nenalezena (%2)</source>
+        <extracomment>%1 the fault&apos;s name (&quot;neostré porovnání&quot;), %2 the attempts (&quot;3 pokusy&quot;)</extracomment>
         <translation>%1: not found (%2)</translation>
     </message>
     <message>
@@ -400,6 +403,30 @@
     <message>
         <source>Soubor</source>
         <translation>File</translation>
+    </message>
+    <message>
+        <source>neostré porovnání</source>
+        <translation>non-strict comparison</translation>
+    </message>
+    <message>
+        <source>začátek nulou</source>
+        <translation>starting with zero</translation>
+    </message>
+    <message>
+        <source>cyklus do n - 1</source>
+        <translation>loop to n - 1</translation>
+    </message>
+    <message>
+        <source>pozice místo čísla</source>
+        <translation>position instead of number</translation>
+    </message>
+    <message>
+        <source>první číslo znovu v cyklu</source>
+        <translation>first number again in the loop</translation>
+    </message>
+    <message>
+        <source>Sezení</source>
+        <translation>Sessions</translation>
     </message>
 </context>
 <context>
@@ -604,6 +631,18 @@
     <message>
         <source>Přehled uložen do „%1“.</source>
         <translation>Summary saved to “%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n sezení)</source>
+        <extracomment>%1 the pupil&apos;s name; the sessions they started under it</extracomment>
+        <translation>
+            <numerusform>%1 (%n session)</numerusform>
+            <numerusform>%1 (%n sessions)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sezení</source>
+        <translation>Sessions</translation>
     </message>
 </context>
 <context>

@@ -330,6 +330,7 @@
     </message>
     <message numerus="yes">
         <source>%1: nalezena na %2. pokus (%n nápověd)</source>
+        <extracomment>%1 the fault&apos;s name (&quot;neostré porovnání&quot;), %2 the attempt that found it</extracomment>
         <translation>
             <numerusform>%1: nájdená na %2. pokus (%n nápoveda)</numerusform>
             <numerusform>%1: nájdená na %2. pokus (%n nápovedy)</numerusform>
@@ -338,10 +339,12 @@
     </message>
     <message>
         <source>%1: nalezena na %2. pokus</source>
+        <extracomment>%1 the fault&apos;s name (&quot;neostré porovnání&quot;), %2 the attempt that found it</extracomment>
         <translation>%1: nájdená na %2. pokus</translation>
     </message>
     <message>
         <source>%1: nenalezena (%2)</source>
+        <extracomment>%1 the fault&apos;s name (&quot;neostré porovnání&quot;), %2 the attempts (&quot;3 pokusy&quot;)</extracomment>
         <translation>%1: nenájdená (%2)</translation>
     </message>
     <message>
@@ -403,6 +406,30 @@
     <message>
         <source>Soubor</source>
         <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>neostré porovnání</source>
+        <translation>neostré porovnanie</translation>
+    </message>
+    <message>
+        <source>začátek nulou</source>
+        <translation>začiatok nulou</translation>
+    </message>
+    <message>
+        <source>cyklus do n - 1</source>
+        <translation>cyklus do n - 1</translation>
+    </message>
+    <message>
+        <source>pozice místo čísla</source>
+        <translation>pozícia namiesto čísla</translation>
+    </message>
+    <message>
+        <source>první číslo znovu v cyklu</source>
+        <translation>prvé číslo znova v cykle</translation>
+    </message>
+    <message>
+        <source>Sezení</source>
+        <translation>Sedenia</translation>
     </message>
 </context>
 <context>
@@ -610,6 +637,19 @@
     <message>
         <source>Přehled uložen do „%1“.</source>
         <translation>Prehľad uložený do „%1“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n sezení)</source>
+        <extracomment>%1 the pupil&apos;s name; the sessions they started under it</extracomment>
+        <translation>
+            <numerusform>%1 (%n sedenie)</numerusform>
+            <numerusform>%1 (%n sedenia)</numerusform>
+            <numerusform>%1 (%n sedení)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sezení</source>
+        <translation>Sedenia</translation>
     </message>
 </context>
 <context>
