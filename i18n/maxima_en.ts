@@ -1765,6 +1765,22 @@ values</translation>
         <source>Zrušit</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Složka, do které žáci ukládají výsledky:</source>
+        <translation>Folder the pupils save their results to:</translation>
+    </message>
+    <message>
+        <source>žádná – výsledky se neukládají</source>
+        <translation>none – results are not saved</translation>
+    </message>
+    <message>
+        <source>Vybrat…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Žádná</source>
+        <translation>None</translation>
+    </message>
 </context>
 <context>
     <name>NamePrompt</name>

@@ -1773,6 +1773,22 @@ hodnoty</translation>
         <source>Zrušit</source>
         <translation>Zrušiť</translation>
     </message>
+    <message>
+        <source>Složka, do které žáci ukládají výsledky:</source>
+        <translation>Priečinok, do ktorého žiaci ukladajú výsledky:</translation>
+    </message>
+    <message>
+        <source>žádná – výsledky se neukládají</source>
+        <translation>žiadny – výsledky sa neukladajú</translation>
+    </message>
+    <message>
+        <source>Vybrat…</source>
+        <translation>Vybrať…</translation>
+    </message>
+    <message>
+        <source>Žádná</source>
+        <translation>Žiadny</translation>
+    </message>
 </context>
 <context>
     <name>NamePrompt</name>
