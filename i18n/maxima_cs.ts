@@ -21,6 +21,7 @@
     </message>
     <message numerus="yes">
         <source>%1: nalezena na %2. pokus (%n nápověd)</source>
+        <extracomment>%1 the fault&apos;s name (&quot;neostré porovnání&quot;), %2 the attempt that found it</extracomment>
         <translation>
             <numerusform>%1: nalezena na %2. pokus (%n nápověda)</numerusform>
             <numerusform>%1: nalezena na %2. pokus (%n nápovědy)</numerusform>
@@ -52,6 +53,15 @@
             <numerusform>Přečten byl jen %n soubor, dalších %1 ne.</numerusform>
             <numerusform>Přečteny byly jen %n soubory, dalších %1 ne.</numerusform>
             <numerusform>Přečteno bylo jen %n souborů, dalších %1 ne.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n sezení)</source>
+        <extracomment>%1 the pupil&apos;s name; the sessions they started under it</extracomment>
+        <translation>
+            <numerusform>%1 (%n sezení)</numerusform>
+            <numerusform>%1 (%n sezení)</numerusform>
+            <numerusform>%1 (%n sezení)</numerusform>
         </translation>
     </message>
 </context>

@@ -340,6 +340,7 @@
     </message>
     <message numerus="yes">
         <source>%1: nalezena na %2. pokus (%n nápověd)</source>
+        <extracomment>%1 the fault&apos;s name (&quot;neostré porovnání&quot;), %2 the attempt that found it</extracomment>
         <translation>
             <numerusform>%1: found on attempt %2 (%n hint)</numerusform>
             <numerusform>%1: found on attempt %2 (%n hints)</numerusform>
@@ -347,10 +348,12 @@
     </message>
     <message>
         <source>%1: nalezena na %2. pokus</source>
+        <extracomment>%1 the fault&apos;s name (&quot;neostré porovnání&quot;), %2 the attempt that found it</extracomment>
         <translation>%1: found on attempt %2</translation>
     </message>
     <message>
         <source>%1: nenalezena (%2)</source>
+        <extracomment>%1 the fault&apos;s name (&quot;neostré porovnání&quot;), %2 the attempts (&quot;3 pokusy&quot;)</extracomment>
         <translation>%1: not found (%2)</translation>
     </message>
     <message>
@@ -412,6 +415,30 @@
     <message>
         <source>Soubor</source>
         <translation>File</translation>
+    </message>
+    <message>
+        <source>neostré porovnání</source>
+        <translation>non-strict comparison</translation>
+    </message>
+    <message>
+        <source>začátek nulou</source>
+        <translation>starting with zero</translation>
+    </message>
+    <message>
+        <source>cyklus do n - 1</source>
+        <translation>loop to n - 1</translation>
+    </message>
+    <message>
+        <source>pozice místo čísla</source>
+        <translation>position instead of number</translation>
+    </message>
+    <message>
+        <source>první číslo znovu v cyklu</source>
+        <translation>first number again in the loop</translation>
+    </message>
+    <message>
+        <source>Sezení</source>
+        <translation>Sessions</translation>
     </message>
 </context>
 <context>
@@ -616,6 +643,18 @@
     <message>
         <source>Přehled uložen do „%1“.</source>
         <translation>Summary saved to “%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n sezení)</source>
+        <extracomment>%1 the pupil&apos;s name; the sessions they started under it</extracomment>
+        <translation>
+            <numerusform>%1 (%n session)</numerusform>
+            <numerusform>%1 (%n sessions)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sezení</source>
+        <translation>Sessions</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1808,22 @@ values</translation>
         <source>Zrušit</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Složka, do které žáci ukládají výsledky:</source>
+        <translation>Folder the pupils save their results to:</translation>
+    </message>
+    <message>
+        <source>žádná – výsledky se neukládají</source>
+        <translation>none – results are not saved</translation>
+    </message>
+    <message>
+        <source>Vybrat…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Žádná</source>
+        <translation>None</translation>
+    </message>
 </context>
 <context>
     <name>NamePrompt</name>
@@ -2496,10 +2551,6 @@ values</translation>
         <translation>No, the loop ends.</translation>
     </message>
     <message>
-        <source>konec cyklu o krok vedle</source>
-        <translation>loop end a step off</translation>
-    </message>
-    <message>
         <source>Jaké číslo program vypíše jako %1?</source>
         <extracomment>%1 the variable written: max, min, k, p[n] or i</extracomment>
         <translation>Which number will the program write as %1?</translation>
@@ -2519,6 +2570,34 @@ values</translation>
     <message>
         <source>uložená hodnota</source>
         <translation>stored value</translation>
+    </message>
+    <message>
+        <source>rovné bráno jako větší</source>
+        <translation>equal taken as greater</translation>
+    </message>
+    <message>
+        <source>rovné bráno jako menší</source>
+        <translation>equal taken as less</translation>
+    </message>
+    <message>
+        <source>přehlédnuté „nebo rovno“</source>
+        <translation>“or equal” overlooked</translation>
+    </message>
+    <message>
+        <source>konec cyklu o krok později</source>
+        <translation>loop ends a step late</translation>
+    </message>
+    <message>
+        <source>konec cyklu o krok dřív</source>
+        <translation>loop ends a step early</translation>
+    </message>
+    <message>
+        <source>konec cyklu o několik kroků dřív</source>
+        <translation>loop ends several steps early</translation>
+    </message>
+    <message>
+        <source>uložená pozice</source>
+        <translation>stored position</translation>
     </message>
 </context>
 <context>

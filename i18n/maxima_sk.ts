@@ -342,6 +342,7 @@
     </message>
     <message numerus="yes">
         <source>%1: nalezena na %2. pokus (%n nápověd)</source>
+        <extracomment>%1 the fault&apos;s name (&quot;neostré porovnání&quot;), %2 the attempt that found it</extracomment>
         <translation>
             <numerusform>%1: nájdená na %2. pokus (%n nápoveda)</numerusform>
             <numerusform>%1: nájdená na %2. pokus (%n nápovedy)</numerusform>
@@ -350,10 +351,12 @@
     </message>
     <message>
         <source>%1: nalezena na %2. pokus</source>
+        <extracomment>%1 the fault&apos;s name (&quot;neostré porovnání&quot;), %2 the attempt that found it</extracomment>
         <translation>%1: nájdená na %2. pokus</translation>
     </message>
     <message>
         <source>%1: nenalezena (%2)</source>
+        <extracomment>%1 the fault&apos;s name (&quot;neostré porovnání&quot;), %2 the attempts (&quot;3 pokusy&quot;)</extracomment>
         <translation>%1: nenájdená (%2)</translation>
     </message>
     <message>
@@ -415,6 +418,30 @@
     <message>
         <source>Soubor</source>
         <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>neostré porovnání</source>
+        <translation>neostré porovnanie</translation>
+    </message>
+    <message>
+        <source>začátek nulou</source>
+        <translation>začiatok nulou</translation>
+    </message>
+    <message>
+        <source>cyklus do n - 1</source>
+        <translation>cyklus do n - 1</translation>
+    </message>
+    <message>
+        <source>pozice místo čísla</source>
+        <translation>pozícia namiesto čísla</translation>
+    </message>
+    <message>
+        <source>první číslo znovu v cyklu</source>
+        <translation>prvé číslo znova v cykle</translation>
+    </message>
+    <message>
+        <source>Sezení</source>
+        <translation>Sedenia</translation>
     </message>
 </context>
 <context>
@@ -622,6 +649,19 @@
     <message>
         <source>Přehled uložen do „%1“.</source>
         <translation>Prehľad uložený do „%1“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n sezení)</source>
+        <extracomment>%1 the pupil&apos;s name; the sessions they started under it</extracomment>
+        <translation>
+            <numerusform>%1 (%n sedenie)</numerusform>
+            <numerusform>%1 (%n sedenia)</numerusform>
+            <numerusform>%1 (%n sedení)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sezení</source>
+        <translation>Sedenia</translation>
     </message>
 </context>
 <context>
@@ -1776,6 +1816,22 @@ hodnoty</translation>
         <source>Zrušit</source>
         <translation>Zrušiť</translation>
     </message>
+    <message>
+        <source>Složka, do které žáci ukládají výsledky:</source>
+        <translation>Priečinok, do ktorého žiaci ukladajú výsledky:</translation>
+    </message>
+    <message>
+        <source>žádná – výsledky se neukládají</source>
+        <translation>žiadny – výsledky sa neukladajú</translation>
+    </message>
+    <message>
+        <source>Vybrat…</source>
+        <translation>Vybrať…</translation>
+    </message>
+    <message>
+        <source>Žádná</source>
+        <translation>Žiadny</translation>
+    </message>
 </context>
 <context>
     <name>NamePrompt</name>
@@ -2510,10 +2566,6 @@ hodnoty</translation>
         <translation>Nie, cyklus končí.</translation>
     </message>
     <message>
-        <source>konec cyklu o krok vedle</source>
-        <translation>koniec cyklu o krok vedľa</translation>
-    </message>
-    <message>
         <source>Jaké číslo program vypíše jako %1?</source>
         <extracomment>%1 the variable written: max, min, k, p[n] or i</extracomment>
         <translation>Aké číslo program vypíše ako %1?</translation>
@@ -2533,6 +2585,34 @@ hodnoty</translation>
     <message>
         <source>uložená hodnota</source>
         <translation>uložená hodnota</translation>
+    </message>
+    <message>
+        <source>rovné bráno jako větší</source>
+        <translation>rovné brané ako väčšie</translation>
+    </message>
+    <message>
+        <source>rovné bráno jako menší</source>
+        <translation>rovné brané ako menšie</translation>
+    </message>
+    <message>
+        <source>přehlédnuté „nebo rovno“</source>
+        <translation>prehliadnuté „alebo rovné“</translation>
+    </message>
+    <message>
+        <source>konec cyklu o krok později</source>
+        <translation>koniec cyklu o krok neskôr</translation>
+    </message>
+    <message>
+        <source>konec cyklu o krok dřív</source>
+        <translation>koniec cyklu o krok skôr</translation>
+    </message>
+    <message>
+        <source>konec cyklu o několik kroků dřív</source>
+        <translation>koniec cyklu o niekoľko krokov skôr</translation>
+    </message>
+    <message>
+        <source>uložená pozice</source>
+        <translation>uložená pozícia</translation>
     </message>
 </context>
 <context>

@@ -310,9 +310,12 @@ QString Classroom::openLesson(const QString &path)
     return {};
 }
 
-QString Classroom::saveLesson(const QString &path, LessonFields locked)
+QString Classroom::saveLesson(const QString &path, LessonFields locked, const std::optional<QString> &results)
 {
-    return writeLessonFile(path, lessonSettings(locked | locked_));
+    LessonSettings s = lessonSettings(locked | locked_);
+    if (results && !locked_.contains(LessonField::Results))
+        s.results = results->isEmpty() ? std::nullopt : results;
+    return writeLessonFile(path, s);
 }
 
 void Classroom::setLessonName(const QString &name)
@@ -332,15 +335,22 @@ void Classroom::askToOpenLesson()
 
 void Classroom::askToSaveLesson()
 {
-    const auto asked = view_.askLessonToSave(locked_);
+    // The open lesson's folder first; without one, the folder chosen for
+    // the lesson saved last, as a teacher prepares a class's lessons in turn.
+    const QString folder = view_.resultsFolder();
+    const auto asked = view_.askLessonToSave(locked_, folder.isEmpty() ? resultsChosen_ : folder);
     if (!asked)
         return;
-    QString path = asked->first;
+    QString path = asked->path;
     if (QFileInfo(path).suffix().compare(kLessonSuffix, Qt::CaseInsensitive) != 0)
         path += QLatin1Char('.') + kLessonSuffix;
-    if (const QString error = saveLesson(path, asked->second); !error.isEmpty())
+    if (const QString error = saveLesson(path, asked->locked, asked->results); !error.isEmpty()) {
         view_.showError(tr("Uložit lekci"), error);
-    else if (const QString warning = hiddenFaultWarning(); !warning.isEmpty())
+        return;
+    }
+    if (!locked_.contains(LessonField::Results))
+        resultsChosen_ = asked->results;
+    if (const QString warning = hiddenFaultWarning(); !warning.isEmpty())
         view_.say(warning);
 }
 

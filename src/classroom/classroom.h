@@ -50,8 +50,10 @@ public:
     // locks are in force keeps the locked fields and adds its own locks.
     QString openLesson(const QString &path);
     // Saves the settings shown now; what the open lesson locks stays locked
-    // in the copy. The error line, or empty.
-    QString saveLesson(const QString &path, LessonFields locked);
+    // in the copy. results, where given, is the folder pupils' results go
+    // to (empty: none) instead of the open lesson's, unless that one is
+    // locked. The error line, or empty.
+    QString saveLesson(const QString &path, LessonFields locked, const std::optional<QString> &results = std::nullopt);
     LessonFields locked() const { return locked_; }
     // The open lesson's name, shown in the title; empty: none open.
     void setLessonName(const QString &name);
@@ -96,6 +98,7 @@ private:
     // came from the system is not the lesson's and is not saved in it.
     std::optional<Language> language_;
     int startCount_;                    // n as the window started
+    QString resultsChosen_;             // the results folder last chosen for a saved lesson
     int puzzleDistractors_ = 2;
     std::vector<int> emptyBlocks_ = defaultEmptyBlocks();
 };

@@ -14,6 +14,14 @@
 #include <utility>
 #include <vector>
 
+// What the teacher chose before a lesson is saved.
+struct LessonSaveChoice
+{
+    QString path;
+    LessonFields locked;
+    QString results; // the folder pupils' results go to; empty: none
+};
+
 // What the classroom's controller needs of the window: what it shows, the
 // verbs that change it, and the dialogs that ask the teacher. The window
 // implements it and decides nothing here; the controller decides and asks.
@@ -97,9 +105,11 @@ public:
     virtual void askForOwnNumbers() = 0;
     // A lesson to open; empty: cancelled.
     virtual QString askLessonToOpen() = 0;
-    // Where to save the lesson and what it locks (these already locked
-    // shown ticked and fixed); nothing: cancelled.
-    virtual std::optional<std::pair<QString, LessonFields>> askLessonToSave(LessonFields locked) = 0;
+    // Where to save the lesson, what it locks (these already locked shown
+    // ticked and fixed) and the folder pupils' results go to (results
+    // offered first; fixed where the open lesson locks it); nothing:
+    // cancelled.
+    virtual std::optional<LessonSaveChoice> askLessonToSave(LessonFields locked, const QString &results) = 0;
     // Where to save a handout; empty: cancelled.
     virtual QString askHandoutPath() = 0;
     virtual void showError(const QString &title, const QString &text) = 0;

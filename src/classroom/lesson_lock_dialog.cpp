@@ -1,7 +1,11 @@
 #include "classroom/lesson_lock_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,7 +32,8 @@ QString LessonLockDialog::fieldName(LessonField f)
     return {};
 }
 
-LessonLockDialog::LessonLockDialog(LessonFields locked, QWidget *parent) : QDialog(parent), fixed_(locked)
+LessonLockDialog::LessonLockDialog(LessonFields locked, QWidget *parent, const QString &results)
+    : QDialog(parent), fixed_(locked)
 {
     setWindowTitle(tr("Uložit lekci"));
     auto *layout = new QVBoxLayout(this);
@@ -44,6 +49,37 @@ LessonLockDialog::LessonLockDialog(LessonFields locked, QWidget *parent) : QDial
         boxes_[size_t(f)] = box;
         layout->addWidget(box);
     }
+
+    // The results folder, chosen rather than typed into the file.
+    auto *resultsTitle = new QLabel(tr("Složka, do které žáci ukládají výsledky:"), this);
+    resultsTitle->setWordWrap(true);
+    layout->addWidget(resultsTitle);
+    auto *resultsRow = new QHBoxLayout;
+    resultsEdit_ = new QLineEdit(this);
+    resultsEdit_->setReadOnly(true);
+    resultsEdit_->setPlaceholderText(tr("žádná – výsledky se neukládají"));
+    resultsTitle->setBuddy(resultsEdit_);
+    resultsRow->addWidget(resultsEdit_, 1);
+    chooseResults_ = new QPushButton(tr("Vybrat…"), this);
+    chooseResults_->setAutoDefault(false);
+    resultsRow->addWidget(chooseResults_);
+    clearResults_ = new QPushButton(tr("Žádná"), this);
+    clearResults_->setAutoDefault(false);
+    resultsRow->addWidget(clearResults_);
+    layout->addLayout(resultsRow);
+    const bool resultsLocked = locked.contains(LessonField::Results);
+    for (QWidget *w : std::initializer_list<QWidget *>{resultsEdit_, chooseResults_, clearResults_}) {
+        w->setEnabled(!resultsLocked);
+        if (resultsLocked)
+            w->setToolTip(tr("Zamčeno v otevřené lekci"));
+    }
+    showResultsFolder(results);
+    connect(chooseResults_, &QPushButton::clicked, this, &LessonLockDialog::chooseResultsFolder);
+    connect(clearResults_, &QPushButton::clicked, this, &LessonLockDialog::clearResultsFolder);
+    chooseFolder = [this](const QString &current) {
+        return QFileDialog::getExistingDirectory(this, tr("Složka výsledků"), current);
+    };
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Uložit…"));
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Zrušit"));
@@ -59,4 +95,27 @@ LessonFields LessonLockDialog::locked() const
         if (boxes_[size_t(f)]->isChecked())
             fields.insert(f);
     return fields;
+}
+
+void LessonLockDialog::showResultsFolder(const QString &folder)
+{
+    results_ = folder;
+    resultsEdit_->setText(QDir::toNativeSeparators(folder));
+    resultsEdit_->setToolTip(resultsEdit_->isEnabled() ? resultsEdit_->text() : tr("Zamčeno v otevřené lekci"));
+    clearResults_->setEnabled(resultsEdit_->isEnabled() && !folder.isEmpty());
+}
+
+void LessonLockDialog::chooseResultsFolder()
+{
+    if (!chooseResults_->isEnabled())
+        return;
+    const QString chosen = chooseFolder ? chooseFolder(results_) : QString();
+    if (!chosen.isEmpty())
+        showResultsFolder(QDir::cleanPath(chosen));
+}
+
+void LessonLockDialog::clearResultsFolder()
+{
+    if (clearResults_->isEnabled())
+        showResultsFolder({});
 }

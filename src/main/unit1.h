@@ -289,7 +289,7 @@ private:
     void showTrace() override;
     void askForOwnNumbers() override;
     QString askLessonToOpen() override;
-    std::optional<std::pair<QString, LessonFields>> askLessonToSave(LessonFields locked) override;
+    std::optional<LessonSaveChoice> askLessonToSave(LessonFields locked, const QString &results) override;
     QString askHandoutPath() override;
     void showError(const QString &title, const QString &text) override;
 

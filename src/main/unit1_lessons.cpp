@@ -103,9 +103,9 @@ QString TForm1::askLessonToOpen()
                                         tr("Lekce (*.lekce);;Všechny soubory (*)"));
 }
 
-std::optional<std::pair<QString, LessonFields>> TForm1::askLessonToSave(LessonFields locked)
+std::optional<LessonSaveChoice> TForm1::askLessonToSave(LessonFields locked, const QString &results)
 {
-    LessonLockDialog locks(locked, dialogParent());
+    LessonLockDialog locks(locked, dialogParent(), results);
     if (locks.exec() != QDialog::Accepted)
         return std::nullopt;
     const QString path = QFileDialog::getSaveFileName(dialogParent(), tr("Uložit lekci"),
@@ -113,7 +113,7 @@ std::optional<std::pair<QString, LessonFields>> TForm1::askLessonToSave(LessonFi
                                                       tr("Lekce (*.lekce)"));
     if (path.isEmpty())
         return std::nullopt;
-    return std::pair{path, locks.locked()};
+    return LessonSaveChoice{path, locks.locked(), locks.resultsFolder()};
 }
 
 void TForm1::showError(const QString &title, const QString &text)

@@ -91,6 +91,35 @@ const NewValueQuestions kNewValueQuestions[] = {
      QT_TRANSLATE_NOOP("Question", "p[%1] = %2 je menší nebo rovno %3 = %4. Jaká bude nová hodnota k?")},
 };
 
+// The mistake behind the wrong answer to "Je p[i] = a větší než max = b?",
+// named for what it takes: numbers that differ compared the wrong way
+// round; equal numbers taken as greater where the comparison is strict,
+// and its "nebo rovno" overlooked where it is not.
+const char *comparisonMistake(Relation relation, bool equal)
+{
+    if (!equal)
+        return QT_TRANSLATE_NOOP("Question", "porovnání obráceně");
+    switch (relation) {
+    case Relation::Greater: return QT_TRANSLATE_NOOP("Question", "rovné bráno jako větší");
+    case Relation::Less: return QT_TRANSLATE_NOOP("Question", "rovné bráno jako menší");
+    case Relation::GreaterOrEqual:
+    case Relation::LessOrEqual: break;
+    }
+    return QT_TRANSLATE_NOOP("Question", "přehlédnuté „nebo rovno“");
+}
+
+// The mistake behind the wrong answer at the loop's end, when the loop
+// still runs `left` more times: ending it one or more steps early, or
+// going round once more than it does.
+const char *loopEndMistake(int left)
+{
+    if (left <= 0)
+        return QT_TRANSLATE_NOOP("Question", "konec cyklu o krok později");
+    if (left == 1)
+        return QT_TRANSLATE_NOOP("Question", "konec cyklu o krok dřív");
+    return QT_TRANSLATE_NOOP("Question", "konec cyklu o několik kroků dřív");
+}
+
 // The question before the step, its answers in the order made: the right
 // one first among the numbers, "Ano" before "Ne".
 std::optional<Question> questionInOrder(const AnimatedComputation::State &s, int n)
@@ -113,11 +142,10 @@ std::optional<Question> questionInOrder(const AnimatedComputation::State &s, int
         const Comparison c = comparisonIn(s);
         const ComparisonTexts &texts = kComparisonTexts[int(w.relation)];
         q.text = translated(texts.question).arg(c.i).arg(c.pi).arg(w.kept).arg(c.max);
-        // The wrong one: comparing the wrong way round.
         q.answers = {translated(texts.yes), translated(texts.no)};
         q.right = c.takes ? 0 : 1;
         q.mistakes = {QString(), QString()};
-        q.mistakes[1 - q.right] = translated(QT_TRANSLATE_NOOP("Question", "porovnání obráceně"));
+        q.mistakes[1 - q.right] = translated(comparisonMistake(w.relation, c.pi == c.max));
         break;
     }
     case ComputeStepKind::NewMax:
@@ -151,31 +179,33 @@ std::optional<Question> questionInOrder(const AnimatedComputation::State &s, int
         q.text = translated(QT_TRANSLATE_NOOP("Question", "Konec cyklu: i = %1, n = %2. Proběhne cyklus ještě jednou?"))
                      .arg(i)
                      .arg(n);
-        // The wrong one: ending the loop a step early or late.
         q.answers = {
             //: %1 the next i
             translated(QT_TRANSLATE_NOOP("Question", "Ano, znovu s i = %1.")).arg(i + 1),
             translated(QT_TRANSLATE_NOOP("Question", "Ne, cyklus končí."))};
         q.right = loopGoesOn(s, n) ? 0 : 1;
         q.mistakes = {QString(), QString()};
-        q.mistakes[1 - q.right] = translated(QT_TRANSLATE_NOOP("Question", "konec cyklu o krok vedle"));
+        q.mistakes[1 - q.right] = translated(loopEndMistake(a.loopTo(n) - s.CurrentIndex));
         break;
     case ComputeStepKind::WriteMax: {
         //: %1 the variable written: max, min, k, p[n] or i
         q.text = translated(QT_TRANSLATE_NOOP("Question", "Jaké číslo program vypíše jako %1?")).arg(w.result);
         const int result = s.result(n);
         if (a.keepsPosition()) {
-            // A comparison that is not strict finds the last of equal
-            // best numbers; every p[i] taken as the new max gives n;
-            // writing max instead of k gives the value.
+            // k as stored, where the program writes something else; a
+            // comparison that is not strict finds the last of the numbers
+            // equal to p[k], where one comes after it; every p[i] taken as
+            // the new max gives n; writing max instead of k gives the value.
+            std::vector<Wrong> wrong{{s.Position, QT_TRANSLATE_NOOP("Question", "uložená pozice")}};
             int last = s.Position;
-            for (int k = 1; k <= n; ++k)
-                if (p(k) == s.CurrentMax)
+            for (int k = s.Position + 1; k <= n; ++k)
+                if (p(k) == p(s.Position))
                     last = k;
-            setNumberAnswers(q, result,
-                             {{last, QT_TRANSLATE_NOOP("Question", "poslední ze stejných")},
-                              {n, QT_TRANSLATE_NOOP("Question", "poslední pozice")},
-                              {s.CurrentMax, QT_TRANSLATE_NOOP("Question", "číslo místo pozice")}});
+            if (last != s.Position)
+                wrong.push_back({last, QT_TRANSLATE_NOOP("Question", "poslední ze stejných")});
+            wrong.push_back({n, QT_TRANSLATE_NOOP("Question", "poslední pozice")});
+            wrong.push_back({s.CurrentMax, QT_TRANSLATE_NOOP("Question", "číslo místo pozice")});
+            setNumberAnswers(q, result, wrong);
         } else {
             std::vector<int> sorted;
             for (int k = 1; k <= n; ++k)
@@ -183,13 +213,14 @@ std::optional<Question> questionInOrder(const AnimatedComputation::State &s, int
             std::sort(sorted.begin(), sorted.end(), [&a](int x, int y) { return takesCandidate(a.task, x, y); });
             sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
             const int second = sorted.size() > 1 ? sorted[1] : sorted.front();
-            // Every p[i] taken as the new max gives the last number; then
+            // The value as stored, where the program writes something else;
+            // every p[i] taken as the new max gives the last number; then
             // the first one and the second best.
             setNumberAnswers(q, result,
-                             {{p(n), QT_TRANSLATE_NOOP("Question", "poslední číslo")},
+                             {{s.CurrentMax, QT_TRANSLATE_NOOP("Question", "uložená hodnota")},
+                              {p(n), QT_TRANSLATE_NOOP("Question", "poslední číslo")},
                               {p(1), QT_TRANSLATE_NOOP("Question", "první číslo")},
-                              {second, QT_TRANSLATE_NOOP("Question", "druhé v pořadí")},
-                              {s.CurrentMax, QT_TRANSLATE_NOOP("Question", "uložená hodnota")}});
+                              {second, QT_TRANSLATE_NOOP("Question", "druhé v pořadí")}});
         }
         addSpare(q, n);
         break;

@@ -62,6 +62,54 @@ PupilRow rowOf(const ResultsFile &file)
     return row;
 }
 
+// What tells one pupil's sessions together: the name without case and
+// with its blanks made single; empty for no name.
+QString nameKey(const QString &pupil) { return pupil.simplified().toCaseFolded(); }
+
+// Whether session a began after session b; equal starts by their end, then
+// by file name, so that the row does not depend on the order of reading.
+bool startedLater(const ResultsFile *a, const ResultsFile *b)
+{
+    const PupilResults &x = a->results, &y = b->results;
+    if (x.start != y.start)
+        return x.start > y.start;
+    if (x.end != y.end)
+        return x.end > y.end;
+    return a->fileName > b->fileName;
+}
+
+// The rows of a lesson's sessions, one per pupil's name, and the sessions
+// they show (each pupil's last one), in file name order.
+std::pair<std::vector<PupilRow>, std::vector<const ResultsFile *>>
+rowsOf(const std::vector<const ResultsFile *> &files)
+{
+    std::vector<std::vector<const ResultsFile *>> pupils;
+    std::map<QString, size_t> byName;
+    for (const ResultsFile *f : files) {
+        const QString key = nameKey(f->results.pupil);
+        if (key.isEmpty()) {
+            pupils.push_back({f});
+            continue;
+        }
+        const auto [it, added] = byName.try_emplace(key, pupils.size());
+        if (added)
+            pupils.emplace_back();
+        pupils[it->second].push_back(f);
+    }
+    std::vector<PupilRow> rows;
+    std::vector<const ResultsFile *> shown;
+    for (const std::vector<const ResultsFile *> &sessions : pupils) {
+        const ResultsFile *last = *std::max_element(sessions.begin(), sessions.end(),
+                                                    [](const ResultsFile *a, const ResultsFile *b) { return startedLater(b, a); });
+        rows.push_back(rowOf(*last));
+        rows.back().sessions = int(sessions.size());
+        shown.push_back(last);
+    }
+    std::sort(shown.begin(), shown.end(),
+              [](const ResultsFile *a, const ResultsFile *b) { return a->fileName < b->fileName; });
+    return {std::move(rows), std::move(shown)};
+}
+
 std::vector<QuestionSummary> questionsOf(const std::vector<const ResultsFile *> &files)
 {
     std::map<QString, QuestionSummary> byText;
@@ -186,12 +234,12 @@ ClassOverview summarizeResults(std::vector<ResultsFile> files, std::vector<Unrea
     for (const auto &[identity, lessonFiles] : byLesson) {
         LessonOverview lesson;
         lesson.lesson = {identity.first, identity.second};
-        for (const ResultsFile *f : lessonFiles)
-            lesson.rows.push_back(rowOf(*f));
+        auto [rows, shown] = rowsOf(lessonFiles);
+        lesson.rows = std::move(rows);
         std::stable_sort(lesson.rows.begin(), lesson.rows.end(), [&collator](const PupilRow &a, const PupilRow &b) {
             return collator.compare(a.pupil, b.pupil) < 0;
         });
-        lesson.questions = questionsOf(lessonFiles);
+        lesson.questions = questionsOf(shown);
         overview.lessons.push_back(std::move(lesson));
     }
     return overview;
@@ -244,14 +292,46 @@ QString durationText(qint64 seconds)
     return QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
 }
 
+QString spreadsheetDuration(qint64 seconds)
+{
+    seconds = std::max<qint64>(seconds, 0);
+    const qint64 h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
+    return QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
+}
+
+QString faultName(const QString &key)
+{
+    // The words pupils know from "Najdi chybu", short enough for a cell;
+    // tst_results checks that every fault of the catalogue has one.
+    static constexpr struct
+    {
+        const char *key;
+        const char *name;
+    } kNames[] = {
+        {"compare-ge", QT_TRANSLATE_NOOP("ClassOverview", "neostré porovnání")},
+        {"start-zero", QT_TRANSLATE_NOOP("ClassOverview", "začátek nulou")},
+        {"loop-short", QT_TRANSLATE_NOOP("ClassOverview", "cyklus do n - 1")},
+        {"keep-index", QT_TRANSLATE_NOOP("ClassOverview", "pozice místo čísla")},
+        {"start-in-loop", QT_TRANSLATE_NOOP("ClassOverview", "první číslo znovu v cyklu")},
+    };
+    for (const auto &n : kNames)
+        if (key == QLatin1String(n.key))
+            return OverviewTexts::tr(n.name);
+    return key;
+}
+
 QString faultHuntText(const FaultHuntResult &hunt)
 {
+    const QString name = faultName(hunt.fault);
     const QString foundOn = QString::number(hunt.foundOn);
     if (hunt.solved && hunt.hints > 0)
-        return OverviewTexts::tr("%1: nalezena na %2. pokus (%n nápověd)", nullptr, hunt.hints).arg(hunt.fault, foundOn);
+        //: %1 the fault's name ("neostré porovnání"), %2 the attempt that found it
+        return OverviewTexts::tr("%1: nalezena na %2. pokus (%n nápověd)", nullptr, hunt.hints).arg(name, foundOn);
     if (hunt.solved)
-        return OverviewTexts::tr("%1: nalezena na %2. pokus").arg(hunt.fault, foundOn);
-    return OverviewTexts::tr("%1: nenalezena (%2)").arg(hunt.fault, attemptsText(hunt.attempts, hunt.hints));
+        //: %1 the fault's name ("neostré porovnání"), %2 the attempt that found it
+        return OverviewTexts::tr("%1: nalezena na %2. pokus").arg(name, foundOn);
+    //: %1 the fault's name ("neostré porovnání"), %2 the attempts ("3 pokusy")
+    return OverviewTexts::tr("%1: nenalezena (%2)").arg(name, attemptsText(hunt.attempts, hunt.hints));
 }
 
 QString constructionText(const ConstructionResult &c)
@@ -278,7 +358,7 @@ QByteArray overviewCsv(const ClassOverview &overview, CsvSeparator separator)
     line({OverviewTexts::tr("Lekce"), OverviewTexts::tr("Žák"), OverviewTexts::tr("Správně"),
           OverviewTexts::tr("Odpovězeno"), OverviewTexts::tr("Ukázáno bez odpovědi"), OverviewTexts::tr("Chyby nalezené"),
           OverviewTexts::tr("Chyby hledané"), OverviewTexts::tr("Hledání chyb"), OverviewTexts::tr("Sestavení"),
-          OverviewTexts::tr("Čas"), OverviewTexts::tr("Soubor")});
+          OverviewTexts::tr("Čas"), OverviewTexts::tr("Sezení"), OverviewTexts::tr("Soubor")});
     for (const LessonOverview &lesson : overview.lessons)
         for (const PupilRow &row : lesson.rows) {
             QStringList faults, constructions;
@@ -289,7 +369,8 @@ QByteArray overviewCsv(const ClassOverview &overview, CsvSeparator separator)
             line({lesson.lesson.file, row.pupil, QString::number(row.right), QString::number(row.answered),
                   QString::number(row.revealed), QString::number(row.faultsFound()),
                   QString::number(row.faults.size()), faults.join(QStringLiteral("; ")),
-                  constructions.join(QStringLiteral("; ")), durationText(row.secondsSpent), row.fileName});
+                  constructions.join(QStringLiteral("; ")), spreadsheetDuration(row.secondsSpent),
+                  QString::number(row.sessions), row.fileName});
         }
     return "\xEF\xBB\xBF" + text.toUtf8();
 }

@@ -32,10 +32,16 @@ struct UnreadableFile
     bool operator==(const UnreadableFile &) const = default;
 };
 
+// One row per pupil of a lesson. A pupil who starts again under the same
+// name (a new session, with a file of its own) keeps one row: the session
+// started last gives its answers, hunts, puzzles, time and file, and
+// sessions counts them all. Names are the same when they differ only in
+// case or blanks; sessions without a name are each a row of their own.
 struct PupilRow
 {
     QString fileName;
     QString pupil;
+    int sessions = 1;
     int answered = 0; // questions answered, right or wrong
     int right = 0;
     int revealed = 0; // answers shown without one
@@ -77,6 +83,8 @@ struct LessonOverview
 {
     LessonIdentity lesson;
     std::vector<PupilRow> rows;               // by the pupil's name, as the language sorts
+    // Of the sessions the rows show (each pupil's last one), so that a
+    // pupil who started again counts once here too.
     std::vector<QuestionSummary> questions;   // by step, then by text
     bool operator==(const LessonOverview &) const = default;
 };
@@ -92,7 +100,7 @@ struct ClassOverview
     // file could not be read when it saved) counts its newer one only.
     int duplicates = 0;
 
-    int pupilCount() const;
+    int pupilCount() const; // rows: a pupil who started again is one
     bool operator==(const ClassOverview &) const = default;
 };
 
@@ -120,13 +128,22 @@ ClassOverview readClassOverview(const QString &folder, const std::atomic_bool *s
 // mark (for Excel), lines ended by CR LF, headers in the language spoken,
 // fields quoted where they hold the separator, a quote or a line break.
 // Semicolons are what Excel in Czech expects; commas the rest of the world.
+// A row is a pupil's last session, with the number of their sessions; the
+// time is h:mm:ss (spreadsheetDuration), which a spreadsheet reads as a
+// duration.
 enum class CsvSeparator { Semicolon, Comma };
 QByteArray overviewCsv(const ClassOverview &overview, CsvSeparator separator = CsvSeparator::Semicolon);
 
 // "12:05", "1:02:05".
 QString durationText(qint64 seconds);
-// In the language spoken: "compare-ge: nalezena na 2. pokus",
-// "loop-short: nenalezena (3 pokusy)"; the fault's key as the file has it.
+// "0:12:05", "1:02:05": hours always written, as a spreadsheet takes
+// "12:05" for 12 hours 5 minutes.
+QString spreadsheetDuration(qint64 seconds);
+// A planted fault's name in the language spoken ("neostré porovnání"),
+// from its key in kFaults; a key this version does not know as it is.
+QString faultName(const QString &key);
+// In the language spoken: "neostré porovnání: nalezena na 2. pokus",
+// "cyklus do n - 1: nenalezena (3 pokusy)".
 QString faultHuntText(const FaultHuntResult &hunt);
 // "program: složen (3 pokusy, 1 nápověda)", "diagram: nedoplněn (2 pokusy)".
 QString constructionText(const ConstructionResult &construction);

@@ -40,6 +40,16 @@ QString pupilName(const PupilRow &row)
     return row.pupil.trimmed().isEmpty() ? ClassResultsWindow::tr("(bez jména)") : row.pupil;
 }
 
+// The name, and on paper, which has no column for them, the sessions of a
+// pupil who started again: "Jan Novák (2 sezení)".
+QString pupilNameOnPaper(const PupilRow &row)
+{
+    if (row.sessions <= 1)
+        return pupilName(row);
+    //: %1 the pupil's name; the sessions they started under it
+    return ClassResultsWindow::tr("%1 (%n sezení)", nullptr, row.sessions).arg(pupilName(row));
+}
+
 // "5 / 7", with the answers shown where there were some.
 QString questionsCell(const PupilRow &row)
 {
@@ -109,7 +119,16 @@ QStringList pupilHeaders()
             ClassResultsWindow::tr("Hledání chyb"), ClassResultsWindow::tr("Sestavení"), ClassResultsWindow::tr("Čas")};
 }
 
-enum PupilColumn { kPupilName, kPupilQuestions, kPupilFaults, kPupilConstructions, kPupilTime, kPupilFile, kPupilColumns };
+enum PupilColumn {
+    kPupilName,
+    kPupilQuestions,
+    kPupilFaults,
+    kPupilConstructions,
+    kPupilTime,
+    kPupilSessions,
+    kPupilFile,
+    kPupilColumns
+};
 enum QuestionColumn {
     kQuestionText,
     kQuestionRight,
@@ -206,7 +225,7 @@ PdfSummary pdfSummary(const ClassOverview &overview, const QDate &date)
         section.pupils.headers = pupilHeaders();
         section.pupils.widths = {0.22, 0.14, 0.29, 0.27, 0.08};
         for (const PupilRow &row : lesson.rows)
-            section.pupils.rows.push_back({pupilName(row), questionsCell(row), faultsCell(row, QStringLiteral("\n")),
+            section.pupils.rows.push_back({pupilNameOnPaper(row), questionsCell(row), faultsCell(row, QStringLiteral("\n")),
                                            constructionsCell(row, QStringLiteral("\n")),
                                            durationText(row.secondsSpent)});
         section.wrong.headers = {ClassResultsWindow::tr("Otázka"), ClassResultsWindow::tr("Nejčastější špatná odpověď"),
@@ -543,7 +562,7 @@ void ClassResultsWindow::showOverview(const ClassOverview &overview)
         layout->addWidget(heading(QStringLiteral("%1 – %2").arg(title, pupilsText(int(lesson.rows.size()))), content, 1.15));
 
         QTableWidget *pupils =
-            newTable(kPupilColumns, pupilHeaders() << tr("Soubor"), tr("Žáci: %1").arg(title), content);
+            newTable(kPupilColumns, pupilHeaders() << tr("Sezení") << tr("Soubor"), tr("Žáci: %1").arg(title), content);
         pupils->setRowCount(int(lesson.rows.size()));
         for (int r = 0; r < int(lesson.rows.size()); ++r) {
             const PupilRow &row = lesson.rows[size_t(r)];
@@ -552,6 +571,7 @@ void ClassResultsWindow::showOverview(const ClassOverview &overview)
             setCell(pupils, r, kPupilFaults, faultsCell(row, QStringLiteral("\n")));
             setCell(pupils, r, kPupilConstructions, constructionsCell(row, QStringLiteral("\n")));
             setCell(pupils, r, kPupilTime, durationText(row.secondsSpent));
+            setCell(pupils, r, kPupilSessions, QString::number(row.sessions));
             setCell(pupils, r, kPupilFile, row.fileName);
         }
         fitTable(pupils);

@@ -11,6 +11,7 @@
 #include "support/recording_stage.h"
 #include "lessons/settings_printing.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,7 +38,8 @@ public:
     QString title;
     QString said;
     QString openAnswer;
-    std::optional<std::pair<QString, LessonFields>> saveAnswer;
+    std::optional<LessonSaveChoice> saveAnswer;
+    QString resultsOffered;
     QString handoutAnswer;
 
     void pressStart(KeyAction startKey) override { log << QStringLiteral("start %1").arg(int(startKey)); }
@@ -98,9 +100,10 @@ public:
     void showClassResults() override { log << "results"; }
     void askForOwnNumbers() override { log << "own numbers"; }
     QString askLessonToOpen() override { return openAnswer; }
-    std::optional<std::pair<QString, LessonFields>> askLessonToSave(LessonFields locked) override
+    std::optional<LessonSaveChoice> askLessonToSave(LessonFields locked, const QString &results) override
     {
         log << QStringLiteral("save asked, %1 locked").arg(locked.isEmpty() ? "none" : "some");
+        resultsOffered = results;
         return saveAnswer;
     }
     QString askHandoutPath() override { return handoutAnswer; }
@@ -350,7 +353,7 @@ private slots:
         QCOMPARE(r.view.title, QString());
 
         r.view.log.clear();
-        r.view.saveAnswer = std::pair{dir.filePath("hodina"), LessonFields{LessonField::Task}};
+        r.view.saveAnswer = LessonSaveChoice{dir.filePath("hodina"), LessonFields{LessonField::Task}, {}};
         r.classroom.perform(KeyAction::SaveLesson);
         QCOMPARE(r.view.log, QStringList{"save asked, none locked"});
         const LessonParse saved = readLessonFile(dir.filePath("hodina.lekce"));
@@ -368,13 +371,13 @@ private slots:
 
         // The copy keeps the open lesson's locks, asked with them shown.
         r.view.log.clear();
-        r.view.saveAnswer = std::pair{dir.filePath("kopie.LEKCE"), LessonFields{}};
+        r.view.saveAnswer = LessonSaveChoice{dir.filePath("kopie.LEKCE"), LessonFields{}, {}};
         r.classroom.perform(KeyAction::SaveLesson);
         QCOMPARE(r.view.log, QStringList{"save asked, some locked"});
         QCOMPARE(readLessonFile(dir.filePath("kopie.LEKCE")).settings.locked, LessonFields{LessonField::Task});
 
         r.view.log.clear();
-        r.view.saveAnswer = std::pair{dir.filePath("neni/a.lekce"), LessonFields{}};
+        r.view.saveAnswer = LessonSaveChoice{dir.filePath("neni/a.lekce"), LessonFields{}, {}};
         r.classroom.perform(KeyAction::SaveLesson);
         QCOMPARE(r.view.log.size(), 2);
         QVERIFY(r.view.log.back().startsWith("Uložit lekci: "));
@@ -389,6 +392,62 @@ private slots:
         r.view.handoutAnswer = dir.filePath("x.doc");
         r.classroom.perform(KeyAction::SaveHandout);
         QCOMPARE(r.view.log.back(), QStringLiteral("Uložit podklady: Neznámá přípona; umím .png, .pdf, .gif a .html."));
+    }
+
+    // The lesson saved names the results folder chosen before saving; the
+    // open lesson's folder is offered first and stays where it is locked.
+    void aSavedLessonNamesTheResultsFolder_data()
+    {
+        QTest::addColumn<QString>("open"); // the lesson open before, "": none
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("written"); // "": none
+        QTest::newRow("nothing open, a folder chosen") << "" << "/srv/trida/vysledky" << "" << "/srv/trida/vysledky";
+        QTest::newRow("nothing open, none chosen") << "" << "" << "" << "";
+        QTest::newRow("a lesson's folder, another chosen") << R"("results": "/srv/a")" << "/srv/b" << "/srv/a" << "/srv/b";
+        QTest::newRow("a lesson's folder, none chosen") << R"("results": "/srv/a")" << "" << "/srv/a" << "";
+        QTest::newRow("a lesson's locked folder") << R"("results": "/srv/a", "locked": ["results"])" << "/srv/b"
+                                                  << "/srv/a" << "/srv/a";
+    }
+    void aSavedLessonNamesTheResultsFolder()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, chosen);
+        QFETCH(QString, offered);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        Rig r;
+        if (!open.isEmpty()) {
+            QFile file(dir.filePath("otevrena.lekce"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral(R"({"format": 1, %1})").arg(open).toUtf8());
+            file.close();
+            QCOMPARE(r.classroom.openLesson(file.fileName()), QString());
+        }
+        const QString folderBefore = r.view.folder;
+        r.view.saveAnswer = LessonSaveChoice{dir.filePath("hodina.lekce"), {}, chosen};
+        r.classroom.perform(KeyAction::SaveLesson);
+        QCOMPARE(r.view.resultsOffered, offered);
+        const LessonParse saved = readLessonFile(dir.filePath("hodina.lekce"));
+        QCOMPARE(saved.error, QString());
+        QCOMPARE(saved.settings.results.value_or(QString()), written);
+        // The teacher's own session goes on as it was.
+        QCOMPARE(r.view.folder, folderBefore);
+    }
+
+    // Lessons prepared one after another are offered the folder chosen last.
+    void theFolderChosenLastIsOfferedNext()
+    {
+        QTemporaryDir dir;
+        Rig r;
+        r.view.saveAnswer = LessonSaveChoice{dir.filePath("a.lekce"), {}, "/srv/trida"};
+        r.classroom.perform(KeyAction::SaveLesson);
+        r.view.saveAnswer = LessonSaveChoice{dir.filePath("b.lekce"), {}, ""};
+        r.classroom.perform(KeyAction::SaveLesson);
+        QCOMPARE(r.view.resultsOffered, QString("/srv/trida"));
+        QCOMPARE(readLessonFile(dir.filePath("b.lekce")).settings.results, std::nullopt);
+        r.classroom.perform(KeyAction::SaveLesson);
+        QCOMPARE(r.view.resultsOffered, QString());
     }
 };
 

@@ -1,5 +1,7 @@
 #include "lessons/lesson_file.h"
+#include "results/class_overview.h"
 #include "results/pupil_results.h"
+#include "results/results_recorder.h"
 #include "support/form_fixture.h"
 
 #include <QDir>
@@ -167,6 +169,27 @@ private slots:
         QVERIFY(!f.namePrompt()->isHidden());
         giveName(f, QStringLiteral("Jana"));
         QCOMPARE(f.resultsRecorder()->results().lesson.file, QStringLiteral("druha.lekce"));
+    }
+
+    // A pupil whose program is started again gives the name again: a
+    // second session, and still one pupil in the teacher's overview.
+    void aPupilWhoStartsAgainIsOnePupil()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("vysledky"));
+        const QString lesson = writeLesson(dir, R"("results": "vysledky")");
+        for (int k = 0; k < 2; ++k) {
+            FormFixture fx;
+            QCOMPARE(fx.form->classroom().openLesson(lesson), QString());
+            giveName(*fx.form, QStringLiteral("Jana"));
+            QTRY_VERIFY_WITH_TIMEOUT(fx.form->resultsRecorder()->savesReported() > 0, 10000);
+            QCOMPARE(fx.form->resultsRecorder()->lastError(), QString());
+        }
+        QCOMPARE(QDir(dir.filePath("vysledky")).entryList(QDir::Files).size(), 2);
+        const ClassOverview overview = readClassOverview(dir.filePath("vysledky"));
+        QCOMPARE(overview.pupilCount(), 1);
+        QCOMPARE(overview.lessons.front().rows.front().pupil, QStringLiteral("Jana"));
+        QCOMPARE(overview.lessons.front().rows.front().sessions, 2);
     }
 
     // Ctrl+R: the overview of the lesson's folder.

@@ -4,6 +4,8 @@
 #include "support/form_fixture.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -428,6 +430,50 @@ private slots:
         dialog.box(LessonField::Zoom)->click();
         QVERIFY(dialog.box(LessonField::Zoom)->isChecked());
         QCOMPARE(dialog.locked(), (LessonFields{LessonField::Task, LessonField::Zoom, LessonField::Values}));
+    }
+
+    // The dialog offers the results folder: chosen in the system's folder
+    // dialog, or none; fixed where the open lesson locks it.
+    void resultsFolderInTheLockDialog_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("click"); // "choose", "clear" or ""
+        QTest::addColumn<QString>("answer"); // of the folder dialog; "": cancelled
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("offered, kept") << false << "/srv/trida" << "" << "" << "/srv/trida";
+        QTest::newRow("none offered, one chosen") << false << "" << "choose" << "/srv/trida/vysledky/"
+                                                  << "/srv/trida/vysledky";
+        QTest::newRow("another chosen") << false << "/srv/a" << "choose" << "/srv/b" << "/srv/b";
+        QTest::newRow("the choice cancelled") << false << "/srv/a" << "choose" << "" << "/srv/a";
+        QTest::newRow("none") << false << "/srv/a" << "clear" << "" << "";
+        QTest::newRow("locked, choosing") << true << "/srv/a" << "choose" << "/srv/b" << "/srv/a";
+        QTest::newRow("locked, none") << true << "/srv/a" << "clear" << "" << "/srv/a";
+    }
+    void resultsFolderInTheLockDialog()
+    {
+        QFETCH(bool, locked);
+        QFETCH(QString, offered);
+        QFETCH(QString, click);
+        QFETCH(QString, answer);
+        QFETCH(QString, folder);
+        LessonLockDialog dialog(locked ? LessonFields{LessonField::Results} : LessonFields{}, nullptr, offered);
+        QStringList asked;
+        dialog.chooseFolder = [&](const QString &current) {
+            asked << current;
+            return answer;
+        };
+        QCOMPARE(dialog.resultsEdit()->text(), offered);
+        QCOMPARE(dialog.chooseResultsButton()->isEnabled(), !locked);
+        QCOMPARE(dialog.clearResultsButton()->isEnabled(), !locked && !offered.isEmpty());
+        if (click == "choose")
+            QTest::mouseClick(dialog.chooseResultsButton(), Qt::LeftButton);
+        else if (click == "clear")
+            QTest::mouseClick(dialog.clearResultsButton(), Qt::LeftButton);
+        QCOMPARE(asked, click == "choose" && !locked ? QStringList{offered} : QStringList{});
+        QCOMPARE(dialog.resultsFolder(), folder);
+        QCOMPARE(dialog.resultsEdit()->text(), folder);
+        QVERIFY(dialog.resultsEdit()->isReadOnly());
     }
 
     // Ctrl+Shift+S saves a lesson, Ctrl+S a handout, Ctrl+O opens one.

@@ -18,10 +18,10 @@ class TestQuestion : public QObject
     // The state just before the computation on `values` first takes `step`
     // with loop index i (1: any).
     static AnimatedComputation::State stateBefore(const std::vector<int> &values, ComputeStepKind step, int i, int max,
-                                                  Task task = Task::Maximum, int k = 0)
+                                                  Algorithm program = Algorithm::of(Task::Maximum), int k = 0)
     {
         AnimatedComputation::State s;
-        s.program = Algorithm::of(task);
+        s.program = program;
         s.Position = k;
         s.ComputeStep = int(step) - 1;
         s.CurrentIndex = i;
@@ -31,11 +31,122 @@ class TestQuestion : public QObject
         return s;
     }
 
-private slots:
-    // On every trial set of every size, for every task and every single
-    // change of the program, each question offers different answers, and
-    // the one it calls right is what the step then does.
-    void everyQuestionOnEveryRun()
+    // What a pupil making the mistake would answer: a number, or for a
+    // question of yes and no whether they say yes. None where the mistake
+    // does not belong to the question's kind (or, for a comparison, to its
+    // relation). Worked out from the mistake's meaning, not from how the
+    // question chose it.
+    struct MistakenAnswer
+    {
+        std::optional<int> number;
+        std::optional<bool> yes;
+    };
+    static MistakenAnswer mistakenAnswer(const QString &mistake, const AnimatedComputation::State &s,
+                                         const AnimatedComputation::State &after, int n)
+    {
+        const auto p = [&s](int k) { return element(s, k); };
+        const int i = s.CurrentIndex;
+        const Relation asked = s.program.relation();
+        MistakenAnswer answer;
+        switch (s.nextStep()) {
+        case ComputeStepKind::Compare: {
+            // The comparison the pupil makes instead of the one asked.
+            const Comparison c = comparisonIn(s);
+            std::optional<Relation> made;
+            if (mistake == QStringLiteral("porovnání obráceně")) {
+                // p[i] > max read as max > p[i], that is p[i] < max.
+                static constexpr Relation reversed[] = {Relation::Less, Relation::LessOrEqual, Relation::Greater,
+                                                        Relation::GreaterOrEqual};
+                made = reversed[int(asked)];
+            } else if (mistake == QStringLiteral("rovné bráno jako větší") && asked == Relation::Greater) {
+                made = Relation::GreaterOrEqual;
+            } else if (mistake == QStringLiteral("rovné bráno jako menší") && asked == Relation::Less) {
+                made = Relation::LessOrEqual;
+            } else if (mistake == QStringLiteral("přehlédnuté „nebo rovno“") && asked == Relation::GreaterOrEqual) {
+                made = Relation::Greater;
+            } else if (mistake == QStringLiteral("přehlédnuté „nebo rovno“") && asked == Relation::LessOrEqual) {
+                made = Relation::Less;
+            }
+            if (made)
+                answer.yes = holds(*made, c.pi, c.max);
+            break;
+        }
+        case ComputeStepKind::LoopEnd: {
+            // How many more times the body runs, counted by running on.
+            int left = 0;
+            for (AnimatedComputation::State r = after; r.nextStep() != ComputeStepKind::None;)
+                if (advance(r, n) == ComputeStepKind::LoopStart)
+                    ++left;
+            if (mistake == QStringLiteral("konec cyklu o krok později") && left == 0)
+                answer.yes = true;
+            else if (mistake == QStringLiteral("konec cyklu o krok dřív") && left == 1)
+                answer.yes = false;
+            else if (mistake == QStringLiteral("konec cyklu o několik kroků dřív") && left >= 2)
+                answer.yes = false;
+            break;
+        }
+        case ComputeStepKind::NewMax:
+            if (s.program.keepsPosition()) {
+                if (mistake == QStringLiteral("stará pozice"))
+                    answer.number = s.Position;
+                else if (mistake == QStringLiteral("číslo místo pozice"))
+                    answer.number = p(i);
+                else if (mistake == QStringLiteral("počítání od nuly"))
+                    answer.number = i - 1;
+            } else if (mistake == QStringLiteral("stará hodnota")) {
+                answer.number = s.CurrentMax;
+            } else if (mistake == QStringLiteral("poslední číslo")) {
+                answer.number = p(n);
+            } else if (mistake == QStringLiteral("první číslo")) {
+                answer.number = p(1);
+            } else if (mistake == QStringLiteral("nové číslo")) {
+                answer.number = p(i);
+            }
+            break;
+        case ComputeStepKind::WriteMax:
+            if (s.program.keepsPosition()) {
+                if (mistake == QStringLiteral("uložená pozice")) {
+                    answer.number = s.Position;
+                } else if (mistake == QStringLiteral("poslední ze stejných")) {
+                    // The last position after k that holds the number at k.
+                    for (int k = s.Position + 1; k <= n; ++k)
+                        if (p(k) == p(s.Position))
+                            answer.number = k;
+                } else if (mistake == QStringLiteral("poslední pozice")) {
+                    answer.number = n;
+                } else if (mistake == QStringLiteral("číslo místo pozice")) {
+                    answer.number = s.CurrentMax;
+                }
+            } else if (mistake == QStringLiteral("uložená hodnota")) {
+                answer.number = s.CurrentMax;
+            } else if (mistake == QStringLiteral("poslední číslo")) {
+                answer.number = p(n);
+            } else if (mistake == QStringLiteral("první číslo")) {
+                answer.number = p(1);
+            } else if (mistake == QStringLiteral("druhé v pořadí")) {
+                // The number with exactly one other number better than it.
+                const bool smallest = taskInfo(s.task()).smallest;
+                for (int k = 1; k <= n; ++k) {
+                    QSet<int> better;
+                    for (int j = 1; j <= n; ++j)
+                        if (smallest ? p(j) < p(k) : p(j) > p(k))
+                            better.insert(p(j));
+                    if (better.size() == 1)
+                        answer.number = p(k);
+                }
+            }
+            break;
+        default:
+            break;
+        }
+        return answer;
+    }
+
+    // Calls check with every question on every trial set of every size, for
+    // every task and every single change of the program, with the state
+    // before and after its step; stops at the first failure.
+    template <typename Check>
+    static void forEveryQuestion(Check check)
     {
         Random random;
         random.seed(3);
@@ -56,46 +167,83 @@ private slots:
                             AnimatedComputation::State after = s;
                             advance(after, n);
                             if (q) {
-                                const QString where = QStringLiteral("%1, %2 numbers, %3: %4")
+                                const QString where = QStringLiteral("%1, %2, %3 numbers, %4: %5")
                                                           .arg(taskKey(task))
+                                                          .arg(program.code())
                                                           .arg(n)
                                                           .arg(preparedNumbersName(kind, task), q->text);
-                                QStringList distinct = q->answers;
-                                distinct.removeDuplicates();
-                                QVERIFY2(distinct.size() == q->answers.size() && q->answers.size() >= 2,
-                                         qPrintable(where + QStringLiteral(" offers ") + q->answers.join(" | ")));
-                                QVERIFY2(q->right >= 0 && q->right < q->answers.size(), qPrintable(where));
-                                // Each wrong answer names its mistake (only a spare, added
-                                // where all else is equal, has none); the right one none.
-                                QVERIFY2(q->mistakes.size() == q->answers.size() && q->mistakes[q->right].isEmpty(),
-                                         qPrintable(where));
-                                QVERIFY2(q->mistakes.count(QString()) <= (q->answers.size() == 2 ? 2 : 1),
-                                         qPrintable(where + QStringLiteral(" names ") + q->mistakes.join(" | ")));
-                                const QString right = q->answers[q->right];
-                                switch (q->step) {
-                                case ComputeStepKind::Compare:
-                                case ComputeStepKind::LoopEnd: {
-                                    const bool yes = right.startsWith(QStringLiteral("Ano"));
-                                    const bool did = q->step == ComputeStepKind::Compare
-                                        ? after.nextStep() == ComputeStepKind::NewMax
-                                        : after.nextStep() == ComputeStepKind::LoopStart;
-                                    QVERIFY2(yes == did, qPrintable(where));
-                                    break;
-                                }
-                                case ComputeStepKind::NewMax:
-                                    QCOMPARE(right, QString::number(program.keepsPosition() ? after.Position : after.CurrentMax));
-                                    break;
-                                case ComputeStepKind::WriteMax:
-                                    QCOMPARE(right, QString::number(after.result(n)));
-                                    break;
-                                default:
-                                    QFAIL(qPrintable(where + QStringLiteral(": a question before no decision")));
-                                }
+                                check(*q, s, after, n, where);
+                                if (QTest::currentTestFailed())
+                                    return;
                             }
                             s = after;
                         }
                     }
         }
+    }
+
+private slots:
+    // On every trial set of every size, for every task and every single
+    // change of the program, each question offers different answers, and
+    // the one it calls right is what the step then does.
+    void everyQuestionOnEveryRun()
+    {
+        forEveryQuestion([](const Question &q, const AnimatedComputation::State &,
+                            const AnimatedComputation::State &after, int n, const QString &where) {
+            QStringList distinct = q.answers;
+            distinct.removeDuplicates();
+            QVERIFY2(distinct.size() == q.answers.size() && q.answers.size() >= 2,
+                     qPrintable(where + QStringLiteral(" offers ") + q.answers.join(" | ")));
+            QVERIFY2(q.right >= 0 && q.right < q.answers.size(), qPrintable(where));
+            // Each wrong answer names its mistake (only a spare, added
+            // where all else is equal, has none); the right one none.
+            QVERIFY2(q.mistakes.size() == q.answers.size() && q.mistakes[q.right].isEmpty(),
+                     qPrintable(where));
+            QVERIFY2(q.mistakes.count(QString()) <= (q.answers.size() == 2 ? 2 : 1),
+                     qPrintable(where + QStringLiteral(" names ") + q.mistakes.join(" | ")));
+            const QString right = q.answers[q.right];
+            switch (q.step) {
+            case ComputeStepKind::Compare:
+            case ComputeStepKind::LoopEnd: {
+                const bool yes = right.startsWith(QStringLiteral("Ano"));
+                const bool did = q.step == ComputeStepKind::Compare
+                    ? after.nextStep() == ComputeStepKind::NewMax
+                    : after.nextStep() == ComputeStepKind::LoopStart;
+                QVERIFY2(yes == did, qPrintable(where));
+                break;
+            }
+            case ComputeStepKind::NewMax:
+                QCOMPARE(right, QString::number(after.program.keepsPosition() ? after.Position : after.CurrentMax));
+                break;
+            case ComputeStepKind::WriteMax:
+                QCOMPARE(right, QString::number(after.result(n)));
+                break;
+            default:
+                QFAIL(qPrintable(where + QStringLiteral(": a question before no decision")));
+            }
+        });
+    }
+
+    // On the same runs, each wrong answer is what its mistake gives: the
+    // mistake belongs to the question's kind and, made, leads to that answer.
+    void everyWrongAnswerIsItsMistake()
+    {
+        forEveryQuestion([](const Question &q, const AnimatedComputation::State &s, const AnimatedComputation::State &after,
+                            int n, const QString &where) {
+            for (int k = 0; k < q.answers.size(); ++k) {
+                if (k == q.right || q.mistakes[k].isEmpty())
+                    continue;
+                const QString what = QStringLiteral("%1 offers %2 as „%3“").arg(where, q.answers[k], q.mistakes[k]);
+                const MistakenAnswer made = mistakenAnswer(q.mistakes[k], s, after, n);
+                QVERIFY2(made.number || made.yes, qPrintable(what + QStringLiteral(", a mistake of another question")));
+                if (made.number)
+                    QVERIFY2(q.answers[k] == QString::number(*made.number),
+                             qPrintable(what + QStringLiteral(", which gives %1").arg(*made.number)));
+                else
+                    QVERIFY2(q.answers[k].startsWith(QStringLiteral("Ano")) == *made.yes,
+                             qPrintable(what + QStringLiteral(", which says ") + (*made.yes ? "yes" : "no")));
+            }
+        });
     }
 
     void questions_data()
@@ -213,8 +361,82 @@ private slots:
         expectedWrong.sort();
         QCOMPARE(wrong, expectedWrong);
         QCOMPARE(q->explanation, explanation);
-        if (ComputeStepKind(step) == ComputeStepKind::Compare)
-            QCOMPARE(q->mistakes.value(1 - q->right), QStringLiteral("porovnání obráceně"));
+    }
+
+    // The mistake named beside a wrong answer, where the situation decides
+    // which one it is: equal numbers, the loop's steps left, what the
+    // program writes.
+    void mistakes_data()
+    {
+        QTest::addColumn<std::vector<int>>("values");
+        QTest::addColumn<int>("task");
+        QTest::addColumn<int>("point"); // changed in the program; -1: none
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("i");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QString>("mistake");
+        const auto row = [](const char *name, std::vector<int> v, Task task, int point, int choice, ComputeStepKind step,
+                            int i, int max, int k, const char *text, const char *wrong, const char *mistake) {
+            QTest::newRow(name) << v << int(task) << point << choice << int(step) << i << max << k
+                                << QString::fromUtf8(text) << QString::fromUtf8(wrong) << QString::fromUtf8(mistake);
+        };
+        const int none = -1, compare = int(Point::Comparison), loop = int(Point::Loop), output = int(Point::Output);
+        row("compare: 9 against 5", {5, 9, 3}, Task::Maximum, none, 0, ComputeStepKind::Compare, 2, 5, 0,
+            "Je p[2] = 9 větší než max = 5?", "Ne, není větší.", "porovnání obráceně");
+        row("compare: 3 against 9", {5, 9, 3}, Task::Maximum, none, 0, ComputeStepKind::Compare, 3, 9, 0,
+            "Je p[3] = 3 větší než max = 9?", "Ano, je větší.", "porovnání obráceně");
+        row("compare: equal, greater", {9, 1, 4, 9}, Task::Maximum, none, 0, ComputeStepKind::Compare, 4, 9, 0,
+            "Je p[4] = 9 větší než max = 9?", "Ano, je větší.", "rovné bráno jako větší");
+        row("compare: equal, less", {2, 5, 2}, Task::Minimum, none, 0, ComputeStepKind::Compare, 3, 2, 0,
+            "Je p[3] = 2 menší než min = 2?", "Ano, je menší.", "rovné bráno jako menší");
+        row("compare: equal, greater or equal", {7, 7}, Task::Maximum, compare, 1, ComputeStepKind::Compare, 2, 7, 0,
+            "Je p[2] = 7 větší nebo rovno max = 7?", "Ne, není větší nebo rovno.", "přehlédnuté „nebo rovno“");
+        row("compare: equal, less or equal", {7, 7}, Task::MinPosition, compare, 1, ComputeStepKind::Compare, 2, 7, 1,
+            "Je p[2] = 7 menší nebo rovno min = 7?", "Ne, není menší nebo rovno.", "přehlédnuté „nebo rovno“");
+        row("loop end: one step left", {5, 9, 3}, Task::Maximum, none, 0, ComputeStepKind::LoopEnd, 2, 9, 0,
+            "Konec cyklu: i = 2, n = 3. Proběhne cyklus ještě jednou?", "Ne, cyklus končí.", "konec cyklu o krok dřív");
+        row("loop end: three steps left", {5, 9, 3, 1, 2}, Task::Maximum, none, 0, ComputeStepKind::LoopEnd, 2, 9, 0,
+            "Konec cyklu: i = 2, n = 5. Proběhne cyklus ještě jednou?", "Ne, cyklus končí.",
+            "konec cyklu o několik kroků dřív");
+        row("loop end: over", {5, 9, 3}, Task::Maximum, none, 0, ComputeStepKind::LoopEnd, 3, 9, 0,
+            "Konec cyklu: i = 3, n = 3. Proběhne cyklus ještě jednou?", "Ano, znovu s i = 4.",
+            "konec cyklu o krok později");
+        row("loop end: over at n - 1", {5, 9, 3}, Task::Maximum, loop, 2, ComputeStepKind::LoopEnd, 2, 9, 0,
+            "Konec cyklu: i = 2, n = 3. Proběhne cyklus ještě jednou?", "Ano, znovu s i = 3.",
+            "konec cyklu o krok později");
+        row("result: p[n] written, max stored", {5, 9, 3}, Task::Maximum, output, 1, ComputeStepKind::WriteMax, 4, 9, 0,
+            "Jaké číslo program vypíše jako p[n]?", "9", "uložená hodnota");
+        row("result: i written, k stored", {3, 9, 4}, Task::MaxPosition, output, 2, ComputeStepKind::WriteMax, 4, 9, 2,
+            "Jaké číslo program vypíše jako i?", "2", "uložená pozice");
+        row("result: k, the last of equal numbers", {3, 9, 9, 4}, Task::MaxPosition, none, 0, ComputeStepKind::WriteMax,
+            5, 9, 2, "Jaké číslo program vypíše jako k?", "3", "poslední ze stejných");
+    }
+    void mistakes()
+    {
+        QFETCH(std::vector<int>, values);
+        QFETCH(int, task);
+        QFETCH(int, point);
+        QFETCH(int, choice);
+        QFETCH(int, step);
+        QFETCH(int, i);
+        QFETCH(int, max);
+        QFETCH(int, k);
+        QFETCH(QString, text);
+        QFETCH(QString, wrong);
+        QFETCH(QString, mistake);
+        const Algorithm program = point < 0 ? Algorithm::of(Task(task)) : Algorithm::of(Task(task)).with(Point(point), choice);
+        Random random;
+        const std::optional<Question> q =
+            questionBefore(stateBefore(values, ComputeStepKind(step), i, max, program, k), int(values.size()), random);
+        QVERIFY(q);
+        QCOMPARE(q->text, text);
+        QVERIFY2(q->answers.contains(wrong), qPrintable(q->answers.join(" | ")));
+        QVERIFY(q->answers.indexOf(wrong) != q->right);
+        QCOMPARE(q->mistakes.value(int(q->answers.indexOf(wrong))), mistake);
     }
 
     void noQuestionBeforeOtherSteps()

@@ -61,13 +61,13 @@ private slots:
             "No, it is not greater.", "Yes, it is greater.", "comparison reversed");
         row("cs, loop end", Language::Czech, ComputeStepKind::LoopEnd,
             "Konec cyklu: i = 2, n = 3. Proběhne cyklus ještě jednou?", "Ano, znovu s i = 3.", "Ne, cyklus končí.",
-            "konec cyklu o krok vedle");
+            "konec cyklu o krok dřív");
         row("sk, loop end", Language::Slovak, ComputeStepKind::LoopEnd,
             "Koniec cyklu: i = 2, n = 3. Prebehne cyklus ešte raz?", "Áno, znova s i = 3.", "Nie, cyklus končí.",
-            "koniec cyklu o krok vedľa");
+            "koniec cyklu o krok skôr");
         row("en, loop end", Language::English, ComputeStepKind::LoopEnd,
             "End of loop: i = 2, n = 3. Will the loop run once more?", "Yes, again with i = 3.", "No, the loop ends.",
-            "loop end a step off");
+            "loop ends a step early");
         row("cs, new maximum", Language::Czech, ComputeStepKind::NewMax,
             "p[3] = 9 je větší než max = 5. Jaká bude nová hodnota max?", "9", "5", "stará hodnota");
         row("sk, new maximum", Language::Slovak, ComputeStepKind::NewMax,

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -564,19 +565,19 @@ private slots:
         QTest::addColumn<QString>("faults");
         QTest::addColumn<QString>("constructions");
         QTest::addColumn<QString>("time");
-        QTest::newRow("Žák 01") << "Žák 01" << 1 << 2 << 0 << "loop-short: nalezena na 2. pokus"
+        QTest::newRow("Žák 01") << "Žák 01" << 1 << 2 << 0 << "cyklus do n - 1: nalezena na 2. pokus"
                                 << "program: složen (2 pokusy, 1 nápověda)" << "10:01";
-        QTest::newRow("Žák 03") << "Žák 03" << 1 << 2 << 0 << "loop-short: nalezena na 1. pokus"
+        QTest::newRow("Žák 03") << "Žák 03" << 1 << 2 << 0 << "cyklus do n - 1: nalezena na 1. pokus"
                                 << "program: složen (2 pokusy, 1 nápověda)" << "10:03";
-        QTest::newRow("Žák 05, saved twice") << "Žák 05" << 1 << 1 << 1 << "loop-short: nalezena na 3. pokus"
+        QTest::newRow("Žák 05, saved twice") << "Žák 05" << 1 << 1 << 1 << "cyklus do n - 1: nalezena na 3. pokus"
                                              << "program: složen (2 pokusy, 1 nápověda)" << "10:05";
-        QTest::newRow("Žák 10") << "Žák 10" << 1 << 1 << 1 << "loop-short: nalezena na 2. pokus"
+        QTest::newRow("Žák 10") << "Žák 10" << 1 << 1 << 1 << "cyklus do n - 1: nalezena na 2. pokus"
                                 << "program: složen (1 pokus)" << "10:10";
-        QTest::newRow("Žák 12") << "Žák 12" << 0 << 2 << 0 << "loop-short: nalezena na 1. pokus"
+        QTest::newRow("Žák 12") << "Žák 12" << 0 << 2 << 0 << "cyklus do n - 1: nalezena na 1. pokus"
                                 << "program: složen (1 pokus)" << "10:12";
-        QTest::newRow("Žák 21") << "Žák 21" << 0 << 2 << 0 << "loop-short: nenalezena (4 pokusy, 1 nápověda)"
+        QTest::newRow("Žák 21") << "Žák 21" << 0 << 2 << 0 << "cyklus do n - 1: nenalezena (4 pokusy, 1 nápověda)"
                                 << "program: složen (2 pokusy, 1 nápověda)" << "10:21";
-        QTest::newRow("Žák 30") << "Žák 30" << 0 << 1 << 1 << "loop-short: nenalezena (4 pokusy, 1 nápověda)"
+        QTest::newRow("Žák 30") << "Žák 30" << 0 << 1 << 1 << "cyklus do n - 1: nenalezena (4 pokusy, 1 nápověda)"
                                 << "program: nesložen (1 pokus)" << "10:30";
     }
     void overviewOfAClass()
@@ -697,6 +698,94 @@ private slots:
         QCOMPARE(output.mostChosenWrong()->mistake, QString("poslední číslo"));
     }
 
+    // A pupil who starts again under the same name is one row: the
+    // session begun last gives its answers, time and file, the sessions
+    // are counted, and the questions count the pupil once. Sessions as
+    // "name@minute it began", "#jina" for another lesson; rows as
+    // "lesson|pupil|sessions|seconds".
+    void aPupilWhoStartsAgainIsOneRow_data()
+    {
+        QTest::addColumn<QStringList>("sessions"); // in the order saved
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("one who started again")
+            << QStringList{"Jan Novák@0", "Eva@5", "Jan Novák@20"}
+            << QStringList{"hodina.lekce|Eva|1|65", "hodina.lekce|Jan Novák|2|80"};
+        QTest::newRow("three times, the last begun saved first")
+            << QStringList{"Jan@30", "Jan@10", "Jan@20"} << QStringList{"hodina.lekce|Jan|3|90"};
+        QTest::newRow("the name typed in other letters and blanks")
+            << QStringList{"Jan Novák@0", "JAN  NOVÁK@15"} << QStringList{"hodina.lekce|JAN  NOVÁK|2|75"};
+        QTest::newRow("no name is nobody's name")
+            << QStringList{"@0", "@10"} << QStringList{"hodina.lekce||1|70", "hodina.lekce||1|60"}; // by file: "zak (2)", "zak"
+        QTest::newRow("the same name in another lesson")
+            << QStringList{"Jan@0", "Jan@10#jina"} << QStringList{"hodina.lekce|Jan|1|60", "jina.lekce|Jan|1|70"};
+        QTest::newRow("two names") << QStringList{"Jan@0", "Jana@10"}
+                                   << QStringList{"hodina.lekce|Jan|1|60", "hodina.lekce|Jana|1|70"};
+    }
+    void aPupilWhoStartsAgainIsOneRow()
+    {
+        QFETCH(QStringList, sessions);
+        QFETCH(QStringList, rows);
+        QTemporaryDir dir;
+        QStringList shownQuestions;
+        for (const QString &line : sessions) {
+            const QStringList parts = line.split(QRegularExpression("[@#]"));
+            const int minute = parts[1].toInt();
+            PupilResults r = sample(parts[0]);
+            r.session = newSessionId();
+            if (parts.size() > 2)
+                r.lesson = {parts[2] + ".lekce", kOtherHash};
+            r.start = utc(8, minute);
+            r.end = r.start.addSecs(60 + minute); // the seconds tell the sessions apart
+            const QString question = QString("Otázka %1?").arg(minute);
+            r.predictions = {rightAnswer(question, 4, "Ano")};
+            r.faults.clear(); // no "; " inside a field of the spreadsheet below
+            r.constructions.clear();
+            QCOMPARE(saveResults(dir.path(), r), QString());
+        }
+        const ClassOverview overview = readClassOverview(dir.path());
+        QStringList shown, questions, expectedQuestions;
+        for (const LessonOverview &lesson : overview.lessons) {
+            for (const PupilRow &row : lesson.rows) {
+                shown << QString("%1|%2|%3|%4").arg(lesson.lesson.file, row.pupil).arg(row.sessions).arg(row.secondsSpent);
+                expectedQuestions << QString("%1: Otázka %2?").arg(lesson.lesson.file).arg(row.secondsSpent - 60);
+            }
+            for (const QuestionSummary &q : lesson.questions) {
+                questions << QString("%1: %2").arg(lesson.lesson.file, q.question);
+                QCOMPARE(q.answered(), 1);
+            }
+        }
+        QCOMPARE(shown, rows);
+        QCOMPARE(overview.pupilCount(), int(rows.size()));
+        questions.sort();
+        expectedQuestions.sort();
+        QCOMPARE(questions, expectedQuestions);
+
+        // The spreadsheet has the same rows, with the sessions and the time
+        // as a duration.
+        const QStringList lines = QString::fromUtf8(overviewCsv(overview).mid(3)).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), rows.size() + 1);
+        QCOMPARE(lines[0].split(';')[10], QString("Sezení"));
+        for (int k = 0; k < rows.size(); ++k) {
+            const QStringList expected = rows[k].split('|'), fields = lines[k + 1].split(';');
+            QCOMPARE(fields[1], expected[1]);
+            QCOMPARE(fields[9], spreadsheetDuration(expected[3].toInt()));
+            QCOMPARE(fields[10], expected[2]);
+        }
+    }
+
+    // Every fault the program plants has a name of its own for the teacher.
+    void everyFaultHasAName()
+    {
+        QStringList names;
+        for (const Fault &f : kFaults) {
+            const QString name = faultName(QString::fromLatin1(f.key));
+            QVERIFY2(!name.isEmpty() && name != QLatin1String(f.key), f.key);
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names << name;
+        }
+        QCOMPARE(faultName("no-such-fault"), QString("no-such-fault"));
+    }
+
     void noWrongAnswerNoMostChosenWrong()
     {
         PupilResults r = sample();
@@ -760,14 +849,24 @@ private slots:
         QTest::newRow("seconds") << durationText(59) << "0:59";
         QTest::newRow("minutes") << durationText(12 * 60 + 5) << "12:05";
         QTest::newRow("an hour") << durationText(3600 + 2 * 60 + 5) << "1:02:05";
-        QTest::newRow("found first") << faultHuntText({"compare-ge", 1, 0, true, 1}) << "compare-ge: nalezena na 1. pokus";
+        QTest::newRow("spreadsheet: no time") << spreadsheetDuration(0) << "0:00:00";
+        QTest::newRow("spreadsheet: a minute and 26 seconds") << spreadsheetDuration(86) << "0:01:26";
+        QTest::newRow("spreadsheet: minutes") << spreadsheetDuration(40 * 60 + 12) << "0:40:12";
+        QTest::newRow("spreadsheet: an hour") << spreadsheetDuration(3600 + 2 * 60 + 5) << "1:02:05";
+        QTest::newRow("found first") << faultHuntText({"compare-ge", 1, 0, true, 1})
+                                     << "neostré porovnání: nalezena na 1. pokus";
         QTest::newRow("found with hints")
-            << faultHuntText({"start-zero", 3, 2, true, 3}) << "start-zero: nalezena na 3. pokus (2 nápovědy)";
+            << faultHuntText({"start-zero", 3, 2, true, 3}) << "začátek nulou: nalezena na 3. pokus (2 nápovědy)";
         QTest::newRow("not found, one attempt") << faultHuntText({"keep-index", 1, 0, false, 0})
-                                                << "keep-index: nenalezena (1 pokus)";
+                                                << "pozice místo čísla: nenalezena (1 pokus)";
         QTest::newRow("not found, five attempts, five hints")
-            << faultHuntText({"keep-index", 5, 5, false, 0}) << "keep-index: nenalezena (5 pokusů, 5 nápověd)";
-        QTest::newRow("not tried") << faultHuntText({"loop-short", 0, 0, false, 0}) << "loop-short: nenalezena (0 pokusů)";
+            << faultHuntText({"keep-index", 5, 5, false, 0}) << "pozice místo čísla: nenalezena (5 pokusů, 5 nápověd)";
+        QTest::newRow("not tried") << faultHuntText({"loop-short", 0, 0, false, 0})
+                                   << "cyklus do n - 1: nenalezena (0 pokusů)";
+        QTest::newRow("planted anew in each loop") << faultHuntText({"start-in-loop", 2, 0, true, 2})
+                                                   << "první číslo znovu v cyklu: nalezena na 2. pokus";
+        QTest::newRow("a fault of a later version") << faultHuntText({"compare-le", 1, 0, false, 0})
+                                                    << "compare-le: nenalezena (1 pokus)";
         QTest::newRow("program put together") << constructionText({"program", 4, 1, true})
                                               << "program: složen (4 pokusy, 1 nápověda)";
         QTest::newRow("program not") << constructionText({"program", 0, 0, false}) << "program: nesložen (0 pokusů)";
@@ -789,28 +888,28 @@ private slots:
             << int(CsvSeparator::Semicolon)
             << QByteArray("\xEF\xBB\xBF"
                           "Lekce;Žák;Správně;Odpovězeno;Ukázáno bez odpovědi;Chyby nalezené;Chyby hledané;"
-                          "Hledání chyb;Sestavení;Čas;Soubor\r\n"
-                          "hodina.lekce;'=1+1;0;0;0;0;0;;;0:00;'=1+1.vysledky\r\n"
-                          "hodina.lekce;Jan Novák;1;2;1;1;2;\"compare-ge: nalezena na 2. pokus; loop-short: nenalezena "
+                          "Hledání chyb;Sestavení;Čas;Sezení;Soubor\r\n"
+                          "hodina.lekce;'=1+1;0;0;0;0;0;;;0:00:00;1;'=1+1.vysledky\r\n"
+                          "hodina.lekce;Jan Novák;1;2;1;1;2;\"neostré porovnání: nalezena na 2. pokus; cyklus do n - 1: nenalezena "
                           "(3 pokusy, 1 nápověda)\";\"program: složen (3 pokusy, 1 nápověda); diagram: nedoplněn "
-                          "(0 pokusů)\";40:12;Jan Novák.vysledky\r\n"
-                          "hodina.lekce;\"Malá\nEva\";0;0;0;0;0;;;0:00;Malá_Eva.vysledky\r\n"
-                          "hodina.lekce;\"Nováková; Jana\";0;0;0;0;0;;;0:00;\"Nováková; Jana.vysledky\"\r\n"
+                          "(0 pokusů)\";0:40:12;1;Jan Novák.vysledky\r\n"
+                          "hodina.lekce;\"Malá\nEva\";0;0;0;0;0;;;0:00:00;1;Malá_Eva.vysledky\r\n"
+                          "hodina.lekce;\"Nováková; Jana\";0;0;0;0;0;;;0:00:00;1;\"Nováková; Jana.vysledky\"\r\n"
                           "hodina.lekce;\"Petr \"\"Péťa\"\"\n"
-                          "Dvořák\";0;0;0;0;0;;;0:00;Petr _Péťa__Dvořák.vysledky\r\n");
+                          "Dvořák\";0;0;0;0;0;;;0:00:00;1;Petr _Péťa__Dvořák.vysledky\r\n");
         QTest::newRow("commas")
             << int(CsvSeparator::Comma)
             << QByteArray("\xEF\xBB\xBF"
                           "Lekce,Žák,Správně,Odpovězeno,Ukázáno bez odpovědi,Chyby nalezené,Chyby hledané,"
-                          "Hledání chyb,Sestavení,Čas,Soubor\r\n"
-                          "hodina.lekce,'=1+1,0,0,0,0,0,,,0:00,'=1+1.vysledky\r\n"
-                          "hodina.lekce,Jan Novák,1,2,1,1,2,\"compare-ge: nalezena na 2. pokus; loop-short: nenalezena "
+                          "Hledání chyb,Sestavení,Čas,Sezení,Soubor\r\n"
+                          "hodina.lekce,'=1+1,0,0,0,0,0,,,0:00:00,1,'=1+1.vysledky\r\n"
+                          "hodina.lekce,Jan Novák,1,2,1,1,2,\"neostré porovnání: nalezena na 2. pokus; cyklus do n - 1: nenalezena "
                           "(3 pokusy, 1 nápověda)\",\"program: složen (3 pokusy, 1 nápověda); diagram: nedoplněn "
-                          "(0 pokusů)\",40:12,Jan Novák.vysledky\r\n"
-                          "hodina.lekce,\"Malá\nEva\",0,0,0,0,0,,,0:00,Malá_Eva.vysledky\r\n"
-                          "hodina.lekce,Nováková; Jana,0,0,0,0,0,,,0:00,Nováková; Jana.vysledky\r\n"
+                          "(0 pokusů)\",0:40:12,1,Jan Novák.vysledky\r\n"
+                          "hodina.lekce,\"Malá\nEva\",0,0,0,0,0,,,0:00:00,1,Malá_Eva.vysledky\r\n"
+                          "hodina.lekce,Nováková; Jana,0,0,0,0,0,,,0:00:00,1,Nováková; Jana.vysledky\r\n"
                           "hodina.lekce,\"Petr \"\"Péťa\"\"\n"
-                          "Dvořák\",0,0,0,0,0,,,0:00,Petr _Péťa__Dvořák.vysledky\r\n");
+                          "Dvořák\",0,0,0,0,0,,,0:00:00,1,Petr _Péťa__Dvořák.vysledky\r\n");
     }
     void csv()
     {

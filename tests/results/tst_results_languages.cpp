@@ -87,9 +87,9 @@ private slots:
         QTest::addColumn<int>("text");
         QTest::addColumn<QString>("expected"); // %1: a folder that is not there
         const int cs = int(Language::Czech), sk = int(Language::Slovak), en = int(Language::English);
-        QTest::newRow("cs, fault found") << cs << int(FaultFound) << "start-zero: nalezena na 3. pokus (2 nápovědy)";
-        QTest::newRow("sk, fault found") << sk << int(FaultFound) << "start-zero: nájdená na 3. pokus (2 nápovedy)";
-        QTest::newRow("en, fault found") << en << int(FaultFound) << "start-zero: found on attempt 3 (2 hints)";
+        QTest::newRow("cs, fault found") << cs << int(FaultFound) << "začátek nulou: nalezena na 3. pokus (2 nápovědy)";
+        QTest::newRow("sk, fault found") << sk << int(FaultFound) << "začiatok nulou: nájdená na 3. pokus (2 nápovedy)";
+        QTest::newRow("en, fault found") << en << int(FaultFound) << "starting with zero: found on attempt 3 (2 hints)";
         QTest::newRow("cs, puzzle") << cs << int(PuzzleNotSolved) << "program: nesložen (5 pokusů, 5 nápověd)";
         QTest::newRow("sk, puzzle") << sk << int(PuzzleNotSolved) << "program: nezostavený (5 pokusov, 5 nápovied)";
         QTest::newRow("en, puzzle") << en << int(PuzzleNotSolved) << "program: not built (5 attempts, 5 hints)";
@@ -109,10 +109,10 @@ private slots:
                                        << "Results cannot be saved to “%1”: the folder does not exist.";
         QTest::newRow("cs, CSV") << cs << int(CsvHeader)
                                  << "Lekce;Žák;Správně;Odpovězeno;Ukázáno bez odpovědi;Chyby nalezené;Chyby hledané;"
-                                    "Hledání chyb;Sestavení;Čas;Soubor";
+                                    "Hledání chyb;Sestavení;Čas;Sezení;Soubor";
         QTest::newRow("en, CSV") << en << int(CsvHeader)
                                  << "Lesson;Pupil;Correct;Answered;Shown without an answer;Bugs found;Bugs hunted;"
-                                    "Bug hunts;Construction;Time;File";
+                                    "Bug hunts;Construction;Time;Sessions;File";
     }
     void texts()
     {
@@ -211,7 +211,7 @@ private slots:
         const QString csv = out.filePath("třída.csv");
         QCOMPARE(window.saveCsvTo(csv), QString());
         QCOMPARE(window.statusLabel()->text(), QStringLiteral("Výsledky: 2 žáci."));
-        QCOMPARE(window.pupilTables().front()->item(0, 2)->text(), QStringLiteral("loop-short: nalezena na 2. pokus"));
+        QCOMPARE(window.pupilTables().front()->item(0, 2)->text(), QStringLiteral("cyklus do n - 1: nalezena na 2. pokus"));
         const int reads = window.watcher()->readCount();
 
         switchTo(Language::English);
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(window.messageLabel()->text(), QStringLiteral("Table saved to “%1”.").arg(QDir::toNativeSeparators(csv)));
         QTableWidget *pupils = window.pupilTables().front();
         QCOMPARE(pupils->horizontalHeaderItem(0)->text(), QStringLiteral("Pupil"));
-        QCOMPARE(pupils->item(0, 2)->text(), QStringLiteral("loop-short: found on attempt 2"));
+        QCOMPARE(pupils->item(0, 2)->text(), QStringLiteral("loop to n - 1: found on attempt 2"));
         QCOMPARE(pupils->item(0, 3)->text(), QStringLiteral("flowchart: not filled in (3 attempts, 1 hint)"));
         // The folder and what was read in it stay.
         QCOMPARE(window.folder(), dir.path());

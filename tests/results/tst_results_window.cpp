@@ -580,17 +580,17 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("no name, first") << 0 << QStringList{"(bez jména)", "0 / 0", "", "", "0:00", "zak.vysledky"};
+        QTest::newRow("no name, first") << 0 << QStringList{"(bez jména)", "0 / 0", "", "", "0:00", "1", "zak.vysledky"};
         QTest::newRow("Adam Černý")
             << 1
-            << QStringList{"Adam Černý", "0 / 1, ukázáno 1", "loop-short: nenalezena (3 pokusy, 1 nápověda)",
-                           "diagram: nedoplněn (2 pokusy)", "10:00", "Adam Černý.vysledky"};
+            << QStringList{"Adam Černý", "0 / 1, ukázáno 1", "cyklus do n - 1: nenalezena (3 pokusy, 1 nápověda)",
+                           "diagram: nedoplněn (2 pokusy)", "10:00", "1", "Adam Černý.vysledky"};
         QTest::newRow("Čeněk Dvořák, after A as Czech sorts")
-            << 2 << QStringList{"Čeněk Dvořák", "1 / 2", "", "", "1:02:05", "Čeněk Dvořák.vysledky"};
+            << 2 << QStringList{"Čeněk Dvořák", "1 / 2", "", "", "1:02:05", "1", "Čeněk Dvořák.vysledky"};
         QTest::newRow("Jana Nováková")
             << 3
-            << QStringList{"Jana Nováková", "1 / 2", "compare-ge: nalezena na 2. pokus",
-                           "program: složen (3 pokusy, 1 nápověda)", "12:05", "Jana Nováková.vysledky"};
+            << QStringList{"Jana Nováková", "1 / 2", "neostré porovnání: nalezena na 2. pokus",
+                           "program: složen (3 pokusy, 1 nápověda)", "12:05", "1", "Jana Nováková.vysledky"};
     }
     void pupilTable()
     {
@@ -616,6 +616,40 @@ private slots:
                               "Nečitelný soubor „prázdný.vysledky“: soubor je prázdný."}));
         QVERIFY(window.csvButton()->isEnabled());
         QVERIFY(window.pdfButton()->isEnabled());
+    }
+
+    // A pupil who starts again under the same name is one row: the session
+    // begun last, and how many there were, in the table, the count of
+    // pupils, the questions and on paper.
+    void aPupilWhoStartsAgainIsOneRow()
+    {
+        QTemporaryDir dir, out;
+        makeClass(dir.path());
+        PupilResults again = pupil(QStringLiteral("Jana Nováková"), 0);
+        again.start = utc(8, 30);
+        again.end = again.start.addSecs(300);
+        again.predictions = {wrongAnswer(kCompare, 4, "Ano, je větší.", "Ne, není větší.", "porovnání obráceně")};
+        QCOMPARE(saveResults(dir.path(), again), QString());
+        ClassResultsWindow window;
+        openOn(window, dir.path());
+        const QTableWidget *table = window.pupilTables()[0];
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(rowTexts(table, 3),
+                 (QStringList{"Jana Nováková", "0 / 1", "", "", "5:00", "2", "Jana Nováková (2).vysledky"}));
+        QVERIFY2(window.statusLabel()->text().startsWith("Výsledky: 5 žáků."), qPrintable(window.statusLabel()->text()));
+        QCOMPARE(window.questionTables()[0]->item(0, 2)->text(), QString("3× Ne, není větší."));
+        QCOMPARE(window.questionTables()[0]->item(1, 2)->text(), QString("1× 91 (správná)"));
+
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed.");
+        QCOMPARE(window.savePdfTo(out.filePath("třída.pdf")), QString());
+        QProcess process;
+        process.start(pdftotext, {"-enc", "UTF-8", out.filePath("třída.pdf"), "-"});
+        QVERIFY(process.waitForFinished(60000));
+        const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+        QVERIFY2(text.contains("Lekce „hodina.lekce“ – 4 žáci"), qPrintable(text));
+        QVERIFY2(text.contains("Jana Nováková (2 sezení)"), qPrintable(text));
     }
 
     void questionTable_data()
@@ -784,11 +818,11 @@ private slots:
         QVERIFY2(suggested.endsWith("/Výsledky třídy hodina 2025-03-04.csv"), qPrintable(suggested));
         const QByteArray expected("\xEF\xBB\xBF"
                                   "Lekce;Žák;Správně;Odpovězeno;Ukázáno bez odpovědi;Chyby nalezené;Chyby hledané;"
-                                  "Hledání chyb;Sestavení;Čas;Soubor\r\n"
-                                  "hodina.lekce;\"Adam; Černý\";0;0;0;0;1;loop-short: nenalezena (3 pokusy, 1 nápověda);"
-                                  ";1:05;\"Adam; Černý.vysledky\"\r\n"
-                                  "hodina.lekce;Jana Nováková;1;2;0;1;1;compare-ge: nalezena na 2. pokus;"
-                                  "program: složen (3 pokusy, 1 nápověda);12:05;Jana Nováková.vysledky\r\n");
+                                  "Hledání chyb;Sestavení;Čas;Sezení;Soubor\r\n"
+                                  "hodina.lekce;\"Adam; Černý\";0;0;0;0;1;cyklus do n - 1: nenalezena (3 pokusy, 1 nápověda);"
+                                  ";0:01:05;1;\"Adam; Černý.vysledky\"\r\n"
+                                  "hodina.lekce;Jana Nováková;1;2;0;1;1;neostré porovnání: nalezena na 2. pokus;"
+                                  "program: složen (3 pokusy, 1 nápověda);0:12:05;1;Jana Nováková.vysledky\r\n");
         QCOMPARE(fileNames(out.path()), QStringList{written});
         QCOMPARE(fileBytes(out.filePath(written)), expected);
         QCOMPARE(window.messageLabel()->text(),
