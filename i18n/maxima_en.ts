@@ -1062,10 +1062,6 @@ values</translation>
         <translation>The correct answer is %1</translation>
     </message>
     <message>
-        <source>Otázka %1 · řešení</source>
-        <translation>Question %1 · solution</translation>
-    </message>
-    <message>
         <source>Otázka %1</source>
         <translation>Question %1</translation>
     </message>

@@ -1070,10 +1070,6 @@ hodnoty</translation>
         <translation>Správna odpoveď je %1</translation>
     </message>
     <message>
-        <source>Otázka %1 · řešení</source>
-        <translation>Otázka %1 · riešenie</translation>
-    </message>
-    <message>
         <source>Otázka %1</source>
         <translation>Otázka %1</translation>
     </message>

@@ -20,10 +20,12 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPolygon>
 
 #include <gif_lib.h>
 
@@ -92,15 +94,22 @@ void paintCanvas(QPainter &p, const QImage *picture, const DisplayList *shapes)
 // What teaches in the window: the chart and the listing, the balls and the
 // arrow as the window shows them, the caption and the result; in the
 // window's coordinates, one unit a pixel. The controls around them (the
-// buttons, the track bar, the notes, the credit line) are left out.
-void paintScene(QPainter &p, const HandoutScene &scene)
+// buttons, the track bar, the notes, the credit line) are left out. With
+// an area (paper only), no more of the image than lies in it.
+void paintScene(QPainter &p, const HandoutScene &scene, const QRect &area = {})
 {
     const QPoint image = scene.image.topLeft();
-    p.fillRect(QRectF(scene.image), Qt::white);
+    const QRect shown = area.isNull() ? scene.image : scene.image & area;
+    p.fillRect(QRectF(shown), Qt::white);
     p.save();
     p.translate(image);
-    p.setClipRect(QRect(QPoint(), scene.image.size()));
-    paintCanvas(p, scene.imagePicture, scene.imageShapes);
+    p.setClipRect(shown.translated(-image));
+    if (area.isNull())
+        paintCanvas(p, scene.imagePicture, scene.imageShapes);
+    else if (scene.imageShapes)
+        // Only the shapes that reach into it: the text of the rest would
+        // still be in the PDF, clipped but there to select and search.
+        scene.imageShapes->paint(p, shown.translated(-image));
     p.restore();
     for (const HandoutScene::Ball &ball : scene.balls) {
         p.save();
@@ -181,26 +190,6 @@ void paintPage(QPainter &p, const HandoutScene &scene, const TraceRow &row)
     paintText(p, scene, traceFacts(row, scene.task), row.sentence);
 }
 
-// A worksheet's page: the question with its answers before the step, or
-// the right answer after it.
-void paintQuestionPage(QPainter &p, const HandoutScene &scene, int number, const Question &q, bool answered)
-{
-    paintScene(p, scene);
-    QString text = q.text + QLatin1Char('\n');
-    if (!answered) {
-        for (int k = 0; k < q.answers.size(); ++k)
-            text += QStringLiteral("\n%1   %2").arg(Question::letter(k)).arg(q.answers[k]);
-        text += QStringLiteral("\n\n") + QCoreApplication::translate("Handout", "Odpověď: ______");
-    } else {
-        text += QLatin1Char('\n') + QCoreApplication::translate("Handout", "Správná odpověď je %1").arg(q.rightAnswer())
-            + QLatin1Char('\n') + q.explanation;
-    }
-    paintText(p, scene,
-              answered ? QCoreApplication::translate("Handout", "Otázka %1 · řešení").arg(number)
-                       : QCoreApplication::translate("Handout", "Otázka %1").arg(number),
-              text, 150);
-}
-
 // A step's scene kept for a page painted later, once every page of the
 // sheet is known and can be numbered: the live scene's shapes change with
 // the next step. Paper draws the shapes, so the pixels are not kept.
@@ -238,7 +227,7 @@ struct SheetPage
 {
     SheetPage(std::function<void(QPainter &)> painter) : paint(std::move(painter)) {}
 
-    std::function<void(QPainter &)> paint;
+    std::function<void(QPainter &)> paint; // none: a page left empty, not even numbered
     QString heading; // over a page where a section of the sheet begins ("Řešení")
 };
 
@@ -254,6 +243,138 @@ struct Sheet
 
 // A worksheet's questions need more room under the image than a step's sentence.
 constexpr qreal kWorksheetHeight = 780;
+
+// Room over and under each page's content, in the window's units: the
+// sheet's title or a section's heading, and the page's number.
+constexpr qreal kHeaderBand = 36;
+constexpr qreal kFooterBand = 24;
+constexpr qreal kPdfMarginMm = 10;
+
+// The paper every PDF of the handouts is printed on.
+QPageLayout pdfPage()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                       QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm), QPageLayout::Millimeter);
+}
+
+// The content of a page `width` units wide: as tall as the paper leaves it
+// under the heading and over the number, so that it fills both ways.
+QSizeF pageContent(qreal width)
+{
+    const QRectF paper = pdfPage().paintRect(QPageLayout::Millimeter);
+    return QSizeF(width, width * paper.height() / paper.width() - kHeaderBand - kFooterBand);
+}
+
+// Begins a sheet's solutions on the front of a leaf: printed on both sides,
+// no answer is on the back of its question or of strips to cut out.
+void beginSolutions(Sheet &sheet)
+{
+    if (sheet.pages.size() % 2 == 1)
+        sheet.pages.push_back(SheetPage(nullptr));
+}
+
+// A text of a sheet, its size in the window's units.
+QFont sheetFont(int pixels, bool bold = false)
+{
+    QFont font = platformFont(kUiFontFamily, kUiFontPoints);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// Texts one under another, each wrapped to the same width; measured before
+// any page is painted, so that no question is split between two pages.
+struct Paragraph
+{
+    QString text;
+    QFont font;
+    qreal spaceBefore = 0;
+};
+using Paragraphs = std::vector<Paragraph>;
+
+// Texts are measured a little narrower than they are painted: the
+// printer's metrics may run a hair wider than these.
+constexpr qreal kMeasuredShare = 0.95;
+
+// The height a paragraph takes, wrapped to the width.
+qreal paragraphHeight(const Paragraph &paragraph, qreal width)
+{
+    return std::ceil(QFontMetricsF(paragraph.font)
+                         .boundingRect(QRectF(0, 0, kMeasuredShare * width, 1e6), Qt::TextWordWrap, paragraph.text)
+                         .height());
+}
+
+qreal paragraphsHeight(const Paragraphs &paragraphs, qreal width)
+{
+    qreal height = 0;
+    for (const Paragraph &paragraph : paragraphs)
+        height += paragraph.spaceBefore + paragraphHeight(paragraph, width);
+    return height;
+}
+
+void paintParagraphs(QPainter &p, const Paragraphs &paragraphs, QPointF at, qreal width)
+{
+    p.setPen(Qt::black);
+    for (const Paragraph &paragraph : paragraphs) {
+        at.ry() += paragraph.spaceBefore;
+        const qreal height = paragraphHeight(paragraph, width);
+        p.setFont(paragraph.font);
+        p.drawText(QRectF(at, QSizeF(width, height)), Qt::TextWordWrap, paragraph.text);
+        at.ry() += height;
+    }
+}
+
+// Blocks of the given heights in rows of `columns`, each row as tall as
+// its tallest, the rows down a page `room` tall and on to the next page
+// when it is full: a block is never split between pages.
+struct FlowRow
+{
+    qreal top = 0;
+    qreal height = 0;
+    std::vector<size_t> blocks;
+};
+using FlowPage = std::vector<FlowRow>;
+
+std::vector<FlowPage> flowRows(const std::vector<qreal> &heights, size_t columns, qreal gap, qreal room)
+{
+    std::vector<FlowPage> pages;
+    qreal top = 0;
+    for (size_t first = 0; first < heights.size(); first += columns) {
+        FlowRow row;
+        for (size_t k = first; k < std::min(heights.size(), first + columns); ++k) {
+            row.blocks.push_back(k);
+            row.height = std::max(row.height, heights[k]);
+        }
+        if (pages.empty() || (top > 0 && top + row.height > room)) {
+            pages.emplace_back();
+            top = 0;
+        }
+        row.top = top;
+        pages.back().push_back(row);
+        top += row.height + gap;
+    }
+    return pages;
+}
+
+// Thin grey rules between the rows of a page and between its columns, so
+// that a pupil sees which answers belong to which question.
+void paintRules(QPainter &p, const FlowPage &rows, const std::vector<qreal> &columnLefts, qreal right, qreal gap)
+{
+    p.save();
+    p.setPen(QPen(QColor(160, 160, 160), 0.8));
+    const qreal left = columnLefts.front();
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const qreal y = rows[r].top - gap / 2;
+        p.drawLine(QPointF(left, y), QPointF(right, y));
+    }
+    for (size_t c = 1; c < columnLefts.size(); ++c)
+        for (const FlowRow &row : rows)
+            if (row.blocks.size() > c) {
+                const qreal x = columnLefts[c] - gap / 2;
+                p.drawLine(QPointF(x, row.top), QPointF(x, row.top + row.height));
+            }
+    p.restore();
+}
 
 // What each task looks for, in the tasks' order: a whole title each, since
 // the words change with the task differently in each language.
@@ -285,34 +406,201 @@ Sheet stepSheet(HandoutRun &run, Task task)
     return sheet;
 }
 
-// A pupil's worksheet: a page before each question's step with the
-// question and its answers; then, under "Řešení", a page after each of
-// those steps with the right answer, in the same order. Turning a page
-// never shows the answer to the question just asked.
+// Where a canvas's shapes reach, in its coordinates.
+QRect extent(const DisplayList &shapes)
+{
+    QRect reach;
+    for (const auto &op : shapes.shapes())
+        reach |= op->box;
+    return reach;
+}
+
+// What a worksheet's question shows of the window before its step, in the
+// window's coordinates: the listing with the line to run lit, the balls
+// with their small print, the arrow and the caption over them, and the
+// result once there is one. The chart is left out: the lit line says where
+// the program is, in a third of the room.
+QRect questionArea(const HandoutScene &scene)
+{
+    const QPoint image = scene.image.topLeft();
+    QRect area = QRect(image + QPoint(kListingLeft, listingLineTop(1)),
+                       image + QPoint(scene.image.width() - 1, listingLineTop(kListingLineCount + 1)))
+                     .normalized();
+    for (const HandoutScene::Ball &ball : scene.balls)
+        if (ball.shapes)
+            area |= extent(*ball.shapes).translated(ball.pos);
+    for (const HandoutScene::Label &label : scene.ballLabels)
+        area |= label.box;
+    if (!scene.captionText.isEmpty())
+        area |= scene.caption;
+    if (scene.arrow) {
+        const std::vector<QPoint> arrow = pointerArrowShape(scene.arrow->x(), scene.arrow->y());
+        area |= QPolygon(QList<QPoint>(arrow.begin(), arrow.end())).boundingRect();
+    }
+    // The result's name over its box, as wide as a word.
+    if (!scene.result.isEmpty())
+        area |= scene.resultBox.adjusted(0, -18, 60, 0);
+    return area.adjusted(-4, -4, 4, 4);
+}
+
+// A question as a worksheet prints it, and the picture before its step.
+struct AskedQuestion
+{
+    std::shared_ptr<const KeptScene> scene;
+    int number = 0;
+    Question question;
+};
+
+// Beside the picture: the question, its answers A–D and a line for the pupil's.
+Paragraphs questionText(const AskedQuestion &asked)
+{
+    const Question &q = asked.question;
+    Paragraphs text{{QCoreApplication::translate("Handout", "Otázka %1").arg(asked.number), sheetFont(14, true)},
+                    {q.text, sheetFont(16), 4}};
+    for (int k = 0; k < q.answers.size(); ++k)
+        text.push_back(
+            {QStringLiteral("%1   %2").arg(Question::letter(k)).arg(q.answers[k]), sheetFont(16), k == 0 ? 10.0 : 2.0});
+    text.push_back({QCoreApplication::translate("Handout", "Odpověď: ______"), sheetFont(16), 14});
+    return text;
+}
+
+// A solution's line: the question's number, the question, the right answer
+// and why; each a column.
+std::array<Paragraphs, 4> solutionText(const AskedQuestion &asked)
+{
+    const Question &q = asked.question;
+    return {Paragraphs{{QCoreApplication::translate("Handout", "Otázka %1").arg(asked.number), sheetFont(14, true)}},
+            Paragraphs{{q.text, sheetFont(14)}},
+            Paragraphs{{QCoreApplication::translate("Handout", "Správná odpověď je %1").arg(q.rightAnswer()),
+                        sheetFont(14, true)}},
+            Paragraphs{{q.explanation, sheetFont(14)}}};
+}
+
+// A worksheet's page is this many of the window's units wide: two columns
+// of questions, each the listing and the balls at about the size the
+// window shows them, and two rows of them for ten numbers.
+constexpr qreal kWorksheetWidth = 1400;
+constexpr size_t kQuestionColumns = 2;
+constexpr qreal kCellGap = 16;      // between questions, across and down
+constexpr qreal kPictureGap = 12;   // between a question's picture and its text
+constexpr qreal kSheetInset = 4;    // from the page's edges, as the heading
+constexpr qreal kSolutionGap = 10;  // between the lines of the solutions
+constexpr qreal kSolutionsTop = 12; // under the heading "Řešení"
+
+// The pages of questions: two to a row, each the picture before its step
+// beside its text, as many rows to a page as fit.
+void addQuestionPages(Sheet &sheet, const std::vector<AskedQuestion> &asked)
+{
+    const qreal width = sheet.content.width() - 2 * kSheetInset;
+    // Every question's picture framed alike, so that the listing and the
+    // balls stand in the same place in each.
+    QRect shown;
+    for (const AskedQuestion &a : asked)
+        shown |= questionArea(a.scene->scene());
+    const qreal cellWidth = (width - kCellGap * (kQuestionColumns - 1)) / kQuestionColumns;
+    const qreal textWidth = cellWidth - shown.width() - kPictureGap;
+    std::vector<qreal> columnLefts;
+    for (size_t c = 0; c < kQuestionColumns; ++c)
+        columnLefts.push_back(kSheetInset + qreal(c) * (cellWidth + kCellGap));
+    std::vector<qreal> heights;
+    for (const AskedQuestion &a : asked)
+        heights.push_back(std::max<qreal>(shown.height(), paragraphsHeight(questionText(a), textWidth)));
+    for (const FlowPage &rows : flowRows(heights, kQuestionColumns, kCellGap, sheet.content.height())) {
+        std::vector<AskedQuestion> on;
+        for (const FlowRow &row : rows)
+            for (size_t block : row.blocks)
+                on.push_back(asked[block]);
+        sheet.pages.push_back({[=](QPainter &p) {
+            p.translate(kStepArea.topLeft());
+            paintRules(p, rows, columnLefts, kSheetInset + width, kCellGap);
+            auto next = on.begin();
+            for (const FlowRow &row : rows)
+                for (size_t c = 0; c < row.blocks.size(); ++c, ++next) {
+                    const QPointF at(columnLefts[c], row.top);
+                    p.save();
+                    p.translate(at - QPointF(shown.topLeft()));
+                    paintScene(p, next->scene->scene(), shown);
+                    p.restore();
+                    paintParagraphs(p, questionText(*next), at + QPointF(shown.width() + kPictureGap, 0), textWidth);
+                }
+        }});
+    }
+}
+
+// The pages of solutions, headed "Řešení": a line for each question, in
+// columns: its number, the question, the right answer, why.
+void addSolutionPages(Sheet &sheet, const std::vector<AskedQuestion> &asked)
+{
+    const qreal width = sheet.content.width() - 2 * kSheetInset;
+    const qreal room = width - 3 * kCellGap;
+    // The number, the question and the answer each as wide as its longest
+    // text, the rest for why; when that leaves too little, set shares of
+    // the width, the texts wrapped in them.
+    std::array<qreal, 4> widths{};
+    for (const AskedQuestion &a : asked) {
+        const std::array<Paragraphs, 4> columns = solutionText(a);
+        for (size_t c = 0; c < columns.size(); ++c)
+            for (const Paragraph &paragraph : columns[c])
+                widths[c] = std::max(widths[c], std::ceil(QFontMetricsF(paragraph.font).horizontalAdvance(paragraph.text)
+                                                          / kMeasuredShare));
+    }
+    widths[3] = room - widths[0] - widths[1] - widths[2];
+    if (widths[3] < 0.3 * room)
+        widths = {0.07 * room, 0.33 * room, 0.24 * room, 0.36 * room};
+    std::vector<qreal> lefts;
+    qreal left = kSheetInset;
+    for (qreal column : widths) {
+        lefts.push_back(left);
+        left += column + kCellGap;
+    }
+    std::vector<qreal> heights;
+    for (const AskedQuestion &a : asked) {
+        const std::array<Paragraphs, 4> columns = solutionText(a);
+        qreal height = 0;
+        for (size_t c = 0; c < columns.size(); ++c)
+            height = std::max(height, paragraphsHeight(columns[c], widths[c]));
+        heights.push_back(height);
+    }
+    const std::vector<FlowPage> pages = flowRows(heights, 1, kSolutionGap, sheet.content.height() - kSolutionsTop);
+    for (const FlowPage &rows : pages) {
+        std::vector<AskedQuestion> on;
+        for (const FlowRow &row : rows)
+            on.push_back(asked[row.blocks.front()]);
+        sheet.pages.push_back({[=](QPainter &p) {
+            p.translate(kStepArea.topLeft() + QPointF(0, kSolutionsTop));
+            paintRules(p, rows, {kSheetInset}, kSheetInset + width, kSolutionGap);
+            for (size_t r = 0; r < rows.size(); ++r) {
+                const std::array<Paragraphs, 4> columns = solutionText(on[r]);
+                for (size_t c = 0; c < columns.size(); ++c)
+                    paintParagraphs(p, columns[c], QPointF(lefts[c], rows[r].top), widths[c]);
+            }
+        }});
+        if (&rows == &pages.front())
+            sheet.pages.back().heading = QCoreApplication::translate("Handout", "Řešení");
+    }
+}
+
+// A pupil's worksheet: the questions several to a page, each with the
+// picture before its step; then the right answers together in the same
+// order, begun on the front of a leaf. No question is split between
+// pages, and turning a leaf never shows an answer.
 Sheet worksheet(HandoutRun &run, Task task)
 {
-    Sheet sheet;
-    sheet.forPupils = true;
-    sheet.content.setHeight(kWorksheetHeight);
-    std::vector<SheetPage> answers;
-    int number = 0;
+    std::vector<AskedQuestion> asked;
     for (;;) {
         const std::optional<Question> q = questionBefore(run.form->computationState(), run.n(), run.random);
         if (q)
-            sheet.pages.push_back({[scene = keep(run), asked = number + 1, q = *q](QPainter &p) {
-                paintQuestionPage(p, scene->scene(), asked, q, false);
-            }});
+            asked.push_back({keep(run), int(asked.size()) + 1, *q});
         if (!run.step() || run.finished())
             break;
-        if (q)
-            answers.push_back({[scene = keep(run), answered = ++number, q = *q](QPainter &p) {
-                paintQuestionPage(p, scene->scene(), answered, q, true);
-            }});
     }
-    if (!answers.empty())
-        answers.front().heading = QCoreApplication::translate("Handout", "Řešení");
-    std::move(answers.begin(), answers.end(), std::back_inserter(sheet.pages));
+    Sheet sheet;
+    sheet.forPupils = true;
     sheet.title = runTitle(run, task);
+    sheet.content = pageContent(kWorksheetWidth);
+    addQuestionPages(sheet, asked);
+    beginSolutions(sheet);
+    addSolutionPages(sheet, asked);
     return sheet;
 }
 
@@ -357,6 +645,7 @@ Sheet faultWorksheet(const HandoutRequest &request, const HandoutWindowFactory &
         }});
     }
     const QString heading = faultSolutionHeading(request.outcome);
+    beginSolutions(sheet);
     sheet.pages.push_back({[scene = keep(other), heading, solution = hunt.explanation(n)](QPainter &p) {
         paintText(p, scene->scene(), heading, solution, 150);
         paintScene(p, scene->scene());
@@ -385,7 +674,8 @@ QString puzzleTitle(Task task, int n)
 }
 
 // "Slož program" on paper: the declarations as they stand, the other lines
-// shuffled, each in a box with cut lines; then the program in order.
+// shuffled, each in a box with cut lines; then, the back of the strips left
+// empty, the program in order.
 Sheet puzzleSheet(const HandoutRequest &request, int n, Random &random)
 {
     const Task task = request.program.task;
@@ -423,6 +713,7 @@ Sheet puzzleSheet(const HandoutRequest &request, int n, Random &random)
         p.setFont(small);
         p.drawText(QPointF(460, 190 + 15), QStringLiteral("✂"));
     }});
+    beginSolutions(sheet);
     sheet.pages.push_back({[=, distractors = request.distractors](QPainter &p) {
         paintPuzzleHeading(p, QCoreApplication::translate("Handout", "Slož program · řešení"),
                            QCoreApplication::translate("Handout", "Řádky, které do programu nepatří: %1.")
@@ -458,7 +749,8 @@ void paintPuzzleChart(QPainter &p, const ChartTexts &texts, const std::vector<in
 }
 
 // "Doplň diagram" on paper: the chart with its empty blocks numbered and
-// the texts to write in them, lettered; then the chart as it should be.
+// the texts to write in them, lettered; then, on the front of another
+// leaf, the chart as it should be.
 Sheet chartSheet(const HandoutRequest &request, int n)
 {
     const Task task = request.program.task;
@@ -500,6 +792,7 @@ Sheet chartSheet(const HandoutRequest &request, int n)
             p.drawText(QPointF(370, 200 + 28 * (palette.size() + k)),
                        QCoreApplication::translate("Handout", "blok %1: ______").arg(blocks[size_t(k)]));
     }});
+    beginSolutions(sheet);
     sheet.pages.push_back({[=](QPainter &p) {
         paintPuzzleHeading(p, QCoreApplication::translate("Handout", "Doplň diagram · řešení"),
                            unused.isEmpty() ? QString()
@@ -522,11 +815,6 @@ Sheet sheetFor(const HandoutRequest &request, const HandoutWindowFactory &makeWi
         return worksheet(run, request.program.task);
     return stepSheet(run, request.program.task);
 }
-
-// Room over and under each page's content, in the window's units: the
-// sheet's title or a section's heading, and the page's number.
-constexpr qreal kHeaderBand = 36;
-constexpr qreal kFooterBand = 24;
 
 // The sheet's pages, each with "strana 3 / 22" at the bottom, the first
 // with the title and, on a worksheet, the lines for the pupil's name.
@@ -551,6 +839,8 @@ bool paintSheet(QPdfWriter &pdf, const Sheet &sheet)
     for (int k = 0; k < count; ++k) {
         if (k > 0 && !pdf.newPage())
             return false;
+        if (!sheet.pages[size_t(k)].paint)
+            continue;
         p.save();
         p.scale(scale, scale);
         p.setPen(Qt::black);
@@ -578,7 +868,7 @@ HandoutResult writePdf(const HandoutRequest &request, const HandoutWindowFactory
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    setUpA4Pdf(pdf, QPageLayout::Landscape, 10, sheet.title);
+    setUpA4Pdf(pdf, pdfPage().orientation(), kPdfMarginMm, sheet.title);
     if (!paintSheet(pdf, sheet))
         return failure(1, QCoreApplication::translate("Handout", "PDF se nepodařilo vytvořit."));
     return {};

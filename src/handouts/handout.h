@@ -15,9 +15,11 @@
 // animated computation run on the given numbers (or on random ones from a
 // seed), written as a picture of the window (.png), one page per step
 // (.pdf), a looping animation (.gif) or a web page that steps through it
-// (.html). Every page of a PDF is numbered "strana 3 / 22"; the first is
-// headed with the task and its numbers, "Hledání maxima · čísla 4, 8, 2",
-// and on a worksheet has lines for the pupil's name, class and date.
+// (.html). Every page of a PDF is numbered "strana 3 / 22", but for an
+// empty back that keeps a sheet's solutions off the back of its questions;
+// the first is headed with the task and its numbers, "Hledání maxima ·
+// čísla 4, 8, 2", and on a worksheet has lines for the pupil's name, class
+// and date.
 struct HandoutRequest
 {
     QString path;
@@ -26,7 +28,7 @@ struct HandoutRequest
     std::optional<int> count; // n for random numbers; 7 when not given
     std::optional<int> step;  // .png: the step after which to picture the window
     int zoom = 100;           // .png, .gif: the window drawn at this percentage
-    bool predict = false;     // .pdf: a pupil's worksheet of questions and answers; .html: the questions asked
+    bool predict = false;     // .pdf: a pupil's worksheet, questions several a page, answers together; .html: the questions asked
     Algorithm program;        // the program the computation runs
     // .pdf: "Najdi chybu", a worksheet on the program with this fault
     // planted: two runs, the question, then the solution. .html: the

@@ -551,28 +551,28 @@ private slots:
         QCOMPARE(gif.nextImageDelay(), 1000); // each frame for a second
     }
 
-    // --predict makes the PDF a pupil's worksheet: a page for each question
-    // before its step, then a page with each answer; the PNG and the GIF
-    // stay as they are without it.
+    // --predict makes the PDF a pupil's worksheet: the questions several a
+    // page, then the answers on a page of their own, on the front of a leaf;
+    // the PNG and the GIF stay as they are without it.
     void worksheet_data()
     {
         QTest::addColumn<QString>("values");
-        QTest::addColumn<int>("questions");
-        // Two comparisons, one new maximum, two loop ends, the result.
-        QTest::newRow("5, 3, 9") << "5,3,9" << 6;
-        // Nine comparisons, nine loop ends, the result; no new maximum.
-        QTest::newRow("descending, ten") << "10,9,8,7,6,5,4,3,2,1" << 19;
+        QTest::addColumn<int>("pages");
+        // Six questions on page 1, its back empty, the answers on page 3.
+        QTest::newRow("5, 3, 9") << "5,3,9" << 3;
+        // Nineteen questions four a page on pages 1–5, the answers on page 7.
+        QTest::newRow("descending, ten") << "10,9,8,7,6,5,4,3,2,1" << 7;
     }
     void worksheet()
     {
         QFETCH(QString, values);
-        QFETCH(int, questions);
+        QFETCH(int, pages);
         QTemporaryDir dir;
         QCOMPARE(runProgram({"--export", dir.filePath("a.pdf"), "--values", values, "--predict"}).exitCode, 0);
         QFile pdf(dir.filePath("a.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QByteArray bytes = pdf.readAll();
-        QVERIFY2(bytes.contains(QStringLiteral("/Count %1\n").arg(2 * questions).toLatin1()), "page count");
+        QVERIFY2(bytes.contains(QStringLiteral("/Count %1\n").arg(pages).toLatin1()), "page count");
         for (const char *type : {"png", "gif"}) {
             const QString plain = dir.filePath(QStringLiteral("plain.%1").arg(type));
             const QString asked = dir.filePath(QStringLiteral("asked.%1").arg(type));
@@ -608,8 +608,9 @@ private slots:
         QVERIFY(faulty == again);
     }
 
-    // --construct: a PDF is the puzzle on paper, then its solution; a
-    // lesson's empty blocks are the ones left empty on the chart's sheet.
+    // --construct: a PDF is the puzzle on paper, then, after the puzzle's
+    // back left empty, its solution; a lesson's empty blocks are the ones
+    // left empty on the chart's sheet.
     void puzzleSheet_data()
     {
         QTest::addColumn<QString>("lesson"); // the lesson file's fields, none when empty
@@ -653,7 +654,7 @@ private slots:
         QCOMPARE(ran.exitCode, 0);
         QFile pdf(dir.filePath("a.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
-        QVERIFY2(pdf.readAll().contains("/Count 2\n"), "page count");
+        QVERIFY2(pdf.readAll().contains("/Count 3\n"), "page count");
         QProcess read;
         read.start(pdftotext, {"-layout", dir.filePath("a.pdf"), "-"});
         QVERIFY(read.waitForFinished(30000));

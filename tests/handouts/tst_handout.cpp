@@ -81,6 +81,38 @@ class TestHandout : public QObject
         return m.hasMatch() ? m.captured(1).toInt() : 0;
     }
 
+    // One page's text in the order it was drawn: a question's texts stay
+    // together, whichever column of the page it stands in.
+    static QString drawnText(const QString &pdf, int page)
+    {
+        const QString n = QString::number(page);
+        return poppler(QStringLiteral("pdftotext"), {"-raw", "-f", n, "-l", n, pdf, "-"}).remove(QLatin1Char('\f'));
+    }
+
+    // A word of a page and its box, in points from the paper's top left.
+    struct Word
+    {
+        QString text;
+        QRectF box;
+    };
+    static QList<Word> words(const QString &pdf, int page, QSizeF &paper)
+    {
+        const QString n = QString::number(page);
+        const QString html = poppler(QStringLiteral("pdftotext"), {"-bbox", "-f", n, "-l", n, pdf, "-"});
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">")).match(html);
+        paper = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+        QList<Word> found;
+        const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                                     "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        for (QRegularExpressionMatchIterator m = word.globalMatch(html); m.hasNext();) {
+            const QRegularExpressionMatch w = m.next();
+            found.push_back({w.captured(5), QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                                                   QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()))});
+        }
+        return found;
+    }
+
     // One page's text as pdftotext lays it out.
     static QString pageText(const QString &pdf, int page)
     {
@@ -166,53 +198,208 @@ private slots:
 
     void cleanup() { speak(QStringLiteral("cs")); }
 
-    // A worksheet's questions come first, each on its page with a line for
-    // the answer; "Řešení" heads the first answer page, and the answers
-    // follow in the questions' order, each with its question again.
-    void worksheetAsksFirstAndAnswersAfter_data()
+    // A worksheet's questions come first, several a page, each whole on its
+    // page with its picture (the listing, not the chart) and a line for the
+    // answer; then, headed "Řešení" on one page of their own, the answers in
+    // the questions' order, each with its question and one of its answers.
+    void worksheetAsksSeveralAPageAndAnswersTogether_data()
     {
         QTest::addColumn<int>("task");
         QTest::addColumn<QList<int>>("values");
         QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("perPage"); // on every page of questions but the last
+        const QList<int> mixedTen{3, 8, 5, 9, 2, 7, 1, 6, 4, 10};
         // Two comparisons, one new maximum, two loop ends, the result.
-        QTest::newRow("5, 3, 9") << int(Task::Maximum) << QList<int>{5, 3, 9} << 6;
+        QTest::newRow("5, 3, 9") << int(Task::Maximum) << QList<int>{5, 3, 9} << 6 << 6;
+        // Four comparisons, two new maxima, four loop ends, the result.
+        QTest::newRow("3, 8, 5, 9, 2") << int(Task::Maximum) << QList<int>{3, 8, 5, 9, 2} << 11 << 6;
         // Nine comparisons, nine loop ends, the result; no new maximum.
-        QTest::newRow("descending, ten") << int(Task::Maximum) << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1} << 19;
+        QTest::newRow("descending, ten") << int(Task::Maximum) << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1} << 19 << 4;
+        // Nine of each and the result: the most ten numbers ask.
+        QTest::newRow("ascending, ten") << int(Task::Maximum) << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << 28 << 4;
+        // Nine comparisons, three new positions, nine loop ends, the result;
+        // the balls' small print under them.
+        QTest::newRow("position of the maximum, ten") << int(Task::MaxPosition) << mixedTen << 22 << 4;
         // Two comparisons, one new minimum, two loop ends, the result.
-        QTest::newRow("minimum of 5, 3, 9") << int(Task::Minimum) << QList<int>{5, 3, 9} << 6;
+        QTest::newRow("minimum of 5, 3, 9") << int(Task::Minimum) << QList<int>{5, 3, 9} << 6 << 6;
     }
-    void worksheetAsksFirstAndAnswersAfter()
+    void worksheetAsksSeveralAPageAndAnswersTogether()
     {
         QFETCH(int, task);
         QFETCH(QList<int>, values);
         QFETCH(int, questions);
+        QFETCH(int, perPage);
         const QString pdf = write(request(QStringLiteral("predict"), Task(task), values, -1, 0), QStringLiteral("pdf"));
         QVERIFY(!pdf.isEmpty());
-        QCOMPARE(pageCount(pdf), 2 * questions);
-        const QRegularExpression asked(QStringLiteral("^\\s*(.*\\?)\\s*$"), QRegularExpression::MultilineOption);
+        const int pages = pageCount(pdf);
+        const QRegularExpression asked(QStringLiteral("^Otázka (\\d+)\\n(.*?)\\nOdpověď: ______$"),
+                                       QRegularExpression::MultilineOption | QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpression answer(QStringLiteral("^([A-D])\\s+(.+)$"));
+        const QRegularExpression listing(QStringLiteral("^Procedure \\w+;$"), QRegularExpression::MultilineOption);
         QStringList questionTexts;
-        for (int k = 1; k <= questions; ++k) {
-            const QString text = pageText(pdf, k);
-            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("^\\s*Otázka %1\\s*$").arg(k),
-                                                      QRegularExpression::MultilineOption)),
-                     qPrintable(text));
-            QVERIFY2(text.contains(QStringLiteral("Odpověď: ______")), qPrintable(text));
+        QList<QHash<QString, QString>> answers; // each question's answers by their letter
+        QList<int> onPage;
+        int page = 1;
+        for (; page <= pages; ++page) {
+            const QString text = drawnText(pdf, page);
+            if (!text.contains(QStringLiteral("Odpověď: ______")))
+                break;
             QVERIFY2(!text.contains(QStringLiteral("Správná odpověď")), qPrintable(text));
             QVERIFY2(!text.contains(QStringLiteral("Řešení")), qPrintable(text));
-            const QRegularExpressionMatch q = asked.match(text);
-            QVERIFY2(q.hasMatch(), qPrintable(text));
-            questionTexts << q.captured(1);
+            int here = 0;
+            for (QRegularExpressionMatchIterator m = asked.globalMatch(text); m.hasNext();) {
+                const QRegularExpressionMatch q = m.next();
+                QCOMPARE(q.captured(1).toInt(), questionTexts.size() + 1);
+                QStringList question;
+                QHash<QString, QString> lettered;
+                for (const QString &line : q.captured(2).split(QLatin1Char('\n'))) {
+                    const QRegularExpressionMatch a = answer.match(line);
+                    if (a.hasMatch())
+                        lettered.insert(a.captured(1), a.captured(2));
+                    else
+                        question << line;
+                }
+                QVERIFY2(lettered.size() >= 2, qPrintable(q.captured()));
+                questionTexts << question.join(QLatin1Char(' '));
+                QVERIFY2(questionTexts.last().endsWith(QLatin1Char('?')), qPrintable(q.captured()));
+                answers << lettered;
+                ++here;
+            }
+            // Every answer line closes a whole question, and each has its
+            // listing beside it; the chart stays out.
+            QCOMPARE(text.count(QStringLiteral("Odpověď: ______")), here);
+            QCOMPARE(int(text.count(listing)), here);
+            QVERIFY2(!text.contains(QStringLiteral("začátek")), qPrintable(text));
+            onPage << here;
         }
-        for (int k = 1; k <= questions; ++k) {
-            const QString text = pageText(pdf, questions + k);
-            QVERIFY2(text.contains(QStringLiteral("Otázka %1 · řešení").arg(k)), qPrintable(text));
-            QVERIFY2(text.contains(QStringLiteral("Správná odpověď je ")), qPrintable(text));
-            QVERIFY2(!text.contains(QStringLiteral("Odpověď: ______")), qPrintable(text));
-            QVERIFY2(text.contains(questionTexts[k - 1]), qPrintable(questionTexts[k - 1] + " in:\n" + text));
-            // The heading stands over the first answer, and only there.
-            QCOMPARE(text.contains(QRegularExpression(QStringLiteral("^\\s*Řešení\\s*$"),
-                                                      QRegularExpression::MultilineOption)),
-                     k == 1);
+        QCOMPARE(questionTexts.size(), questions);
+        for (int k = 0; k + 1 < onPage.size(); ++k)
+            QVERIFY2(onPage[k] >= perPage, qPrintable(QStringLiteral("page %1 holds %2").arg(k + 1).arg(onPage[k])));
+        QVERIFY(onPage.last() >= 1 && onPage.last() <= perPage);
+
+        // Then the solutions: on the last page, begun on the front of a
+        // leaf, the back of the last questions left empty when it is theirs.
+        QCOMPARE(pages % 2, 1);
+        QCOMPARE(page + (page % 2 == 0 ? 1 : 0), pages);
+        if (page < pages)
+            QCOMPARE(drawnText(pdf, page).trimmed(), QString());
+        const QString text = drawnText(pdf, pages);
+        QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Řešení"));
+        QVERIFY2(!text.contains(QStringLiteral("Odpověď: ______")), qPrintable(text));
+        const QString solutions = text.simplified();
+        const QRegularExpression solution(QStringLiteral("Otázka (\\d+) (.*?) Správná odpověď je ([A-D]): "));
+        int k = 0;
+        for (QRegularExpressionMatchIterator m = solution.globalMatch(solutions); m.hasNext(); ++k) {
+            const QRegularExpressionMatch s = m.next();
+            QCOMPARE(s.captured(1).toInt(), k + 1);
+            QVERIFY(k < questions);
+            QCOMPARE(s.captured(2), questionTexts[k]);
+            // The right answer is one of the question's, as it was lettered there.
+            const QString right = answers[k].value(s.captured(3));
+            QVERIFY2(!right.isEmpty(), qPrintable(s.captured()));
+            QVERIFY2(solutions.mid(s.capturedEnd()).startsWith(right), qPrintable(s.captured() + right));
+        }
+        QCOMPARE(k, questions);
+    }
+
+    // A worksheet's questions fill the paper's width, not only its left
+    // half, and nothing runs off the paper or into another text: every
+    // word inside the margins and clear of every other.
+    void worksheetFillsThePaperWithoutOverlaps_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QList<int>>("values");
+        const QList<int> mixedTen{3, 8, 5, 9, 2, 7, 1, 6, 4, 10};
+        QTest::newRow("five numbers") << "cs" << int(Task::Maximum) << QList<int>{3, 8, 5, 9, 2};
+        QTest::newRow("ten numbers") << "cs" << int(Task::Maximum) << mixedTen;
+        QTest::newRow("the position, with the balls' small print") << "cs" << int(Task::MaxPosition) << mixedTen;
+        QTest::newRow("Slovak, three numbers") << "sk" << int(Task::Minimum) << QList<int>{5, 3, 9};
+        QTest::newRow("English, the position of the minimum") << "en" << int(Task::MinPosition) << mixedTen;
+    }
+    void worksheetFillsThePaperWithoutOverlaps()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, task);
+        QFETCH(QList<int>, values);
+        speak(language);
+        const QString pdf = write(request(QStringLiteral("predict"), Task(task), values, -1, 0), QStringLiteral("pdf"));
+        QVERIFY(!pdf.isEmpty());
+        const int pages = pageCount(pdf);
+        QVERIFY(pages >= 2);
+        // The paper's margin is 10 mm; a point is 1/72 inch.
+        const qreal margin = 10 / 25.4 * 72 - 0.5;
+        QList<int> questionPages;
+        for (int page = 1; page <= pages; ++page) {
+            QSizeF paper;
+            const QList<Word> all = words(pdf, page, paper);
+            if (all.isEmpty())
+                continue;
+            if (page < pages)
+                questionPages << page;
+            const QRectF inside(QPointF(margin, margin), paper - QSizeF(2 * margin, 2 * margin));
+            for (int a = 0; a < all.size(); ++a) {
+                const QString where = QStringLiteral("page %1: „%2“").arg(page).arg(all[a].text);
+                QVERIFY2(inside.contains(all[a].box), qPrintable(where));
+                // A word's box is its font's height; lines set tight may touch.
+                const QRectF glyphs = all[a].box.adjusted(0, 1, 0, -1);
+                for (int b = a + 1; b < all.size(); ++b)
+                    QVERIFY2(!glyphs.intersects(all[b].box.adjusted(0, 1, 0, -1)),
+                             qPrintable(where + QStringLiteral(" over „%1“").arg(all[b].text)));
+            }
+        }
+        // A full page of questions, under the title and the pupil's lines,
+        // reaches into the paper's right fifth.
+        for (int k = 0; k + 1 < questionPages.size(); ++k) {
+            QSizeF paper;
+            qreal right = 0;
+            for (const Word &w : words(pdf, questionPages[k], paper))
+                if (w.box.top() > margin + 24)
+                    right = std::max(right, w.box.right());
+            QVERIFY2(right > 0.8 * paper.width(), qPrintable(QStringLiteral("page %1 ends at %2 of %3 pt")
+                                                                 .arg(questionPages[k])
+                                                                 .arg(right)
+                                                                 .arg(paper.width())));
+        }
+    }
+
+    // Printed on both sides, a sheet's solutions begin on the front of a
+    // leaf: never on the back of the strips to cut out, nor of a question.
+    // The back left for that is empty, without even its number.
+    void solutionsBeginOnTheFrontOfALeaf_data()
+    {
+        QTest::addColumn<QString>("kind"); // as in request()
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("emptyBack"); // a page left empty before the solutions
+        QTest::newRow("Slož program") << "program" << int(Task::Minimum) << QList<int>{} << 7 << true;
+        QTest::newRow("Doplň diagram") << "chart" << int(Task::Maximum) << QList<int>{5, 3, 9} << 0 << true;
+        QTest::newRow("Najdi chybu, its question on page 2") << "fault" << int(Task::MaxPosition)
+                                                            << QList<int>{5, 9, 3, 9, 1} << 0 << false;
+        QTest::newRow("worksheet, a page of questions") << "predict" << int(Task::Maximum) << QList<int>{5, 3, 9} << 0
+                                                        << true;
+        QTest::newRow("worksheet, two pages of questions")
+            << "predict" << int(Task::Maximum) << QList<int>{3, 8, 5, 9, 2} << 0 << false;
+    }
+    void solutionsBeginOnTheFrontOfALeaf()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, task);
+        QFETCH(QList<int>, values);
+        QFETCH(int, count);
+        QFETCH(bool, emptyBack);
+        const QString pdf = write(request(kind, Task(task), values, 4, count), QStringLiteral("pdf"));
+        QVERIFY(!pdf.isEmpty());
+        const int pages = pageCount(pdf);
+        int first = 1;
+        while (first <= pages && !drawnText(pdf, first).contains(QStringLiteral("řešení"), Qt::CaseInsensitive))
+            ++first;
+        QVERIFY2(first <= pages, "a page of solutions");
+        QCOMPARE(first % 2, 1);
+        for (int page = 1; page < first; ++page) {
+            const bool empty = drawnText(pdf, page).trimmed().isEmpty();
+            QCOMPARE(empty, emptyBack && page == first - 1);
         }
     }
 
@@ -241,6 +428,14 @@ private slots:
         const QString nameLine = QStringLiteral("Jméno: ________ Třída: ____ Datum: ______");
         for (int k = 1; k <= pages; ++k) {
             const QString text = pageText(pdf, k).remove(QLatin1Char('\f'));
+            // The back of a leaf left empty so that the solutions begin on
+            // the next front is not numbered: nothing shows through a strip.
+            if (text.trimmed().isEmpty()) {
+                QVERIFY2(k % 2 == 0 && k < pages
+                             && pageText(pdf, k + 1).contains(QStringLiteral("řešení"), Qt::CaseInsensitive),
+                         qPrintable(QStringLiteral("page %1 is empty").arg(k)));
+                continue;
+            }
             const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             QVERIFY2(lines.size() > 2, qPrintable(QStringLiteral("page %1:\n%2").arg(k).arg(text)));
             // The title heads the first page, the name line beside it on a worksheet.
@@ -294,11 +489,12 @@ private slots:
             {"Meno: ________ Trieda: ____ Dátum: ______", "Otázka 1", "Odpoveď: ______"}, {"Jméno", "Odpověď"});
         row("en, worksheet", "en", "predict", Task::Maximum, v539, 1,
             {"Name: ________ Class: ____ Date: ______", "Question 1", "Answer: ______"}, {"Jméno", "Otázka", "Odpověď"});
-        // 5, 3, 9 asks six questions: the seventh page is the first answer's.
-        row("sk, worksheet's solutions", "sk", "predict", Task::Maximum, v539, 7,
-            {"Riešenie", "Otázka 1 · riešenie", "Správna odpoveď je "}, {"Řešení", "řešení", "Správná"});
-        row("en, worksheet's solutions", "en", "predict", Task::Maximum, v539, 7,
-            {"Solutions", "Question 1 · solution", "The correct answer is "}, {"Řešení", "Otázka", "Správná"});
+        row("sk, worksheet's solutions", "sk", "predict", Task::Maximum, v539, 0,
+            {"Riešenie", "Otázka 1 ", "Otázka 6 ", "Správna odpoveď je ", "strana {pages} / {pages}"},
+            {"Řešení", "Správná", "Odpoveď: ______"});
+        row("en, worksheet's solutions", "en", "predict", Task::Maximum, v539, 0,
+            {"Solutions", "Question 1 ", "Question 6 ", "The correct answer is ", "page {pages} / {pages}"},
+            {"Řešení", "Otázka", "Správná", "Answer: ______"});
         row("en, Najdi chybu, second run", "en", "fault", Task::MaxPosition, v59391, 2,
             {"Find the bug · run 2", "The program has one bug. Run 2 on the numbers ", "Which line has the bug? ______"},
             {"Najdi", "V programu", "Na kterém"});
@@ -311,8 +507,8 @@ private slots:
         row("sk, Doplň diagram", "sk", "chart", Task::Maximum, v539, 1,
             {"Hľadanie maxima · n = 3", "Doplň diagram · dopíš texty do prázdnych blokov", "Texty:", "blok 3: ______"},
             {"Hledání", "prázdných", "napiš"});
-        row("en, Doplň diagram, solution", "en", "chart", Task::Maximum, v539, 2,
-            {"Fill in the flowchart · solution", "Texts that do not belong in the flowchart: “", "page 2 / 2"},
+        row("en, Doplň diagram, solution", "en", "chart", Task::Maximum, v539, 0,
+            {"Fill in the flowchart · solution", "Texts that do not belong in the flowchart: “", "page {pages} / {pages}"},
             {"Doplň", "nepatří", "„"});
     }
     void sheetSpeaksTheLanguage()
