@@ -201,11 +201,48 @@ def visible(driver, element_id):
     return driver.find_element(By.ID, element_id).is_displayed()
 
 
+def told(flow):
+    """The step on screen as the page tells it now: before a question,
+    until the class answers it or is shown it, without the answer."""
+    step = flow.steps[flow.pos]
+    return step["held"] if "held" in step and flow.phase in ("closed", "asking") else step
+
+
+def tells_answer(text, q):
+    """Whether a text tells q's answer: the sentence of the step asked
+    about (in the verdict after "Správně. "), or, before a new maximum, the
+    variable asked for with its new value ("max := 9", "k := 3")."""
+    explanation = q["ok"].split(" ", 1)[1]
+    if explanation in text:
+        return True
+    asked = re.search(r"Jaká bude nová hodnota (\w+)\?", q["text"])
+    if not asked:
+        return False
+    right = re.escape(q["answers"][q["right"]])
+    return re.search(rf"\b{asked.group(1)} := (?:[^,.:]* = )?{right}(?!\d)", text) is not None
+
+
+def shown_row(driver):
+    return driver.execute_script("const r = document.querySelector('#prubeh tbody tr[aria-current]');"
+                                 "return r ? r.textContent : ''")
+
+
 def agrees(driver, flow, what):
     step = flow.steps[flow.pos]
-    check(text(driver, "veta") == step["sentence"], f"{what}: the sentence of step {flow.pos + 1}")
+    check(text(driver, "veta") == told(flow)["sentence"], f"{what}: the sentence of step {flow.pos + 1}")
     check(text(driver, "pocitadlo") == f"Krok {flow.pos + 1} z {len(flow.steps)}", f"{what}: the step counter")
-    check(text(driver, "popis") == step["title"], f"{what}: the picture's title")
+    check(text(driver, "popis") == told(flow)["title"], f"{what}: the picture's title")
+    if flow.predict:
+        row = driver.execute_script("const r = document.querySelectorAll('#prubeh tbody tr')[arguments[0]];"
+                                    "return r.cells[r.cells.length - 2].textContent", flow.pos)
+        check(row == told(flow)["sentence"], f"{what}: the row of step {flow.pos + 1}")
+    coming = flow.steps[flow.pos + 1].get("q") if flow.predict and flow.pos + 1 < len(flow.steps) else None
+    if coming and flow.phase in ("closed", "asking"):
+        for element in ("veta", "popis", "radek"):
+            check(not tells_answer(text(driver, element), coming),
+                  f"{what}: #{element} tells the answer to \"{coming['text']}\": {text(driver, element)}")
+        check(not tells_answer(shown_row(driver), coming),
+              f"{what}: the table tells the answer to \"{coming['text']}\": {shown_row(driver)}")
     q = flow.question()
     check(visible(driver, "otazka") == (q is not None or flow.tally() != ""), f"{what}: the question shown or not")
     if q:
