@@ -332,6 +332,32 @@ def main():
         flow.backward()
         agrees(driver, flow, "the button Zpět")
 
+        # Every task on numbers that ask every kind of question, some with
+        # four answers: each asked with all its buttons, nothing on screen
+        # telling its answer; one answered by its last letter, the others
+        # shown, and the step's whole sentence back after each.
+        four = 0
+        for task in ("max", "min", "index", "min-index"):
+            path = folder / f"{task}.html"
+            export(path, "--values", "5,8,9,2" if task in ("max", "index") else "5,2,1,8", "--predict", "--task", task)
+            driver.get(path.as_uri())
+            WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.readyState") == "complete")
+            flow = Flow(page_data(path)["steps"], True)
+            agrees(driver, flow, f"{task}: at the start")
+            while flow.pos < len(flow.steps) - 1:
+                press(Keys.ARROW_RIGHT, f"{task}: → to step {flow.pos + 2}", flow.forward)
+                q = flow.question()
+                if flow.phase != "asking":
+                    continue
+                shown = [b.text for b in driver.find_elements(By.CSS_SELECTOR, "#odpovedi button") if b.is_displayed()]
+                check(shown == [f"{'ABCD'[k]} {a}" for k, a in enumerate(q["answers"])],
+                      f"{task}: the buttons of \"{q['text']}\": {shown}")
+                if len(q["answers"]) == 4:
+                    four += 1
+                    press("d", f"{task}: D answers \"{q['text']}\"", lambda: flow.answer(3))
+                    check(text(driver, "verdikt") != "", f"{task}: a verdict for D")
+        check(four > 0, "the numbers ask a question with four answers")
+
         # The picture of step 8 against the PNG of the same step: the lit
         # block and the lit line in the same places.
         lit = 8

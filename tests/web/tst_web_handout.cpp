@@ -239,7 +239,7 @@ private slots:
     // step on screen, from its arrival until the class answers, is told
     // without it (the sentence, the picture's title, the step's facts);
     // its whole sentence is the one shown after the answer. Every kind of
-    // question of every task.
+    // question of every task. A button for each of A, B, C and D.
     void questionsDoNotTellTheirAnswers_data()
     {
         QTest::addColumn<int>("task");
@@ -281,6 +281,10 @@ private slots:
         }
         QCOMPARE(kinds, (std::set<ComputeStepKind>{ComputeStepKind::Compare, ComputeStepKind::NewMax,
                                                    ComputeStepKind::LoopEnd, ComputeStepKind::WriteMax}));
+        for (int k = 0; k < 4; ++k) {
+            const QString button = QStringLiteral("<button type=\"button\" aria-keyshortcuts=\"%1\"");
+            QCOMPARE(html.count(button.arg(Question::letter(k))), 1);
+        }
     }
 
     // The lit block's yellow is among the shapes of each step that lights one.
