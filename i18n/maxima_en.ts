@@ -2982,6 +2982,23 @@ values</translation>
         <source>ne</source>
         <translation>no</translation>
     </message>
+    <message>
+        <source>Porovnáme p[%1] = %2 s %3 = %4: je větší.</source>
+        <extracomment>%1 i, %2 p[i], %3 the variable max or min, %4 its value</extracomment>
+        <translation>Compare p[%1] = %2 with %3 = %4: it is greater.</translation>
+    </message>
+    <message>
+        <source>Porovnáme p[%1] = %2 s %3 = %4: je větší nebo rovno.</source>
+        <translation>Compare p[%1] = %2 with %3 = %4: it is greater than or equal.</translation>
+    </message>
+    <message>
+        <source>Porovnáme p[%1] = %2 s %3 = %4: je menší.</source>
+        <translation>Compare p[%1] = %2 with %3 = %4: it is less.</translation>
+    </message>
+    <message>
+        <source>Porovnáme p[%1] = %2 s %3 = %4: je menší nebo rovno.</source>
+        <translation>Compare p[%1] = %2 with %3 = %4: it is less than or equal.</translation>
+    </message>
 </context>
 <context>
     <name>TraceWindow</name>

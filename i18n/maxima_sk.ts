@@ -2997,6 +2997,23 @@ hodnoty</translation>
         <source>ne</source>
         <translation>nie</translation>
     </message>
+    <message>
+        <source>Porovnáme p[%1] = %2 s %3 = %4: je větší.</source>
+        <extracomment>%1 i, %2 p[i], %3 the variable max or min, %4 its value</extracomment>
+        <translation>Porovnáme p[%1] = %2 s %3 = %4: je väčšie.</translation>
+    </message>
+    <message>
+        <source>Porovnáme p[%1] = %2 s %3 = %4: je větší nebo rovno.</source>
+        <translation>Porovnáme p[%1] = %2 s %3 = %4: je väčšie alebo rovné.</translation>
+    </message>
+    <message>
+        <source>Porovnáme p[%1] = %2 s %3 = %4: je menší.</source>
+        <translation>Porovnáme p[%1] = %2 s %3 = %4: je menšie.</translation>
+    </message>
+    <message>
+        <source>Porovnáme p[%1] = %2 s %3 = %4: je menší nebo rovno.</source>
+        <translation>Porovnáme p[%1] = %2 s %3 = %4: je menšie alebo rovné.</translation>
+    </message>
 </context>
 <context>
     <name>TraceWindow</name>

@@ -72,6 +72,7 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     prediction_->onChanged = [this] {
         updateQuestionPanel();
         updateTrace();
+        showStepComment();
         announceShown();
     };
     prediction_->onRecorded = [this](const Question &q, int step, int choice) { recordAnswer(q, step, choice); };
@@ -433,9 +434,14 @@ void TForm1::announceShown()
     announcer_->announce(image);
 }
 
+bool TForm1::beforeQuestion() const
+{
+    return prediction_ && lesson.history().presentation() == computation.id() && prediction_->withholdsNextStep();
+}
+
 QString TForm1::describeImage()
 {
-    const QString text = narration::describeShown(lesson);
+    const QString text = narration::describeShown(lesson, beforeQuestion());
     Image1->setAccessibleDescription(text);
     return text;
 }

@@ -304,6 +304,9 @@ private:
     QString describeImage();
     // Announces the question on screen, else what the image shows.
     void announceShown();
+    // The computation's step is shown before a question about the next one
+    // is answered: what the window says of it keeps the answer back.
+    bool beforeQuestion() const;
     void updateTrace();
     QPushButton *startButton(PresentationId p) const { return controls_.at(indexOf(p)).start; }
     QPushButton *stepButton(PresentationId p) const { return controls_.at(indexOf(p)).step; }

@@ -125,6 +125,13 @@ void TForm1::updateTrace()
     std::vector<TraceRow> rows = lesson.trace();
     for (size_t k = 0; k < rows.size(); ++k)
         rows[k].answer = prediction_->answerAt(int(k));
+    // Before a question the rows say nothing of its answer: the steps after
+    // the one shown (there after a step back) wait, and its sentence keeps
+    // back what the next step does.
+    if (const int shown = lesson.history().position(); beforeQuestion() && shown >= 0 && size_t(shown) < rows.size()) {
+        rows.resize(size_t(shown) + 1);
+        rows.back().beforeQuestion = true;
+    }
     QString numbers = lesson.traceNumbers();
     if (hunt_)
         numbers += tr(" · Najdi chybu: %1").arg(hunt_->outcome());
@@ -292,5 +299,7 @@ void TForm1::showStepComment()
     if (history.presentation() != computation.id() || history.position() < 0
         || size_t(history.position()) >= trace.size())
         return;
-    notes.showText(traceSentence(trace[size_t(history.position())]));
+    TraceRow row = trace[size_t(history.position())];
+    row.beforeQuestion = beforeQuestion();
+    notes.showText(traceSentence(row));
 }

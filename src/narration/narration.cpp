@@ -81,7 +81,7 @@ std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, in
     return parts;
 }
 
-QString describeShown(const Lesson &lesson)
+QString describeShown(const Lesson &lesson, bool beforeQuestion)
 {
     const std::optional<PresentationId> p = lesson.current();
     if (!p)
@@ -96,11 +96,10 @@ QString describeShown(const Lesson &lesson)
     if (lesson.trace().empty())
         //: %1 the demonstration's name, %2 the number of the step shown
         return translated(QT_TRANSLATE_NOOP("Narration", "%1, krok %2.")).arg(name).arg(step);
+    TraceRow row = lesson.trace()[size_t(history.position())];
+    row.beforeQuestion = beforeQuestion;
     //: %1 the demonstration's name, %2 the number of the step shown, %3 the step's sentence
-    return translated(QT_TRANSLATE_NOOP("Narration", "%1, krok %2: %3"))
-        .arg(name)
-        .arg(step)
-        .arg(traceSentence(lesson.trace()[size_t(history.position())]));
+    return translated(QT_TRANSLATE_NOOP("Narration", "%1, krok %2: %3")).arg(name).arg(step).arg(traceSentence(row));
 }
 
 } // namespace narration

@@ -25,7 +25,9 @@ std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, in
                                        bool markChanges = false);
 
 // What the image shows now: the presentation, its step and, in a
-// computation, the step's sentence with the actual numbers.
-QString describeShown(const Lesson &lesson);
+// computation, the step's sentence with the actual numbers; with
+// beforeQuestion the sentence keeps back what the class is to predict of
+// the next step.
+QString describeShown(const Lesson &lesson, bool beforeQuestion = false);
 
 } // namespace narration

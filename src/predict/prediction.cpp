@@ -43,6 +43,13 @@ bool Prediction::beforeStep(PresentationId p, int index)
     return false;
 }
 
+bool Prediction::withholdsNextStep() const
+{
+    if (!on_ || phase_ == Phase::Answered || phase_ == Phase::Revealed)
+        return false;
+    return asksBefore(computation_.state().nextStep());
+}
+
 bool Prediction::answer(int choice)
 {
     if (phase_ != Phase::Asking || !question_ || choice < 0 || choice >= int(question_->answers.size()))

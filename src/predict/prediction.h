@@ -51,6 +51,11 @@ public:
     void reset();
 
     Phase phase() const { return phase_; }
+    // Whether what the computation's step shows must keep back what its
+    // next step will do: that step is one the class is asked about and
+    // the answer is neither given nor shown yet. Nothing on screen may
+    // tell the answer before the class gives it.
+    bool withholdsNextStep() const;
     // The question on screen now, told in the language spoken now.
     const std::optional<Question> &question() const;
     // The answer chosen to the question on screen now; -1 before one is or

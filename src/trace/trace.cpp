@@ -51,6 +51,7 @@ struct ComparisonSentences
     const char *kept;    // p[i] not taken
     const char *taken;   // p[i] taken
     const char *takenAt; // p[i] taken with its position
+    const char *takes;   // p[i] taken, told before the class predicts what the next step stores
 };
 
 const ComparisonSentences kComparisonSentences[] = {
@@ -59,16 +60,21 @@ const ComparisonSentences kComparisonSentences[] = {
      //: %1 i, %2 p[i], %3 the variable max or min, %4 its value, %5 the assignment "max := 9"
      QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: je větší, proto %5."),
      //: %1 i, %2 p[i], %3 the variable max or min, %4 its value, %5 the assignment "max := 9"
-     QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: je větší, proto %5 a k := %1.")},
+     QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: je větší, proto %5 a k := %1."),
+     //: %1 i, %2 p[i], %3 the variable max or min, %4 its value
+     QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: je větší.")},
     {QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: není větší nebo rovno, %3 zůstává %4."),
      QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: je větší nebo rovno, proto %5."),
-     QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: je větší nebo rovno, proto %5 a k := %1.")},
+     QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: je větší nebo rovno, proto %5 a k := %1."),
+     QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: je větší nebo rovno.")},
     {QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: není menší, %3 zůstává %4."),
      QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: je menší, proto %5."),
-     QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: je menší, proto %5 a k := %1.")},
+     QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: je menší, proto %5 a k := %1."),
+     QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: je menší.")},
     {QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: není menší nebo rovno, %3 zůstává %4."),
      QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: je menší nebo rovno, proto %5."),
-     QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: je menší nebo rovno, proto %5 a k := %1.")},
+     QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: je menší nebo rovno, proto %5 a k := %1."),
+     QT_TRANSLATE_NOOP("Trace", "Porovnáme p[%1] = %2 s %3 = %4: je menší nebo rovno.")},
 };
 
 QString comparisonSentence(Relation r, const Comparison &c, const QString &kept, const QString &stored, bool position)
@@ -79,8 +85,10 @@ QString comparisonSentence(Relation r, const Comparison &c, const QString &kept,
     return translated(position ? texts.takenAt : texts.taken).arg(c.i).arg(c.pi).arg(kept).arg(c.max).arg(stored);
 }
 
-// The sentence of the step that left the run in `after`.
-QString sentenceOfStep(const AnimatedComputation::State &before, const AnimatedComputation::State &after, int n)
+// The sentence of the step that left the run in `after`; beforeQuestion:
+// without what it tells of the next step, which the class is to predict.
+QString sentenceOfStep(const AnimatedComputation::State &before, const AnimatedComputation::State &after, int n,
+                       bool beforeQuestion)
 {
     const Algorithm &a = after.program;
     const ProgramWords &w = programWords(a);
@@ -132,6 +140,11 @@ QString sentenceOfStep(const AnimatedComputation::State &before, const AnimatedC
             .arg(a.loopFrom())
             .arg(a.loopTo(n));
     case ComputeStepKind::Compare:
+        // A comparison that takes p[i] says what the new maximum's step
+        // stores: the answer to the question before that step.
+        if (const Comparison c = comparisonIn(before); beforeQuestion && c.takes)
+            return translated(kComparisonSentences[int(w.relation)].takes).arg(c.i).arg(c.pi).arg(w.kept).arg(c.max);
+        return sentenceOfNextStep(before, n);
     case ComputeStepKind::NewMax:
     case ComputeStepKind::LoopEnd:
     case ComputeStepKind::WriteMax: return sentenceOfNextStep(before, n);
@@ -275,7 +288,7 @@ QString traceCondition(const TraceRow &row)
 
 QString traceSentence(const TraceRow &row)
 {
-    return row.n == 0 ? row.sentence : sentenceOfStep(row.before, row.after, row.n);
+    return row.n == 0 ? row.sentence : sentenceOfStep(row.before, row.after, row.n, row.beforeQuestion);
 }
 
 QString valueOrDash(int value) { return value >= 0 ? QString::number(value) : QStringLiteral("–"); }

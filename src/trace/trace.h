@@ -23,6 +23,10 @@ struct TraceRow
     QString comparison; // "ano" / "ne" where the step compares, else empty
     QString sentence;  // e.g. "Porovnáme p[3] = 37 s max = 24: je větší, proto max := 37."
     QString answer;    // a pupil's prediction before the step: "B, správně", "A, chyba", "ukázáno"; else empty
+    // Shown while the class is to predict the next step: the sentence keeps
+    // back what it would tell of that step ("je větší", without "proto
+    // max := 37"), the answer to the question.
+    bool beforeQuestion = false;
 
     // What the step was made from, so that its texts can be told again.
     AnimatedComputation::State before;

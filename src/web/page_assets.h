@@ -113,7 +113,6 @@ inline constexpr const char kWebScript[] = R"JS(
       return g;
     }));
     place(s.o, over, true);
-    title.textContent = s.title;
   }
 
   // As in the program: a question before a step that decides, answered
@@ -140,13 +139,20 @@ inline constexpr const char kWebScript[] = R"JS(
   function show() {
     var s = D.steps[pos];
     if (drawn !== pos) { draw(pos); drawn = pos; }
-    if (told !== pos || !sentence.textContent) { sentence.textContent = s.sentence; told = pos; }
+    // Before a question the step keeps back its answer (its sentence, the
+    // picture's title, its row) until the class gives it or is shown it.
+    var now = s.held && (phase === 'closed' || phase === 'asking') ? s.held : s;
+    if (told !== pos || sentence.textContent !== now.sentence) { sentence.textContent = now.sentence; told = pos; }
+    title.textContent = now.title;
     facts.textContent = s.facts;
     counter.textContent = say(D.texts.step, pos + 1, D.steps.length);
     rows.forEach(function (r, k) {
       r.hidden = k > pos;
       if (k === pos) r.setAttribute('aria-current', 'step'); else r.removeAttribute('aria-current');
-      if (D.predict) r.lastElementChild.textContent = answerAt(k);
+      if (!D.predict) return;
+      r.lastElementChild.textContent = answerAt(k);
+      var what = r.lastElementChild.previousElementSibling;
+      if (D.steps[k].held) what.textContent = (k === pos ? now : D.steps[k]).sentence;
     });
     var q = asked();
     if (q) {

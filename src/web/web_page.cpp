@@ -441,6 +441,17 @@ QByteArray webPage(const WebHandout &page)
                       {QStringLiteral("facts"), step.facts}};
         if (page.predict && step.question)
             s.insert(QStringLiteral("q"), questionJson(*step.question));
+        // Before a question the step on screen keeps back its answer, until
+        // the class gives it or is shown it: its sentence, told so, and the
+        // picture's title that ends with it.
+        if (page.predict && k + 1 < count && page.steps[size_t(k + 1)].question) {
+            TraceRow held = step.row;
+            held.beforeQuestion = true;
+            held.sentence = traceSentence(held);
+            if (held.sentence != step.row.sentence)
+                s.insert(QStringLiteral("held"), QJsonObject{{QStringLiteral("sentence"), held.sentence},
+                                                             {QStringLiteral("title"), stepTitle(held, count)}});
+        }
         steps.append(s);
     }
     const QJsonObject data{{QStringLiteral("predict"), page.predict},

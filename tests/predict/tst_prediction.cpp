@@ -1,4 +1,5 @@
 #include "support/form_fixture.h"
+#include "support/tells_answer.h"
 #include "trace/trace_window.h"
 
 #include <QAccessible>
@@ -6,6 +7,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <set>
 
 // Pupils predict the computation's next step in the real window: off until
 // Q, a question before each decision on 5, 3, 9, answered by key, by click
@@ -18,9 +21,11 @@ class TestPrediction : public QObject
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        Run(bool predict = true)
+        Run(bool predict = true, const Algorithm &program = {}, const std::vector<int> &values = {5, 3, 9})
         {
-            f.useOwnNumbers({5, 3, 9});
+            if (program != f.program())
+                f.setProgram(program);
+            f.useOwnNumbers(values);
             if (predict)
                 QTest::keyClick(&f, Qt::Key_Q);
             QTest::keyClick(&f, Qt::Key_3);
@@ -49,6 +54,23 @@ class TestPrediction : public QObject
             if (!right)
                 k = q.right == 0 ? 1 : 0;
             return Qt::Key(Qt::Key_A + k);
+        }
+        QTableWidget *trace() const { return f.findChild<TraceWindow *>()->table(); }
+        // What the window says of the computation's step now, where an
+        // answer could show: the trace's rows from the step shown on, the
+        // notes box, the image's description and what screen readers heard
+        // last. The first that tells q's answer; empty where none does.
+        QString tellingAnswer(const Question &q) const
+        {
+            QStringList texts{f.Memo1->toPlainText(), f.Image1->accessibleDescription(), fx.announced()};
+            const QTableWidget *table = trace();
+            for (int r = std::max(f.lesson.history().position(), 0); r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    texts << table->item(r, c)->text();
+            for (const QString &text : texts)
+                if (tellsAnswer(text, q))
+                    return text;
+            return {};
         }
         void runToTheEnd()
         {
@@ -192,6 +214,127 @@ private slots:
         else
             QVERIFY2(run.f.prediction().answerAt(compare).endsWith(QStringLiteral(", chyba")),
                      qPrintable(run.f.prediction().answerAt(compare)));
+    }
+
+    // Nothing the window shows tells the answer before the class gives it:
+    // from the step before a question until the answer, neither the trace's
+    // rows from the step shown on, the step's comment, the image's
+    // description nor what screen readers heard; answered, the step's whole
+    // sentence is back. Every kind of question of every task and of changed
+    // programs, each asked again after a step back.
+    void nothingShownTellsTheAnswer_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<int>("comparison"); // the choice at the comparison
+        QTest::addColumn<int>("renewal");    // the choice at the new value
+        QTest::addColumn<QList<int>>("values");
+        QTest::newRow("maximum") << int(Task::Maximum) << 0 << 0 << QList<int>{5, 8, 9, 2};
+        QTest::newRow("minimum") << int(Task::Minimum) << 0 << 0 << QList<int>{5, 2, 1, 8};
+        QTest::newRow("position of the maximum") << int(Task::MaxPosition) << 0 << 0 << QList<int>{5, 8, 9, 2};
+        QTest::newRow("position of the minimum") << int(Task::MinPosition) << 0 << 0 << QList<int>{5, 2, 1, 8};
+        QTest::newRow("max := i") << int(Task::Maximum) << 0 << 1 << QList<int>{5, 8, 9, 2};
+        QTest::newRow(">= on equal numbers, position") << int(Task::MaxPosition) << 1 << 0 << QList<int>{5, 5, 9, 9};
+    }
+    void nothingShownTellsTheAnswer()
+    {
+        QFETCH(int, task);
+        QFETCH(int, comparison);
+        QFETCH(int, renewal);
+        QFETCH(QList<int>, values);
+        const Algorithm program =
+            Algorithm::of(Task(task)).with(Point::Comparison, comparison).with(Point::Renewal, renewal);
+        Run run(true, program, std::vector<int>(values.begin(), values.end()));
+        TForm1 &f = run.f;
+        f.setCommenting(true);
+        QTest::keyClick(&f, Qt::Key_T);
+        std::set<ComputeStepKind> kinds;
+        std::set<int> askedAgain;
+        for (int k = 0; k < 200 && !f.computation.finished(); ++k) {
+            const int shown = f.lesson.history().position();
+            if (f.prediction().phase() == Prediction::Phase::Asking) {
+                const Question q = *f.prediction().question();
+                kinds.insert(q.step);
+                QString telling = run.tellingAnswer(q);
+                QVERIFY2(telling.isEmpty(), qPrintable(q.text + QStringLiteral(" — ") + telling));
+                if (askedAgain.insert(shown).second) {
+                    // Answered, the step taken and back: the step's own row
+                    // is in the trace when the question comes again.
+                    QTest::keyClick(&f, run.key(true));
+                    run.pageDown();
+                    QCOMPARE(f.lesson.history().position(), shown + 1);
+                    QTest::keyClick(&f, Qt::Key_PageUp);
+                    run.pageDown();
+                    QCOMPARE(f.prediction().phase(), Prediction::Phase::Asking);
+                    telling = run.tellingAnswer(q);
+                    QVERIFY2(telling.isEmpty(), qPrintable(q.text + QStringLiteral(" — asked again: ") + telling));
+                }
+                QTest::keyClick(&f, run.key(true));
+                // Answered: the step says all it says, as without questions.
+                const QString whole = traceSentence(f.lesson.trace()[size_t(shown)]);
+                QCOMPARE(f.Memo1->toPlainText(), whole);
+                QCOMPARE(run.trace()->item(shown, 7)->text(), whole);
+                QVERIFY2(f.Image1->accessibleDescription().endsWith(whole),
+                         qPrintable(f.Image1->accessibleDescription()));
+                QCOMPARE(run.trace()->rowCount(), int(f.lesson.trace().size()));
+            } else if (shown >= 0 && asksBefore(f.computation.nextStep())) {
+                // The step before a question, the question not open yet.
+                Random random;
+                const Question q = *questionBefore(f.computation.state(), f.state.ElementCount, random);
+                const QString telling = run.tellingAnswer(q);
+                QVERIFY2(telling.isEmpty(), qPrintable(q.text + QStringLiteral(" — before it: ") + telling));
+            }
+            run.pageDown();
+        }
+        QVERIFY(f.computation.finished());
+        QCOMPARE(kinds, (std::set<ComputeStepKind>{ComputeStepKind::Compare, ComputeStepKind::NewMax,
+                                                   ComputeStepKind::LoopEnd, ComputeStepKind::WriteMax}));
+    }
+
+    // Every program of every task, as pupils change it or a fault plants
+    // it, on numbers with new maxima, with equal ones and with a first one
+    // that stays: before each question the sentence of the step shown, as
+    // it is told while the class is asked, says nothing of the answer.
+    void noStepTellsTheNextAnswer_data()
+    {
+        QTest::addColumn<int>("task");
+        for (const TaskInfo &t : kTaskTable)
+            QTest::newRow(t.key) << int(t.task);
+    }
+    void noStepTellsTheNextAnswer()
+    {
+        QFETCH(int, task);
+        const std::vector<std::vector<int>> numberSets{{5, 8, 9, 2}, {7, 7, 3, 7}, {9, 1, 4}};
+        int programs = 1;
+        for (const PointInfo &p : kPoints)
+            programs *= p.choices;
+        int asked = 0;
+        for (int code = 0; code < programs; ++code) {
+            Algorithm program = Algorithm::of(Task(task));
+            for (int rest = code, k = 0; k < kPointCount; rest /= kPoints[size_t(k)].choices, ++k)
+                program = program.with(kPoints[size_t(k)].point, rest % kPoints[size_t(k)].choices);
+            for (const std::vector<int> &numbers : numberSets) {
+                AnimatedComputation::State s;
+                s.program = program;
+                std::copy(numbers.begin(), numbers.end(), s.Values.begin() + 1);
+                const int n = int(numbers.size());
+                std::optional<TraceRow> shown;
+                for (int step = 1; s.nextStep() != ComputeStepKind::None; ++step) {
+                    if (shown && asksBefore(s.nextStep())) {
+                        Random random;
+                        const Question q = *questionBefore(s, n, random);
+                        TraceRow told = *shown;
+                        told.beforeQuestion = true;
+                        QVERIFY2(!tellsAnswer(traceSentence(told), q),
+                                 qPrintable(q.text + QStringLiteral(" — ") + traceSentence(told)));
+                        ++asked;
+                    }
+                    const AnimatedComputation::State before = s;
+                    advance(s, n);
+                    shown = traceRow(step, before, s, n);
+                }
+            }
+        }
+        QVERIFY(asked > programs);
     }
 
     // PageUp on an open question closes it and steps back as without it.

@@ -148,6 +148,57 @@ private slots:
         QCOMPARE(rows[6].sentence, sentence);
     }
 
+    // Told while the class is to predict the step after it, a comparison
+    // that takes p[i] stops at its outcome: what the branch stores is the
+    // answer asked for. One that does not take p[i] is told as always.
+    void comparisonsBeforeAQuestion_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<int>("task");
+        QTest::addColumn<int>("comparison"); // the choice at the comparison
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<QString>("sentence");
+        const auto row = [](Language language, const char *name, Task task, int comparison, QList<int> values,
+                            const char *sentence) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(nameOf(language)), QLatin1String(name))))
+                << language << int(task) << comparison << values << QString::fromUtf8(sentence);
+        };
+        row(Language::Czech, ">", Task::Maximum, 0, {5, 9}, "Porovnáme p[2] = 9 s max = 5: je větší.");
+        row(Language::Slovak, ">", Task::Maximum, 0, {5, 9}, "Porovnáme p[2] = 9 s max = 5: je väčšie.");
+        row(Language::English, ">", Task::Maximum, 0, {5, 9}, "Compare p[2] = 9 with max = 5: it is greater.");
+        row(Language::Czech, ">= with the position", Task::MaxPosition, 1, {5, 5},
+            "Porovnáme p[2] = 5 s max = 5: je větší nebo rovno.");
+        row(Language::Slovak, ">= with the position", Task::MaxPosition, 1, {5, 5},
+            "Porovnáme p[2] = 5 s max = 5: je väčšie alebo rovné.");
+        row(Language::English, ">= with the position", Task::MaxPosition, 1, {5, 5},
+            "Compare p[2] = 5 with max = 5: it is greater than or equal.");
+        row(Language::Czech, "<", Task::Minimum, 0, {5, 1}, "Porovnáme p[2] = 1 s min = 5: je menší.");
+        row(Language::Slovak, "<", Task::Minimum, 0, {5, 1}, "Porovnáme p[2] = 1 s min = 5: je menšie.");
+        row(Language::English, "<", Task::Minimum, 0, {5, 1}, "Compare p[2] = 1 with min = 5: it is less.");
+        row(Language::Czech, "<= with the position", Task::MinPosition, 1, {5, 5},
+            "Porovnáme p[2] = 5 s min = 5: je menší nebo rovno.");
+        row(Language::Slovak, "<= with the position", Task::MinPosition, 1, {5, 5},
+            "Porovnáme p[2] = 5 s min = 5: je menšie alebo rovné.");
+        row(Language::English, "<= with the position", Task::MinPosition, 1, {5, 5},
+            "Compare p[2] = 5 with min = 5: it is less than or equal.");
+        row(Language::Czech, "> not taken", Task::Maximum, 0, {5, 5},
+            "Porovnáme p[2] = 5 s max = 5: není větší, max zůstává 5.");
+    }
+    void comparisonsBeforeAQuestion()
+    {
+        QFETCH(Language, language);
+        QFETCH(int, task);
+        QFETCH(int, comparison);
+        QFETCH(QList<int>, values);
+        QFETCH(QString, sentence);
+        useLanguage(language);
+        const Algorithm program = Algorithm::of(Task(task)).with(Point::Comparison, comparison);
+        TraceRow row = traceOf(program, std::vector<int>(values.begin(), values.end()))[6];
+        QCOMPARE(row.after.lastStep, ComputeStepKind::Compare);
+        row.beforeQuestion = true;
+        QCOMPARE(traceSentence(row), sentence);
+    }
+
     // A row kept from before the change is told in the new language; what
     // it was made with stays as it was.
     void keptRowsAreToldAgain_data()

@@ -201,11 +201,48 @@ def visible(driver, element_id):
     return driver.find_element(By.ID, element_id).is_displayed()
 
 
+def told(flow):
+    """The step on screen as the page tells it now: before a question,
+    until the class answers it or is shown it, without the answer."""
+    step = flow.steps[flow.pos]
+    return step["held"] if "held" in step and flow.phase in ("closed", "asking") else step
+
+
+def tells_answer(text, q):
+    """Whether a text tells q's answer: the sentence of the step asked
+    about (in the verdict after "Správně. "), or, before a new maximum, the
+    variable asked for with its new value ("max := 9", "k := 3")."""
+    explanation = q["ok"].split(" ", 1)[1]
+    if explanation in text:
+        return True
+    asked = re.search(r"Jaká bude nová hodnota (\w+)\?", q["text"])
+    if not asked:
+        return False
+    right = re.escape(q["answers"][q["right"]])
+    return re.search(rf"\b{asked.group(1)} := (?:[^,.:]* = )?{right}(?!\d)", text) is not None
+
+
+def shown_row(driver):
+    return driver.execute_script("const r = document.querySelector('#prubeh tbody tr[aria-current]');"
+                                 "return r ? r.textContent : ''")
+
+
 def agrees(driver, flow, what):
     step = flow.steps[flow.pos]
-    check(text(driver, "veta") == step["sentence"], f"{what}: the sentence of step {flow.pos + 1}")
+    check(text(driver, "veta") == told(flow)["sentence"], f"{what}: the sentence of step {flow.pos + 1}")
     check(text(driver, "pocitadlo") == f"Krok {flow.pos + 1} z {len(flow.steps)}", f"{what}: the step counter")
-    check(text(driver, "popis") == step["title"], f"{what}: the picture's title")
+    check(text(driver, "popis") == told(flow)["title"], f"{what}: the picture's title")
+    if flow.predict:
+        row = driver.execute_script("const r = document.querySelectorAll('#prubeh tbody tr')[arguments[0]];"
+                                    "return r.cells[r.cells.length - 2].textContent", flow.pos)
+        check(row == told(flow)["sentence"], f"{what}: the row of step {flow.pos + 1}")
+    coming = flow.steps[flow.pos + 1].get("q") if flow.predict and flow.pos + 1 < len(flow.steps) else None
+    if coming and flow.phase in ("closed", "asking"):
+        for element in ("veta", "popis", "radek"):
+            check(not tells_answer(text(driver, element), coming),
+                  f"{what}: #{element} tells the answer to \"{coming['text']}\": {text(driver, element)}")
+        check(not tells_answer(shown_row(driver), coming),
+              f"{what}: the table tells the answer to \"{coming['text']}\": {shown_row(driver)}")
     q = flow.question()
     check(visible(driver, "otazka") == (q is not None or flow.tally() != ""), f"{what}: the question shown or not")
     if q:
@@ -294,6 +331,32 @@ def main():
         driver.find_element(By.ID, "zpet").click()
         flow.backward()
         agrees(driver, flow, "the button Zpět")
+
+        # Every task on numbers that ask every kind of question, some with
+        # four answers: each asked with all its buttons, nothing on screen
+        # telling its answer; one answered by its last letter, the others
+        # shown, and the step's whole sentence back after each.
+        four = 0
+        for task in ("max", "min", "index", "min-index"):
+            path = folder / f"{task}.html"
+            export(path, "--values", "5,8,9,2" if task in ("max", "index") else "5,2,1,8", "--predict", "--task", task)
+            driver.get(path.as_uri())
+            WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.readyState") == "complete")
+            flow = Flow(page_data(path)["steps"], True)
+            agrees(driver, flow, f"{task}: at the start")
+            while flow.pos < len(flow.steps) - 1:
+                press(Keys.ARROW_RIGHT, f"{task}: → to step {flow.pos + 2}", flow.forward)
+                q = flow.question()
+                if flow.phase != "asking":
+                    continue
+                shown = [b.text for b in driver.find_elements(By.CSS_SELECTOR, "#odpovedi button") if b.is_displayed()]
+                check(shown == [f"{'ABCD'[k]} {a}" for k, a in enumerate(q["answers"])],
+                      f"{task}: the buttons of \"{q['text']}\": {shown}")
+                if len(q["answers"]) == 4:
+                    four += 1
+                    press("d", f"{task}: D answers \"{q['text']}\"", lambda: flow.answer(3))
+                    check(text(driver, "verdikt") != "", f"{task}: a verdict for D")
+        check(four > 0, "the numbers ask a question with four answers")
 
         # The picture of step 8 against the PNG of the same step: the lit
         # block and the lit line in the same places.

@@ -16,8 +16,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include "support/program_run.h"
+#include "support/tells_answer.h"
 
 #include <QTest>
+
+#include <set>
 
 // The web page handout made by the program as a process, read back as a
 // browser would get it: one file, its steps, sentences and questions.
@@ -230,6 +233,58 @@ private slots:
         if (predict)
             QVERIFY(std::any_of(steps.begin(), steps.end(), [](const QJsonValue &s) { return s.toObject().contains("q"); }));
         QCOMPARE(html.contains(QStringLiteral("Najdi chybu · řešení")), !fault.isEmpty());
+    }
+
+    // Before a question the page shows nothing that tells its answer: the
+    // step on screen, from its arrival until the class answers, is told
+    // without it (the sentence, the picture's title, the step's facts);
+    // its whole sentence is the one shown after the answer. Every kind of
+    // question of every task. A button for each of A, B, C and D.
+    void questionsDoNotTellTheirAnswers_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QList<int>>("values");
+        QTest::newRow("maximum") << int(Task::Maximum) << QList<int>{5, 8, 9, 2};
+        QTest::newRow("minimum") << int(Task::Minimum) << QList<int>{5, 2, 1, 8};
+        QTest::newRow("position of the maximum") << int(Task::MaxPosition) << QList<int>{5, 8, 9, 2};
+        QTest::newRow("position of the minimum") << int(Task::MinPosition) << QList<int>{5, 2, 1, 8};
+    }
+    void questionsDoNotTellTheirAnswers()
+    {
+        QFETCH(int, task);
+        QFETCH(QList<int>, values);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.html");
+        QStringList numbers;
+        for (int v : values)
+            numbers << QString::number(v);
+        const QStringList options{"--values", numbers.join(','), "--predict", "--task", taskKey(Task(task))};
+        QCOMPARE(runProgram(QStringList{"--export", path} + options).exitCode, 0);
+        const QString html = read(path);
+        const QJsonArray steps = pageData(html).value("steps").toArray();
+        const Expected expected = expectedRun(Algorithm::of(Task(task)), std::vector<int>(values.begin(), values.end()));
+        QCOMPARE(steps.size(), qsizetype(expected.rows.size()));
+        std::set<ComputeStepKind> kinds;
+        for (int k = 0; k + 1 < steps.size(); ++k) {
+            const QJsonObject step = steps[k].toObject();
+            const std::optional<Question> &q = expected.questions[size_t(k + 1)];
+            if (!q) {
+                QVERIFY(!step.contains("held"));
+                continue;
+            }
+            kinds.insert(q->step);
+            const QJsonObject shown = step.contains("held") ? step.value("held").toObject() : step;
+            for (const char *text : {"sentence", "title"})
+                QVERIFY2(!tellsAnswer(shown.value(text).toString(), *q),
+                         qPrintable(q->text + QStringLiteral(" — ") + shown.value(text).toString()));
+            QVERIFY(!tellsAnswer(step.value("facts").toString(), *q));
+        }
+        QCOMPARE(kinds, (std::set<ComputeStepKind>{ComputeStepKind::Compare, ComputeStepKind::NewMax,
+                                                   ComputeStepKind::LoopEnd, ComputeStepKind::WriteMax}));
+        for (int k = 0; k < 4; ++k) {
+            const QString button = QStringLiteral("<button type=\"button\" aria-keyshortcuts=\"%1\"");
+            QCOMPARE(html.count(button.arg(Question::letter(k))), 1);
+        }
     }
 
     // The lit block's yellow is among the shapes of each step that lights one.
