@@ -214,7 +214,7 @@ void Classroom::applyLesson(const LessonSettings &s)
         view_.setProgram(applyChanges(view_.task(), *s.program));
     if (s.change.value_or(false))
         view_.setChanging(true);
-    puzzleDistractors_ = s.distractors.value_or(2);
+    puzzleDistractors_ = s.distractors.value_or(kDefaultDistractors);
     emptyBlocks_ = s.emptyBlocks.value_or(defaultEmptyBlocks());
     if (s.construct == kConstructProgram)
         view_.setConstructing(true);
@@ -320,7 +320,6 @@ QString Classroom::saveLesson(const QString &path, LessonFields locked, const st
 
 void Classroom::setLessonName(const QString &name)
 {
-    lessonName_ = name;
     view_.showLessonName(name);
 }
 

@@ -6,6 +6,7 @@
 #include "classroom/key_table.h"
 #include "classroom/keys.h"
 #include "construct/chart_puzzle.h"
+#include "input/limits.h"
 #include "lessons/lesson_settings.h"
 
 #include <QString>
@@ -57,7 +58,6 @@ public:
     LessonFields locked() const { return locked_; }
     // The open lesson's name, shown in the title; empty: none open.
     void setLessonName(const QString &name);
-    QString lessonName() const { return lessonName_; }
     // The language chosen in the menu: the program speaks it, and a lesson
     // saved now names it.
     void chooseLanguage(Language language);
@@ -92,13 +92,12 @@ private:
     Random &random_;
     LessonSettings schoolDefaults_;
     LessonFields locked_;
-    QString lessonName_;
     std::optional<std::uint64_t> seed_; // the lesson's or the command line's
     // Chosen by a lesson, the command line or the menu; a language that only
     // came from the system is not the lesson's and is not saved in it.
     std::optional<Language> language_;
     int startCount_;                    // n as the window started
     QString resultsChosen_;             // the results folder last chosen for a saved lesson
-    int puzzleDistractors_ = 2;
+    int puzzleDistractors_ = kDefaultDistractors;
     std::vector<int> emptyBlocks_ = defaultEmptyBlocks();
 };

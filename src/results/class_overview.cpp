@@ -173,12 +173,6 @@ int PupilRow::faultsFound() const
     return int(std::count_if(faults.begin(), faults.end(), [](const FaultHuntResult &h) { return h.solved; }));
 }
 
-int PupilRow::constructionsSolved() const
-{
-    return int(std::count_if(constructions.begin(), constructions.end(),
-                             [](const ConstructionResult &c) { return c.solved; }));
-}
-
 int QuestionSummary::answered() const
 {
     int sum = 0;

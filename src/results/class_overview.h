@@ -50,7 +50,6 @@ struct PupilRow
     qint64 secondsSpent = 0;
 
     int faultsFound() const;
-    int constructionsSolved() const;
     bool operator==(const PupilRow &) const = default;
 };
 
