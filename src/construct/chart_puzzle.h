@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algorithm/program_text.h"
+#include "input/limits.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -27,7 +28,8 @@ public:
     // The task's chart for n numbers with these blocks empty (each one a
     // block that a variation point stands in: 3, 6, 7, 8, 10) and that many
     // distractors in the palette (0 … 3).
-    ChartPuzzle(Task task, int n, std::vector<int> emptyBlocks = defaultEmptyBlocks(), int distractors = 2);
+    ChartPuzzle(Task task, int n, std::vector<int> emptyBlocks = defaultEmptyBlocks(),
+                int distractors = kDefaultDistractors);
 
     const std::vector<int> &emptyBlocks() const { return blocks_; }
     // The palette's texts in the language spoken now, in the order the

@@ -57,7 +57,7 @@ struct HandoutRun
         if (r.values)
             form->useOwnNumbers(*r.values);
         else
-            form->setCount(r.count.value_or(7));
+            form->setCount(r.count.value_or(kStartCount));
         form->startComputation();
     }
 

@@ -3,6 +3,7 @@
 #include "algorithm/trial.h"
 #include "construct/chart_puzzle.h"
 #include "handouts/handout_window.h"
+#include "input/limits.h"
 
 #include <QRect>
 #include <QString>
@@ -41,7 +42,7 @@ struct HandoutRequest
     // emptyBlocks empty and the texts to write in them, `distractors` of
     // which belong nowhere. Empty: not a puzzle.
     QString construct;
-    int distractors = 2;
+    int distractors = kDefaultDistractors;
     std::vector<int> emptyBlocks = defaultEmptyBlocks();
 };
 

@@ -11,6 +11,13 @@ constexpr int kMinNumbers = 2;
 constexpr int kMaxNumbers = 10;
 constexpr int kMaxValue = 99;
 
+// n as the window starts, and for a handout or a lesson that names none.
+constexpr int kStartCount = 7;
+
+// The lines or texts that belong nowhere in "Slož program" and "Doplň
+// diagram" where a lesson names no count of its own.
+constexpr int kDefaultDistractors = 2;
+
 // The window's zoom in percent, and the steps Ctrl+Plus and Ctrl+Minus take.
 constexpr int kMinZoom = 100;
 constexpr int kMaxZoom = 300;

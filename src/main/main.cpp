@@ -1,11 +1,12 @@
 #include "cli/command_line.h"
+#include "desktop/app_id.h"
 #include "handouts/handout.h"
+#include "input/limits.h"
+#include "language/language.h"
 #include "lessons/lesson_file.h"
 #include "lessons/school_defaults.h"
-#include "desktop/app_id.h"
 #include "main/form_handout.h"
 #include "main/unit1.h"
-#include "language/language.h"
 #include "platform/console.h"
 #include "platform/fonts.h"
 #include "platform/random.h"
@@ -60,7 +61,7 @@ Exported exportedProgram(const LessonSettings &settings)
         Random random;
         if (settings.seed)
             random.seed(*settings.seed);
-        const int n = settings.values ? int(settings.values->size()) : settings.n.value_or(7);
+        const int n = settings.values ? int(settings.values->size()) : settings.n.value_or(kStartCount);
         fault = pickFault(task, n, random);
     }
     return fault ? Exported{withFault(task, *fault), fault} : Exported{program};
@@ -145,7 +146,7 @@ int main(int argc, char *argv[])
         const HandoutResult result =
             writeHandout({command.exportPath, settings.values, settings.seed, settings.n, command.step,
                           settings.zoom.value_or(100), settings.predict.value_or(false), exported.program, exported.fault, {},
-                          settings.construct.value_or(QString()), settings.distractors.value_or(2),
+                          settings.construct.value_or(QString()), settings.distractors.value_or(kDefaultDistractors),
                           settings.emptyBlocks.value_or(defaultEmptyBlocks())},
                          makeFormHandoutWindow);
         if (result.exitCode != 0)
