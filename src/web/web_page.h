@@ -1,6 +1,6 @@
 #pragma once
 
-#include "handouts/handout_window.h"
+#include "stage/handout_scene.h"
 #include "predict/question.h"
 #include "trace/trace.h"
 

@@ -19,7 +19,8 @@ LAYERS = {
     "main": {"handouts", "web", "narration", "predict", "desktop", "change", "faults", "construct", "results",
              "classroom", "cli", "lessons", "trace", "modes", "notes", "ticker", "projector", "stage",
              "flowchart", "listing", "algorithm"},
-    "handouts": {"web", "predict", "trace", "modes", "faults", "construct", "flowchart", "listing", "algorithm"},
+    "handouts": {"web", "predict", "trace", "modes", "stage", "faults", "construct", "flowchart", "listing",
+                 "algorithm"},
     "narration": {"classroom", "trace", "stage", "flowchart", "listing", "algorithm"},
     "classroom": {"handouts", "predict", "construct", "lessons", "trace", "modes", "stage", "algorithm"},
     "cli": {"lessons", "algorithm"},
@@ -38,7 +39,7 @@ LAYERS = {
     "lessons": {"construct", "algorithm"},
     "projector": set(),
     "desktop": set(),
-    "web": {"predict", "trace", "modes"},
+    "web": {"predict", "trace", "modes", "stage"},
     "algorithm": set(),
     "tasks": set(),
     "input": set(),
@@ -47,9 +48,34 @@ LAYERS = {
 }
 
 # Single files a lower folder may read from a higher one: the type two
-# folders share. The web page is written from the handouts' scene, which
-# the handouts make and hand over.
-SHARED_FILES = {("web", "handouts/handout_window.h")}
+# folders share. None now; each would count as an include in the check
+# that the layers do not go round.
+SHARED_FILES = set()
+
+def cycles():
+    """The table's own faults: a folder that reaches itself again through
+    the folders it may include (a shared file counts as an include), so
+    that the chain has no top and no bottom there."""
+    edges = {folder: set(below) for folder, below in LAYERS.items()}
+    for folder, shared in SHARED_FILES:
+        edges.setdefault(folder, set()).add(shared.split("/")[0])
+    found = []
+    state = {}  # folder: 1 while its descendants are walked, 2 once done
+
+    def walk(folder, path):
+        state[folder] = 1
+        for below in sorted(edges.get(folder, ())):
+            if state.get(below) == 1:
+                found.append(" -> ".join(path[path.index(below):] + [below]))
+            elif below not in state:
+                walk(below, path + [below])
+        state[folder] = 2
+
+    for folder in sorted(edges):
+        if folder not in state:
+            walk(folder, [folder])
+    return found
+
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/([^"]+)"')
 
@@ -57,7 +83,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/([^"]+)"')
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2])
     src = root / "src"
-    wrong = []
+    wrong = [f"the layers go round: {cycle}" for cycle in cycles()]
     folders = sorted(p.name for p in src.iterdir() if p.is_dir())
     for folder in folders:
         if folder not in LAYERS:
