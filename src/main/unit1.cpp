@@ -1,6 +1,7 @@
 #include "main/unit1.h"
 
 #include "flowchart/flowchart.h"
+#include "input/limits.h"
 #include "listing/listing.h"
 #include "desktop/icon.h"
 #include "language/language.h"
@@ -74,6 +75,7 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
         updateTrace();
         showStepComment();
         announceShown();
+        updateTrial();
     };
     prediction_->onRecorded = [this](const Question &q, int step, int choice) { recordAnswer(q, step, choice); };
     lesson.beforeStep = [this](PresentationId p, int index) { return prediction_->beforeStep(p, index); };
@@ -217,7 +219,7 @@ void TForm1::FormCreate()
     TrackBar1->setOrientation(Qt::Vertical);
     TrackBar1->setMinimum(1);
     TrackBar1->setMaximum(10);
-    TrackBar1->setValue(7);
+    TrackBar1->setValue(kStartCount);
     state.ElementCount = TrackBar1->value();
     TrackBar1->resize(TrackBar1->width(), 385);
 

@@ -142,6 +142,8 @@ public:
     void changePoint(Point point, int choice);
     // "Porovnat se správným": the program against the right one.
     void showTrial();
+    // The comparison shown again for the program and the numbers now.
+    void updateTrial();
     TrialWindow *trialWindow() const { return trialWindow_; }
     ChangePanel *changePanel() const { return changePanel_; }
 

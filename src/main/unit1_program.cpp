@@ -84,10 +84,21 @@ void TForm1::showTrial()
         };
         keepBeside(trialWindow_);
     }
-    trialWindow_->showTrial(state.program, TrackBar1->value(), classroom_->currentNumbers(),
-                            hunt_ ? TrialWindow::Kind::Hunted : TrialWindow::Kind::Changed);
+    updateTrial();
     trialWindow_->show();
     trialWindow_->raise();
+}
+
+void TForm1::updateTrial()
+{
+    if (!trialWindow_)
+        return;
+    // The current numbers' row tells what the program writes: not while
+    // the class is asked to predict it.
+    const bool asking = prediction_->question().has_value();
+    trialWindow_->showTrial(state.program, TrackBar1->value(),
+                            asking ? std::vector<int>{} : classroom_->currentNumbers(),
+                            hunt_ ? TrialWindow::Kind::Hunted : TrialWindow::Kind::Changed);
 }
 
 void TForm1::startFaultHunt(const Fault *fault)

@@ -2,6 +2,7 @@
 #include "change/change_panel.h"
 #include "change/trial_window.h"
 #include "narration/narration.h"
+#include "predict/prediction.h"
 #include "support/form_fixture.h"
 #include "support/pixels.h"
 
@@ -226,6 +227,35 @@ private slots:
         QVERIFY2(red > 20, qPrintable(QString::number(red)));
         QTest::keyClick(trial, Qt::Key_Escape);
         QVERIFY(!trial || !trial->isVisible());
+    }
+
+    // While the class predicts, the comparison does not show what the
+    // program writes on the current numbers; after the answer it does.
+    void trialKeepsTheCurrentNumbersBackWhileAsked()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.setChanging(true);
+        f.changePoint(Point::Comparison, 1);
+        f.useOwnNumbers({5, 8, 9, 2});
+        f.prediction().setOn(true);
+        f.changePanel()->compareButton()->click();
+        QPointer<TrialWindow> trial = f.trialWindow();
+        const auto currentRowShown = [&trial] {
+            const QTableWidget *table = trial->table();
+            return table->item(table->rowCount() - 1, 0)->text() == QStringLiteral("Současná čísla");
+        };
+        QVERIFY(currentRowShown());
+        f.Button3->click();
+        for (int k = 0; k < 40 && !f.prediction().question(); ++k)
+            f.Button4->click();
+        QVERIFY(f.prediction().question());
+        QVERIFY(!currentRowShown());
+        f.classroom().perform(KeyAction::AnswerA);
+        for (int k = 0; k < 40 && f.prediction().question(); ++k)
+            f.Button4->click();
+        QVERIFY(!f.prediction().question());
+        QVERIFY(currentRowShown());
     }
 
     // The hint points at the listing only while the listing is on screen.
