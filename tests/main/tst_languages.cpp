@@ -212,6 +212,52 @@ private slots:
         QCOMPARE(f.lesson.history().size(), size + 1);
     }
 
+    // The computation paused, by P or by a step back, and the language
+    // changed: it stays paused, its timer off, and a minute later shows the
+    // same step; P then lets it go on by its timer.
+    void switchWhilePaused_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<int>("pauseKey");
+        for (const auto &[key, language] : {std::pair{"sk", Language::Slovak}, std::pair{"en", Language::English}}) {
+            QTest::addRow("%s, P", key) << language << int(Qt::Key_P);
+            QTest::addRow("%s, a step back", key) << language << int(Qt::Key_PageUp);
+        }
+    }
+    void switchWhilePaused()
+    {
+        QFETCH(Language, language);
+        QFETCH(int, pauseKey);
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.useOwnNumbers({5, 3, 9});
+        QTest::keyClick(&f, Qt::Key_3);
+        fx.time.advanceBy(60000); // the timer's first steps
+        QVERIFY(f.lesson.history().size() >= 3);
+        QTest::keyClick(&f, Qt::Key(pauseKey));
+        QVERIFY(f.lesson.paused());
+        QVERIFY(!f.Timer3->enabled());
+        const int size = f.lesson.history().size();
+        const int position = f.lesson.history().position();
+        const Shown shown = shownBy(fx);
+
+        switchTo(language);
+        QVERIFY(f.lesson.paused());
+        QVERIFY(f.classroom().keyContext().paused);
+        QVERIFY(!f.Timer3->enabled());
+        fx.time.advanceBy(60000);
+        QCOMPARE(f.lesson.history().size(), size);
+        QCOMPARE(f.lesson.history().position(), position);
+        QCOMPARE(shownBy(fx), shown);
+        QVERIFY(f.lesson.paused());
+
+        QTest::keyClick(&f, Qt::Key_P);
+        QVERIFY(!f.lesson.paused());
+        QVERIFY(f.Timer3->enabled());
+        fx.time.advanceBy(60000);
+        QVERIFY(f.lesson.history().position() > position);
+    }
+
     // Each presentation switched to English and back: the chart in English,
     // the same step lit, and back in Czech the very picture it showed.
     void switchAndBack_data()
