@@ -258,18 +258,23 @@ private slots:
         QVERIFY(f.lesson.history().position() > position);
     }
 
-    // Each presentation switched to English and back: the chart in English,
-    // the same step lit, and back in Czech the very picture it showed.
+    // Each presentation switched to Slovak or English and back: the chart in
+    // that language, the same step lit, and back in Czech the very picture
+    // it showed ("ne" where "nie" was, nothing of "nie" left).
     void switchAndBack_data()
     {
+        QTest::addColumn<Language>("language");
         QTest::addColumn<int>("presentation");
         QTest::addColumn<int>("steps");
-        QTest::newRow("the construction") << 0 << 6;
-        QTest::newRow("the walkthrough") << 1 << 7;
-        QTest::newRow("the computation") << 2 << 9;
+        for (const auto &[key, language] : {std::pair{"en", Language::English}, std::pair{"sk", Language::Slovak}}) {
+            QTest::addRow("the construction, %s", key) << language << 0 << 6;
+            QTest::addRow("the walkthrough, %s", key) << language << 1 << 7;
+            QTest::addRow("the computation, %s", key) << language << 2 << 9;
+        }
     }
     void switchAndBack()
     {
+        QFETCH(Language, language);
         QFETCH(int, presentation);
         QFETCH(int, steps);
         FormFixture fx;
@@ -281,7 +286,7 @@ private slots:
         const int line = fx.litLine();
         const QString notes = f.Memo1->toPlainText();
 
-        switchTo(Language::English);
+        switchTo(language);
         QVERIFY(f.Image1->picture() != czech);
         QCOMPARE(fx.litBlock(), block);
         QCOMPARE(fx.litLine(), line);
