@@ -117,6 +117,14 @@ private slots:
         }
     }
 
+    // The English credit line names the program as the title does.
+    void creditLineNamesTheProgramAsTheTitle()
+    {
+        FormFixture fx;
+        switchTo(Language::English);
+        QCOMPARE(CreditTicker::creditText().trimmed(), fx.form->windowTitle());
+    }
+
     void captionsFitTheirPlaces_data()
     {
         QTest::addColumn<Language>("language");
