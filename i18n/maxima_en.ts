@@ -850,7 +850,7 @@
     <message>
         <source>Hledání maxima, 2026</source>
         <extracomment>fixed: 20 characters at most, one per 8 px at the window&apos;s bottom right</extracomment>
-        <translation>Maximum search, 2026</translation>
+        <translation>Finding the Maximum</translation>
     </message>
 </context>
 <context>

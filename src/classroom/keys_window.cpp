@@ -2,6 +2,7 @@
 
 #include "classroom/guide_window.h"
 #include "classroom/key_table.h"
+#include "platform/window_place.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -66,6 +67,8 @@ void KeysWindow::showGuide()
         guide_ = new GuideWindow(this);
         guide_->setAttribute(Qt::WA_DeleteOnClose);
     }
+    if (!guide_->isVisible())
+        placeOnScreenOf(*guide_, *this);
     guide_->show();
     guide_->raise();
     guide_->activateWindow();

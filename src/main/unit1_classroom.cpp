@@ -5,6 +5,7 @@
 #include "classroom/keys_window.h"
 #include "classroom/own_numbers_dialog.h"
 #include "main/unit1.h"
+#include "platform/window_place.h"
 
 #include <QFileDialog>
 
@@ -113,6 +114,8 @@ void TForm1::showTrace()
         traceWindow_->onJump = [this](int row) { lesson.goTo(row); };
     }
     updateTrace();
+    if (!traceWindow_->isVisible())
+        placeOnScreenOf(*traceWindow_, *dialogParent());
     traceWindow_->show();
     traceWindow_->raise();
 }

@@ -389,6 +389,15 @@ void Canvas::TextOut(int x, int y, const QString &text)
     }
     const TextMask &m = found.value();
     const QRect box(x, y, m.width, m.height);
+    // A text written again where another began covers only its own box:
+    // what the old one showed past it goes first, in the new paper.
+    if (const DisplayList *list = surface_.displayList())
+        if (const std::optional<QRect> old = list->textShowingPast(box)) {
+            const TColor keptPen = pen.color;
+            pen.color = brush.color;
+            Rectangle(old->left(), old->top(), old->right() + 1, old->bottom() + 1);
+            pen.color = keptPen;
+        }
     const Pixels img(surface_.surfaceBitmap());
     const QRect target = box.intersected(QRect(0, 0, img.width, img.height));
     const QRgb ink = toQRgb(font.color), paper = toQRgb(brush.color), differ = ink ^ paper;

@@ -83,7 +83,9 @@ public:
     // Line from the pen position, start included, end excluded.
     void LineTo(int x, int y);
     // Opaque brush-coloured box (advance × line height) with its top-left
-    // corner at (x, y), the glyphs on it in the font colour.
+    // corner at (x, y), the glyphs on it in the font colour. Where the
+    // surface keeps its shapes, what an earlier text with the same top-left
+    // still shows past the new box is painted the brush colour first.
     void TextOut(int x, int y, const QString &text);
 
     int TextWidth(const QString &text);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 bool DisplayList::Op::hides(const Op &other) const
 {
@@ -61,6 +62,13 @@ void DisplayList::setBounds(const QRect &bounds)
 }
 
 template <typename Visit> void DisplayList::forCells(const Box &box, Visit visit)
+{
+    std::as_const(*this).forCells(box, [&](const std::vector<std::uint32_t> &cell) {
+        visit(const_cast<std::vector<std::uint32_t> &>(cell));
+    });
+}
+
+template <typename Visit> void DisplayList::forCells(const Box &box, Visit visit) const
 {
     // Shapes reaching past the canvas go to its edge cells.
     const auto cell = [](int at, int origin, int count) {
@@ -185,6 +193,39 @@ void DisplayList::replaceWithin(const QRect &area, const Shapes &shapes)
             kept.push_back(op);
     kept.insert(kept.end(), shapes.begin(), shapes.end());
     setShapes(std::move(kept));
+}
+
+std::optional<QRect> DisplayList::textShowingPast(const QRect &box) const
+{
+    // The old text's top-left is box's, so it is listed in that cell.
+    const Entry *old = nullptr;
+    forCells({box.left(), box.top(), box.left(), box.top()}, [&](const std::vector<std::uint32_t> &cell) {
+        for (const std::uint32_t slot : cell) {
+            const Entry &e = entries_[slot];
+            if (e.op && e.op->kind == Op::Text && e.op->box.topLeft() == box.topLeft() && !box.contains(e.op->box)
+                && (!old || e.order > old->order))
+                old = &e;
+        }
+    });
+    if (!old)
+        return std::nullopt;
+    // What of it lies past box: a strip on the right, one below.
+    const QRect was = old->op->box;
+    QRect past[2];
+    if (was.right() > box.right())
+        past[0] = QRect(QPoint(box.right() + 1, was.top()), was.bottomRight());
+    if (was.bottom() > box.bottom())
+        past[1] = QRect(QPoint(was.left(), box.bottom() + 1), QPoint(std::min(was.right(), box.right()), was.bottom()));
+    bool drawnOver = false;
+    forCells(old->box, [&](const std::vector<std::uint32_t> &cell) {
+        for (const std::uint32_t slot : cell) {
+            const Entry &e = entries_[slot];
+            if (e.op && e.order > old->order)
+                for (const QRect &strip : past)
+                    drawnOver = drawnOver || (!strip.isEmpty() && strip.intersects(e.op->box));
+        }
+    });
+    return drawnOver ? std::nullopt : std::optional<QRect>(was);
 }
 
 void DisplayList::paint(QPainter &painter) const { paint(painter, QRect()); }

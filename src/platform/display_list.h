@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QFont;
@@ -64,6 +65,13 @@ public:
     // The shapes inside area, without touching the others.
     Shapes shapesWithin(const QRect &area) const;
     void replaceWithin(const QRect &area, const Shapes &shapes);
+    // The box of a text written earlier with its top-left where `box`'s is,
+    // where that text still shows past `box`: a text written again there
+    // ("ne" where "nie" was) covers only its own box. None where no such
+    // text is kept, where box covers it, or where a shape drawn since
+    // reaches past box into it, so that painting it over can only take the
+    // old text away.
+    std::optional<QRect> textShowingPast(const QRect &box) const;
 
 
     // Goes up with every change to the shapes.
@@ -92,6 +100,7 @@ private:
     };
     // Calls visit(cell) for each cell of the grid that box reaches into.
     template <typename Visit> void forCells(const Box &box, Visit visit);
+    template <typename Visit> void forCells(const Box &box, Visit visit) const;
     void insert(std::shared_ptr<const Op> op, const Box &box);
 
     // A coarse grid over the canvas, each cell listing the slots of the

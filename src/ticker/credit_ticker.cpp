@@ -21,6 +21,19 @@ void CreditTicker::DrawCreditTick(Canvas &canvas, QSize outerSize, Random &rando
     static_assert(kLength == 20);
     static const QString family = QStringLiteral("Courier New");
     canvas.font.name = family;
+    const QPoint place(outerSize.width() / 2 + 205, outerSize.height() - 48);
+    if (place_ && *place_ != place) {
+        // The whole old line, this round's characters and the last one's,
+        // back to the window's ground.
+        const TColor pen = canvas.pen.color, brush = canvas.brush.color;
+        canvas.pen.color = clBtnFace;
+        canvas.brush.color = clBtnFace;
+        canvas.Rectangle(place_->x() + 8, place_->y(), place_->x() + 8 * kLength + canvas.TextWidth(QStringLiteral(" ")),
+                         place_->y() + canvas.TextHeight());
+        canvas.pen.color = pen;
+        canvas.brush.color = brush;
+    }
+    place_ = place;
     ++CreditPos;
     if (CreditPos > kLength) {
         CreditPos = 1;
@@ -28,6 +41,5 @@ void CreditTicker::DrawCreditTick(Canvas &canvas, QSize outerSize, Random &rando
     }
     // Asked at every tick: the line follows a change of language from the
     // next character on.
-    canvas.TextOut(outerSize.width() / 2 + 205 + 8 * CreditPos, outerSize.height() - 48,
-                   creditText().mid(CreditPos - 1, 1));
+    canvas.TextOut(place.x() + 8 * CreditPos, place.y(), creditText().mid(CreditPos - 1, 1));
 }

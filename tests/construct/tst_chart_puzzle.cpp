@@ -29,6 +29,38 @@ private slots:
         QCOMPARE(ChartPuzzle(Task::Minimum, 7, {6}, 3).palette(), (QStringList{"i := 2 to 6 do", "i := 2 to 7 do"}));
     }
 
+    // The default blocks with as many mistakes as the lesson asks for, up
+    // to three: each a pupils' mistake of the catalogue in one of them.
+    void paletteHasTheMistakesAskedFor_data()
+    {
+        QTest::addColumn<Task>("task");
+        QTest::addColumn<int>("distractors");
+        QTest::addColumn<QStringList>("mistakes");
+        QTest::newRow("max, none") << Task::Maximum << 0 << QStringList{};
+        QTest::newRow("max, one") << Task::Maximum << 1 << QStringList{"p[i] >= max"};
+        QTest::newRow("max, two") << Task::Maximum << 2 << QStringList{"p[i] >= max", "max := 0"};
+        QTest::newRow("max, three") << Task::Maximum << 3 << QStringList{"p[i] >= max", "max := 0", "max := i"};
+        QTest::newRow("min, three") << Task::Minimum << 3 << QStringList{"p[i] <= min", "min := 0", "min := i"};
+        QTest::newRow("position of the max, three")
+            << Task::MaxPosition << 3 << QStringList{"p[i] >= max", "max := 0", "max := i"};
+        QTest::newRow("more than three is three")
+            << Task::Maximum << 5 << QStringList{"p[i] >= max", "max := 0", "max := i"};
+    }
+    void paletteHasTheMistakesAskedFor()
+    {
+        QFETCH(Task, task);
+        QFETCH(int, distractors);
+        QFETCH(QStringList, mistakes);
+        const ChartPuzzle p(task, 7, defaultEmptyBlocks(), distractors);
+        QStringList expected = mistakes;
+        for (int b : p.emptyBlocks())
+            expected << p.rightText(b);
+        QStringList palette = p.palette();
+        palette.sort();
+        expected.sort();
+        QCOMPARE(palette, expected);
+    }
+
     void checks_data()
     {
         QTest::addColumn<Task>("task");

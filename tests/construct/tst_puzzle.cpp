@@ -58,6 +58,32 @@ private slots:
         QCOMPARE(Puzzle(task, 7, distractors, again).lines(), p.lines());
     }
 
+    // However the numbers fall, a new puzzle starts neither in the right
+    // order nor with the program's first line, begin, on top: over a
+    // thousand seeds of every task and number of distractors.
+    void neverStartsWithTheFirstLine_data()
+    {
+        QTest::addColumn<Task>("task");
+        QTest::addColumn<int>("distractors");
+        for (Task t : kTasks)
+            for (int d = 0; d <= 3; ++d)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 distractors").arg(taskKey(t)).arg(d))) << t << d;
+    }
+    void neverStartsWithTheFirstLine()
+    {
+        QFETCH(Task, task);
+        QFETCH(int, distractors);
+        const QStringList right = constructionLines(task, 7);
+        QCOMPARE(right.front(), QStringLiteral("begin"));
+        for (int seed = 1; seed <= 1000; ++seed) {
+            Random random;
+            random.seed(std::uint64_t(seed));
+            const Puzzle p(task, 7, distractors, random);
+            QVERIFY2(p.lines().front() != right.front(), qPrintable(QStringLiteral("seed %1").arg(seed)));
+            QVERIFY2(p.lines().mid(0, right.size()) != right, qPrintable(QStringLiteral("seed %1").arg(seed)));
+        }
+    }
+
     // In the right order the lines are indented as the listing writes them.
     void indentation_data()
     {

@@ -328,6 +328,36 @@ private slots:
         QCOMPARE(f.chartPuzzle()->emptyBlocks(), defaultEmptyBlocks());
     }
 
+    // The lesson's number of distractors is what each block's box offers
+    // beside the four right texts: at three, max := i too.
+    void aLessonsDistractorsAreOffered_data()
+    {
+        QTest::addColumn<int>("distractors");
+        QTest::addColumn<bool>("keptIndex"); // whether "max := i" is offered
+        QTest::newRow("none") << 0 << false;
+        QTest::newRow("two") << 2 << false;
+        QTest::newRow("three") << 3 << true;
+    }
+    void aLessonsDistractorsAreOffered()
+    {
+        QFETCH(int, distractors);
+        QFETCH(bool, keptIndex);
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.classroom().applyLesson(LessonSettings{.construct = QString(kConstructChart), .distractors = distractors});
+        QVERIFY(f.chartPuzzle());
+        QCOMPARE(f.chartPuzzle()->emptyBlocks(), defaultEmptyBlocks());
+        for (int block : defaultEmptyBlocks()) {
+            const QComboBox *box = f.chartFillPanel()->blockBox(block);
+            QStringList offered;
+            for (int k = 1; k < box->count(); ++k) // after "(prázdný)"
+                offered << box->itemText(k);
+            QCOMPARE(offered.size(), 4 + distractors);
+            QCOMPARE(offered.contains(QStringLiteral("max := i")), keptIndex);
+            QVERIFY(offered.contains(f.chartPuzzle()->rightText(block)));
+        }
+    }
+
     // The other modes end it.
     void otherModesEndIt()
     {

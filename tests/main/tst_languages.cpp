@@ -117,6 +117,14 @@ private slots:
         }
     }
 
+    // The English credit line names the program as the title does.
+    void creditLineNamesTheProgramAsTheTitle()
+    {
+        FormFixture fx;
+        switchTo(Language::English);
+        QCOMPARE(CreditTicker::creditText().trimmed(), fx.form->windowTitle());
+    }
+
     void captionsFitTheirPlaces_data()
     {
         QTest::addColumn<Language>("language");
@@ -212,18 +220,69 @@ private slots:
         QCOMPARE(f.lesson.history().size(), size + 1);
     }
 
-    // Each presentation switched to English and back: the chart in English,
-    // the same step lit, and back in Czech the very picture it showed.
+    // The computation paused, by P or by a step back, and the language
+    // changed: it stays paused, its timer off, and a minute later shows the
+    // same step; P then lets it go on by its timer.
+    void switchWhilePaused_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<int>("pauseKey");
+        for (const auto &[key, language] : {std::pair{"sk", Language::Slovak}, std::pair{"en", Language::English}}) {
+            QTest::addRow("%s, P", key) << language << int(Qt::Key_P);
+            QTest::addRow("%s, a step back", key) << language << int(Qt::Key_PageUp);
+        }
+    }
+    void switchWhilePaused()
+    {
+        QFETCH(Language, language);
+        QFETCH(int, pauseKey);
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.useOwnNumbers({5, 3, 9});
+        QTest::keyClick(&f, Qt::Key_3);
+        fx.time.advanceBy(60000); // the timer's first steps
+        QVERIFY(f.lesson.history().size() >= 3);
+        QTest::keyClick(&f, Qt::Key(pauseKey));
+        QVERIFY(f.lesson.paused());
+        QVERIFY(!f.Timer3->enabled());
+        const int size = f.lesson.history().size();
+        const int position = f.lesson.history().position();
+        const Shown shown = shownBy(fx);
+
+        switchTo(language);
+        QVERIFY(f.lesson.paused());
+        QVERIFY(f.classroom().keyContext().paused);
+        QVERIFY(!f.Timer3->enabled());
+        fx.time.advanceBy(60000);
+        QCOMPARE(f.lesson.history().size(), size);
+        QCOMPARE(f.lesson.history().position(), position);
+        QCOMPARE(shownBy(fx), shown);
+        QVERIFY(f.lesson.paused());
+
+        QTest::keyClick(&f, Qt::Key_P);
+        QVERIFY(!f.lesson.paused());
+        QVERIFY(f.Timer3->enabled());
+        fx.time.advanceBy(60000);
+        QVERIFY(f.lesson.history().position() > position);
+    }
+
+    // Each presentation switched to Slovak or English and back: the chart in
+    // that language, the same step lit, and back in Czech the very picture
+    // it showed ("ne" where "nie" was, nothing of "nie" left).
     void switchAndBack_data()
     {
+        QTest::addColumn<Language>("language");
         QTest::addColumn<int>("presentation");
         QTest::addColumn<int>("steps");
-        QTest::newRow("the construction") << 0 << 6;
-        QTest::newRow("the walkthrough") << 1 << 7;
-        QTest::newRow("the computation") << 2 << 9;
+        for (const auto &[key, language] : {std::pair{"en", Language::English}, std::pair{"sk", Language::Slovak}}) {
+            QTest::addRow("the construction, %s", key) << language << 0 << 6;
+            QTest::addRow("the walkthrough, %s", key) << language << 1 << 7;
+            QTest::addRow("the computation, %s", key) << language << 2 << 9;
+        }
     }
     void switchAndBack()
     {
+        QFETCH(Language, language);
         QFETCH(int, presentation);
         QFETCH(int, steps);
         FormFixture fx;
@@ -235,7 +294,7 @@ private slots:
         const int line = fx.litLine();
         const QString notes = f.Memo1->toPlainText();
 
-        switchTo(Language::English);
+        switchTo(language);
         QVERIFY(f.Image1->picture() != czech);
         QCOMPARE(fx.litBlock(), block);
         QCOMPARE(fx.litLine(), line);

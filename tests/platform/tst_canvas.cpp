@@ -1,9 +1,11 @@
 #include "platform/canvas.h"
+#include "platform/shapes_bitmap.h"
 #include "support/canvas_test.h"
 #include "support/pixels.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -261,6 +263,63 @@ private slots:
         QVERIFY(allColor(image(), kBrush, QRect(4, 6, 2, h)));
         QVERIFY(countColor(image(), clRed, box) > 0);
         QCOMPARE(canvas->penPos(), QPoint(4 + w, 6));
+    }
+
+    // A text written again where another began, on a surface that keeps
+    // its shapes: the picture is the new text's alone, and the old text is
+    // no longer among the shapes a projector draws. Where something was
+    // drawn over the old one since, or the new one begins elsewhere, only
+    // the new text's box is painted.
+    void textWrittenAgainTakesTheOldOneAway_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QPoint>("moved");   // where the second text begins, from the first
+        QTest::addColumn<bool>("drawnOver"); // a box drawn over the old text's end between the two
+        QTest::addColumn<bool>("taken");     // whether the old text goes
+        QTest::newRow("a shorter word") << "nie" << "ne" << QPoint() << false << true;
+        QTest::newRow("a shorter listing line")
+            << "  for i := 2 to 10 do" << "  for i := 2 to 9 do" << QPoint() << false << true;
+        QTest::newRow("a longer word") << "ne" << "nie" << QPoint() << false << true;
+        QTest::newRow("the same word") << "ne" << "ne" << QPoint() << false << true;
+        QTest::newRow("drawn over since") << "nie" << "ne" << QPoint() << true << false;
+        QTest::newRow("another place") << "nie" << "ne" << QPoint(1, 0) << false << false;
+    }
+    void textWrittenAgainTakesTheOldOneAway()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QPoint, moved);
+        QFETCH(bool, drawnOver);
+        QFETCH(bool, taken);
+        // The same drawing on a surface that keeps its shapes and on a plain
+        // bitmap, which has no shapes to tell what was written before.
+        ShapesBitmap kept(QSize(200, 30));
+        Bitmap plain(200, 30);
+        const QPoint at(4, 6);
+        for (CanvasSurface *surface : std::initializer_list<CanvasSurface *>{&kept, &plain}) {
+            Canvas c(*surface);
+            c.TextOut(at.x(), at.y(), before);
+            if (drawnOver) {
+                c.brush.color = clYellow;
+                c.Rectangle(at.x() + c.TextWidth(before) - 3, at.y() + 2, at.x() + c.TextWidth(before) + 2, at.y() + 8);
+                c.brush.color = clWhite;
+            }
+            c.TextOut(at.x() + moved.x(), at.y() + moved.y(), after);
+        }
+        ShapesBitmap alone(QSize(200, 30));
+        Canvas(alone).TextOut(at.x(), at.y(), after);
+        if (taken) {
+            QVERIFY_IMAGE(kept.image == alone.image, kept.image);
+        } else {
+            QVERIFY_IMAGE(kept.image == plain.image(), kept.image);
+        }
+        if (before != after) {
+            const DisplayList::Shapes &shapes = kept.shapes.shapes();
+            const bool oldTextKept
+                = std::any_of(shapes.begin(), shapes.end(), [&before](const auto &op) { return op->text == before; });
+            QCOMPARE(oldTextKept, !taken);
+        }
     }
 
     void accentedCapitalsStayInTheirBox_data()

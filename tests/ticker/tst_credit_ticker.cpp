@@ -60,6 +60,48 @@ private slots:
         QVERIFY(countColor(form().canvasBitmap(), clWindowText, cell.translated(8, 0)) > 0);
     }
 
+    // Shown scaled before it was ever shown on its own (a lesson's zoom,
+    // --zoom), the window had no frame yet, and the line was typed where a
+    // frameless window has it. Back on its own, framed, the line goes on at
+    // the framed place, and nothing of it stays at the old one.
+    void nothingStaysWhereTheFrameMovedIt_data()
+    {
+        QTest::addColumn<bool>("projector");
+        QTest::newRow("a zoom") << false;
+        QTest::newRow("the projector view") << true;
+    }
+    void nothingStaysWhereTheFrameMovedIt()
+    {
+        QFETCH(bool, projector);
+        VirtualTime time;
+        Random random;
+        TForm1 unshown(time.scheduler(), random);
+        if (projector)
+            unshown.scaledWindow().setProjectorView(true);
+        else
+            unshown.scaledWindow().setZoom(150);
+        const QSize scaledOuter = unshown.scaledWindow().outerSize();
+        time.advanceBy(1250);
+        QCOMPARE(unshown.ticker.CreditPos, 12);
+        if (projector)
+            unshown.scaledWindow().setProjectorView(false);
+        else
+            unshown.scaledWindow().setZoom(100);
+        const QSize outer = unshown.frameGeometry().size();
+        QVERIFY(outer != scaledOuter);
+        time.advanceBy(300);
+        QCOMPARE(unshown.ticker.CreditPos, 15);
+        // Characters 13 … 15 at the framed place, on the strip's background.
+        Bitmap expected(unshown.canvasBitmap().width(), unshown.canvasBitmap().height());
+        expected.surfaceBitmap().fill(toQRgb(clBtnFace));
+        Canvas c(expected);
+        c.font.name = QStringLiteral("Courier New");
+        c.brush.color = clBtnFace;
+        for (int k = 13; k <= 15; ++k)
+            c.TextOut(outer.width() / 2 + 205 + 8 * k, outer.height() - 48, CreditTicker::CreditText.mid(k - 1, 1));
+        QVERIFY_IMAGE(unshown.canvasBitmap() == expected.image(), unshown.canvasBitmap());
+    }
+
     void followsAResize()
     {
         fx->time.advanceBy(500);

@@ -21,7 +21,7 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("cs") << Language::Czech << QStringLiteral("Hledání maxima, 2026");
         QTest::newRow("sk") << Language::Slovak << QStringLiteral("Hľadanie maxima 2026");
-        QTest::newRow("en") << Language::English << QStringLiteral("Maximum search, 2026");
+        QTest::newRow("en") << Language::English << QStringLiteral("Finding the Maximum ");
     }
     void line()
     {
