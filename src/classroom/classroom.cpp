@@ -90,7 +90,7 @@ void Classroom::perform(KeyAction action)
     case KeyAction::Language: // a submenu: its items choose
         break;
     case KeyAction::NextTask:
-        view_.setTask(nextTask(view_.task()));
+        chooseTask(nextTask(view_.task()));
         break;
     case KeyAction::ToggleFast:
         view_.setFast(!view_.fast());
@@ -253,6 +253,16 @@ QString Classroom::hiddenFaultWarning() const
         return {};
     return tr("Čísla lekce chybu neprozradí: program s chybou na nich vypíše správný výsledek. Najde se na číslech "
               "z tlačítka „Zkusit na číslech…“.");
+}
+
+void Classroom::chooseTask(Task task)
+{
+    // The menu's task items lock as U does.
+    if (isLocked(KeyAction::NextTask)) {
+        sayLocked(KeyAction::NextTask);
+        return;
+    }
+    view_.setTask(task);
 }
 
 void Classroom::chooseLanguage(Language language)

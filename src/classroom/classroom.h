@@ -61,6 +61,8 @@ public:
     // The language chosen in the menu: the program speaks it, and a lesson
     // saved now names it.
     void chooseLanguage(Language language);
+    // The "Úloha" menu's choice; U goes to the next task the same way.
+    void chooseTask(Task task);
     // What a lesson sets for the puzzles: the distractors among the lines
     // and the chart's empty blocks.
     int puzzleDistractors() const { return puzzleDistractors_; }

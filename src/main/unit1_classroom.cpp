@@ -193,7 +193,7 @@ void TForm1::addTaskMenu(QMenu &menu, const KeyBinding &binding, const KeyContex
         tasks->menuAction()->setToolTip(lockedText());
     auto *group = new QActionGroup(tasks);
     for (Task t : kTasks) {
-        QAction *a = tasks->addAction(taskName(t), this, [this, t] { setTask(t); });
+        QAction *a = tasks->addAction(taskName(t), this, [this, t] { classroom_->chooseTask(t); });
         a->setCheckable(true);
         a->setChecked(t == context.task);
         group->addAction(a);

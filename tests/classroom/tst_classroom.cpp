@@ -225,6 +225,10 @@ private slots:
         r.classroom.perform(KeyAction::NextTask);
         QCOMPARE(r.view.task_, Task::Minimum);
         QCOMPARE(r.view.said, QStringLiteral("Zamčeno v lekci: úloha"));
+        r.view.said.clear();
+        r.classroom.chooseTask(Task::MaxPosition); // the "Úloha" menu's item
+        QCOMPARE(r.view.task_, Task::Minimum);
+        QCOMPARE(r.view.said, QStringLiteral("Zamčeno v lekci: úloha"));
         QVERIFY(!bindingOf(KeyAction::NextTask).enabledIn(r.classroom.keyContext()));
         QVERIFY(bindingOf(KeyAction::Contrast).enabledIn(r.classroom.keyContext()));
     }
