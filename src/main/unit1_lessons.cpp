@@ -43,6 +43,8 @@ void TForm1::showNotice(const QString &text)
     if (!notice_) {
         notice_ = new QLabel(this);
         notice_->setObjectName(QStringLiteral("notice"));
+        // Clicks go through to the panel's buttons under it.
+        notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
         notice_->setWordWrap(true);
         notice_->setFrameShape(QFrame::Box);
         notice_->setMargin(4);

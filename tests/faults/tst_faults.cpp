@@ -239,8 +239,8 @@ private slots:
         QVERIFY2(notice->text().startsWith(lockedText()), qPrintable(notice->text()));
         QVERIFY(f.faultPanel()->geometry().contains(notice->geometry()));
         QVERIFY(notice->geometry().intersects(f.faultPanel()->geometry()));
-        QWidget *top = f.childAt(notice->geometry().center());
-        QVERIFY(top == notice || notice->isAncestorOf(top));
+        QVERIFY(f.children().indexOf(notice) > f.children().indexOf(f.faultPanel())); // stacked over the panel
+        QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents)); // the buttons under it still take clicks
         QTest::keyClick(&f, Qt::Key_PageDown);
         QVERIFY(!notice->isVisible());
 
