@@ -3,6 +3,7 @@
 #include "algorithm/trial.h"
 #include "input/numbers.h"
 #include "platform/files.h"
+#include "platform/json_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -462,12 +463,6 @@ private:
     QT_TRANSLATE_NOOP("QJsonParseError", "too large document"),
 };
 
-// 1-based line of a byte offset, as an editor counts it.
-qsizetype lineAt(const QByteArray &bytes, qsizetype offset)
-{
-    return bytes.left(offset).count('\n') + 1;
-}
-
 } // namespace
 
 LessonParse settingsFromJson(const QJsonObject &object, LessonSource source)
@@ -478,41 +473,25 @@ LessonParse settingsFromJson(const QJsonObject &object, LessonSource source)
 LessonParse parseLesson(const QByteArray &json)
 {
     LessonParse result;
-    // Notepad on Windows may start a UTF-8 file with a byte order mark,
-    // which JSON does not allow but the teacher cannot see.
-    const QByteArray bom("\xEF\xBB\xBF");
-    const QByteArray bytes = json.startsWith(bom) ? json.mid(bom.size()) : json;
-    const QByteArray content = bytes.trimmed();
-    if (content.isEmpty()) {
+    const JsonObjectRead read = readJsonObject(json);
+    switch (read.problem) {
+    case JsonObjectRead::Problem::None:
+        return settingsFromJson(read.object, LessonSource::LessonFile);
+    case JsonObjectRead::Problem::Empty:
         result.error = LessonFile::tr("soubor je prázdný");
-        return result;
-    }
-    const QString notAnObject = LessonFile::tr("obsah musí být jeden objekt JSON ve složených závorkách { }");
-    // Before the parser, which would call "zoom=150" or a lone number an
-    // illegal value.
-    if (!content.startsWith('{')) {
-        result.error = notAnObject;
-        return result;
-    }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        const qsizetype offset = qBound(qsizetype(0), qsizetype(parseError.offset), bytes.size());
-        QString what = parseError.errorString(); // Qt's, in the language of its catalogue
-        if (!what.isEmpty())
-            what[0] = what[0].toLower();
+        break;
+    case JsonObjectRead::Problem::NotAnObject:
+        result.error = LessonFile::tr("obsah musí být jeden objekt JSON ve složených závorkách { }");
+        break;
+    case JsonObjectRead::Problem::Invalid:
         //: %1: what the JSON parser found wrong, %3: where, counted in bytes from 0
         result.error = LessonFile::tr("obsah není platný JSON: %1 na řádku %2 (bajt %3)")
-                           .arg(what)
-                           .arg(lineAt(bytes, offset))
-                           .arg(offset);
-        return result;
+                           .arg(read.parserMessage)
+                           .arg(read.line)
+                           .arg(read.offset);
+        break;
     }
-    if (!document.isObject()) {
-        result.error = notAnObject;
-        return result;
-    }
-    return settingsFromJson(document.object(), LessonSource::LessonFile);
+    return result;
 }
 
 QString unusableFileMessage(const QString &path, const QString &clause)

@@ -3,6 +3,7 @@
 #include "algorithm/trial.h"
 #include "construct/construct_mode.h"
 #include "platform/files.h"
+#include "platform/json_file.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -262,12 +263,6 @@ ConstructionResult readConstruction(Fields &f)
     return c;
 }
 
-// 1-based line of a byte offset, as an editor counts it.
-qsizetype lineAt(const QByteArray &bytes, qsizetype offset)
-{
-    return bytes.left(offset).count('\n') + 1;
-}
-
 ResultsParse readObject(const QJsonObject &object)
 {
     ResultsParse parse;
@@ -376,38 +371,24 @@ ResultsParse parseResults(const QByteArray &json)
         parse.error = ResultsTexts::tr("soubor je větší než %1 KB").arg(kMaxResultsBytes / 1024);
         return parse;
     }
-    // Opened and saved again in Notepad, the file may start with a byte
-    // order mark, which JSON does not allow.
-    const QByteArray bom("\xEF\xBB\xBF");
-    const QByteArray bytes = json.startsWith(bom) ? json.mid(bom.size()) : json;
-    const QByteArray content = bytes.trimmed();
-    if (content.isEmpty()) {
+    const JsonObjectRead read = readJsonObject(json);
+    switch (read.problem) {
+    case JsonObjectRead::Problem::None:
+        return readObject(read.object);
+    case JsonObjectRead::Problem::Empty:
         // Also a name claimed by a PC that has not written its file yet.
         parse.error = ResultsTexts::tr("soubor je prázdný");
-        return parse;
-    }
-    const QString notAnObject = ResultsTexts::tr("obsah musí být jeden objekt JSON ve složených závorkách { }");
-    if (!content.startsWith('{')) {
-        parse.error = notAnObject;
-        return parse;
-    }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        const qsizetype offset = qBound(qsizetype(0), qsizetype(parseError.offset), bytes.size());
-        QString what = parseError.errorString();
-        if (!what.isEmpty())
-            what[0] = what[0].toLower();
+        break;
+    case JsonObjectRead::Problem::NotAnObject:
+        parse.error = ResultsTexts::tr("obsah musí být jeden objekt JSON ve složených závorkách { }");
+        break;
+    case JsonObjectRead::Problem::Invalid:
         parse.error = ResultsTexts::tr("obsah není platný JSON (nedopsaný nebo poškozený soubor): %1 na řádku %2")
-                          .arg(what)
-                          .arg(lineAt(bytes, offset));
-        return parse;
+                          .arg(read.parserMessage)
+                          .arg(read.line);
+        break;
     }
-    if (!document.isObject()) {
-        parse.error = notAnObject;
-        return parse;
-    }
-    return readObject(document.object());
+    return parse;
 }
 
 namespace {
@@ -446,8 +427,7 @@ bool isSessionsFile(const QString &path, const QString &session)
     QByteArray bytes;
     if (!readBounded(path, bytes).isEmpty())
         return false;
-    const QByteArray bom("\xEF\xBB\xBF");
-    const QJsonObject object = QJsonDocument::fromJson(bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes).object();
+    const QJsonObject object = QJsonDocument::fromJson(withoutByteOrderMark(bytes)).object();
     return object.value(QStringLiteral("kind")) == QJsonValue(kKind)
         && object.value(QStringLiteral("session")) == QJsonValue(session);
 }
