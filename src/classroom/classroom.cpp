@@ -234,14 +234,6 @@ void Classroom::applyLesson(const LessonSettings &s)
         view_.say(warning);
 }
 
-QString Classroom::faultRefused(const LessonSettings &s)
-{
-    if (!s.fault || *s.fault == kRandomFault)
-        return {};
-    const Fault *fault = faultFromKey(*s.fault);
-    return fault ? faultNotShownText(*fault, s.task.value_or(Task::Maximum)) : QString();
-}
-
 QString Classroom::hiddenFaultWarning() const
 {
     const Fault *fault = faultFromKey(view_.faultHunted());
@@ -312,7 +304,7 @@ QString Classroom::openLesson(const QString &path)
     LessonSettings next = layered(schoolDefaults_, resultsBesideLesson(parsed.settings, path));
     if (!locked_.isEmpty())
         next = keepingLocked(next, lessonSettings(locked_));
-    if (const QString refused = faultRefused(next); !refused.isEmpty())
+    if (const QString refused = faultRefusal(next); !refused.isEmpty())
         return refused;
     view_.setLessonIdentity(path, parsed.bytes);
     applyLesson(next);

@@ -80,8 +80,6 @@ public:
 
 private:
     void sayLocked(KeyAction action);
-    // A fault the lesson's task cannot show: the sentence that refuses it.
-    static QString faultRefused(const LessonSettings &settings);
     // Where the hunt's fixed numbers give the right result: the teacher is told.
     QString hiddenFaultWarning() const;
     void askToOpenLesson();

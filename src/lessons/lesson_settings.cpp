@@ -1,5 +1,7 @@
 #include "lessons/lesson_settings.h"
 
+#include "algorithm/trial.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -120,4 +122,12 @@ LessonSettings resultsBesideLesson(LessonSettings settings, const QString &lesso
     if (settings.results && QDir::isRelativePath(*settings.results))
         settings.results = QDir::cleanPath(QFileInfo(lessonPath).absoluteDir().absoluteFilePath(*settings.results));
     return settings;
+}
+
+QString faultRefusal(const LessonSettings &settings)
+{
+    if (!settings.fault || *settings.fault == kRandomFault)
+        return {};
+    const Fault *fault = faultFromKey(*settings.fault);
+    return fault ? faultNotShownText(*fault, settings.task.value_or(Task::Maximum)) : QString();
 }

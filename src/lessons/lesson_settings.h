@@ -132,6 +132,10 @@ LessonSettings layered(const LessonSettings &below, const LessonSettings &above)
 // all three.
 LessonSettings keepingLocked(LessonSettings next, const LessonSettings &current);
 
+// Where the settings hunt a named fault that no numbers show in their task
+// (a hunt no run could win): the one sentence that refuses them; else empty.
+QString faultRefusal(const LessonSettings &settings);
+
 // The settings of the lesson file at lessonPath with its results folder
 // made absolute: a relative one is beside the lesson, so that a lesson and
 // its "vysledky" folder can be copied together.

@@ -131,14 +131,10 @@ int main(int argc, char *argv[])
         useLanguage(*settings.language);
     // A hunt for a fault that no numbers show in the task could not be won
     // by running the program: refused, whichever layer asked for it.
-    if (settings.fault && *settings.fault != kRandomFault)
-        if (const Fault *fault = faultFromKey(*settings.fault)) {
-            const QString refused = faultNotShownText(*fault, settings.task.value_or(Task::Maximum));
-            if (!refused.isEmpty()) {
-                printLine(stderr, QStringLiteral("hledani-maxima: %1").arg(refused));
-                return 2;
-            }
-        }
+    if (const QString refused = faultRefusal(settings); !refused.isEmpty()) {
+        printLine(stderr, QStringLiteral("hledani-maxima: %1").arg(refused));
+        return 2;
+    }
 
     if (command.mode == CommandLine::Mode::Export) {
         app.setFont(platformFont(kUiFontFamily, kUiFontPoints));
