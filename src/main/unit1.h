@@ -387,9 +387,9 @@ private:
     void drawChartPuzzle();
     PuzzleLines *puzzleLines_ = nullptr; // made when first needed
     PuzzlePanel *puzzlePanel_ = nullptr;
-    // The puzzle's lines shown afresh, that line selected.
+    // The puzzle's lines shown afresh, that line selected; the last
+    // verdict, about the lines as they were, goes.
     void showPuzzle(int selected);
-    void puzzleChanged();
     bool highContrast_ = false;
     std::unique_ptr<ScaledWindow> scaled_;
     Announcer *announcer_ = nullptr;

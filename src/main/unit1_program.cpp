@@ -356,16 +356,12 @@ void TForm1::setConstructing(bool on)
     puzzleLines_->program()->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::puzzleChanged()
+void TForm1::showPuzzle(int selected)
 {
     // A check's verdict was about the lines as they stood: once they move,
     // an old error must not stay beside lines that mended it.
     if (puzzleFeedback_)
         showPuzzleFeedback(nullptr);
-}
-
-void TForm1::showPuzzle(int selected)
-{
     puzzleLines_->showPuzzle(*puzzle_, selected);
 }
 
@@ -373,7 +369,6 @@ void TForm1::moveLine(int from, int to)
 {
     if (!puzzle_ || !puzzle_->move(from, to))
         return;
-    puzzleChanged();
     showPuzzle(to);
     announcer_->announce(tr("přesunuto na %1. místo").arg(to + 1));
 }
@@ -382,7 +377,6 @@ void TForm1::putLineAside(int line)
 {
     if (!puzzle_ || !puzzle_->putAside(line))
         return;
-    puzzleChanged();
     showPuzzle(std::min(line, int(puzzle_->lines().size()) - 1));
     announcer_->announce(tr("odloženo: %1").arg(puzzle_->aside().back()));
 }
@@ -397,7 +391,6 @@ void TForm1::takeLineBack(int asideIndex, int at)
         at = row >= 0 ? row + 1 : int(puzzle_->lines().size());
     if (!puzzle_->takeBack(asideIndex, at))
         return;
-    puzzleChanged();
     showPuzzle(at);
     announcer_->announce(tr("vráceno na %1. místo").arg(at + 1));
 }
