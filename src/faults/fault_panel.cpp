@@ -47,7 +47,6 @@ FaultPanel::FaultPanel(QWidget *parent) : QFrame(parent)
             onReveal();
     });
     feedback_ = addSidePanelFeedback(this, layout);
-    layout_ = layout;
     retranslate();
     hide();
 }
@@ -86,10 +85,11 @@ void FaultPanel::showHunt(const FaultHunt &hunt, const QStringList &lines, const
     feedback_->setText(feedback);
     // While the pupil hunts the lines need the room; once the fault is
     // found or shown, its explanation does, read without scrolling.
+    auto *panel = static_cast<QBoxLayout *>(layout());
     auto *feedbackArea = findChild<QScrollArea *>();
     feedbackArea->setVisible(!feedback.isEmpty());
-    layout_->setStretchFactor(lines_, hunt.over() ? 1 : 3);
-    layout_->setStretchFactor(feedbackArea, hunt.over() ? 4 : 1);
+    panel->setStretchFactor(lines_, hunt.over() ? 1 : 3);
+    panel->setStretchFactor(feedbackArea, hunt.over() ? 4 : 1);
     setAccessibleDescription(hunt.outcome());
 }
 

@@ -55,6 +55,5 @@ private:
     QPushButton *reveal_;
     QPushButton *try_;
     QLabel *feedback_;
-    class QVBoxLayout *layout_;
     std::optional<FaultHunt> hunt_; // the hunt shown
 };

@@ -12,6 +12,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <algorithm>
+
 void TForm1::showLessonName(const QString &name)
 {
     // As desktop programs show the open file; the designed title otherwise.
@@ -30,12 +32,10 @@ void TForm1::showNotice(const QString &text)
 {
     // A panel over the notes box would hide what the notes say: the text
     // goes over the panel's foot, where the pupil is looking.
-    QWidget *cover = nullptr;
-    for (QWidget *panel : std::initializer_list<QWidget *>{questionPanel_, changePanel_, faultPanel_, puzzlePanel_,
-                                                           chartFillPanel_, namePrompt_})
-        if (panel && panel->isVisible())
-            cover = panel;
-    if (!cover || text.isEmpty()) {
+    const std::initializer_list<QWidget *> panels{questionPanel_, changePanel_, faultPanel_,
+                                                  puzzlePanel_, chartFillPanel_, namePrompt_};
+    const bool covered = std::any_of(panels.begin(), panels.end(), [](QWidget *p) { return p && p->isVisible(); });
+    if (!covered || text.isEmpty()) {
         if (notice_)
             notice_->hide();
         return;
