@@ -32,8 +32,8 @@ int main(int argc, char *argv[])
     VirtualTime time;
     TForm1 form(time.scheduler(), random);
     form.show();
-    form.setConstructing(true);
-    QListWidget *lines = form.puzzleLines()->program();
+    form.exercises().start(Exercise::Puzzle);
+    QListWidget *lines = form.panels().puzzleLines()->program();
     lines->grab();
     int row = 5;
     const double move = medianMs(200, [&] {

@@ -30,8 +30,8 @@ int main(int argc, char *argv[])
     TForm1 form(time.scheduler(), random);
     form.show();
     form.useOwnNumbers(current);
-    form.setChanging(true);
-    form.changePoint(Point::Comparison, 1);
+    form.exercises().start(Exercise::Change);
+    form.exercises().changePoint(Point::Comparison, 1);
     form.showTrial(); // the window made once, as the first press makes it
     QCoreApplication::processEvents();
     const double window = medianMs(50, [&] {

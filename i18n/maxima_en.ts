@@ -854,6 +854,65 @@
     </message>
 </context>
 <context>
+    <name>Exercises</name>
+    <message>
+        <source>%1 změněno na %2</source>
+        <translation>%1 changed to %2</translation>
+    </message>
+    <message>
+        <source>Řádek %1 je v pořádku. (%2)</source>
+        <translation>Line %1 is fine. (%2)</translation>
+    </message>
+    <message>
+        <source>Správně! %1.</source>
+        <translation>Correct! %1.</translation>
+    </message>
+    <message>
+        <source>přesunuto na %1. místo</source>
+        <translation>moved to place %1</translation>
+    </message>
+    <message>
+        <source>odloženo: %1</source>
+        <translation>set aside: %1</translation>
+    </message>
+    <message>
+        <source>vráceno na %1. místo</source>
+        <translation>put back at place %1</translation>
+    </message>
+    <message>
+        <source>Nápověda: %1. řádek není na svém místě.</source>
+        <translation>Hint: line %1 is not in its place.</translation>
+    </message>
+    <message>
+        <source>Nápověda: všechny řádky jsou na svém místě.</source>
+        <translation>Hint: all lines are in their places.</translation>
+    </message>
+    <message>
+        <source>blok %1 prázdný</source>
+        <translation>block %1 empty</translation>
+    </message>
+    <message>
+        <source>blok %1: %2</source>
+        <translation>block %1: %2</translation>
+    </message>
+    <message>
+        <source>Najděte v programu chybu: vyzkoušejte ho na různých číslech („Zkusit na číslech…“), pak vyberte řádek a stiskněte „Tady je chyba“.</source>
+        <translation>Find the bug in the program: try it on different numbers (“Try on numbers…”), then choose a line and press “Here&apos;s the bug”.</translation>
+    </message>
+    <message>
+        <source>Seřaďte řádky programu a stiskněte „Zkontrolovat“.</source>
+        <translation>Put the program&apos;s lines in order and press “Check”.</translation>
+    </message>
+    <message>
+        <source>Doplňte prázdné bloky diagramu a stiskněte „Zkontrolovat“.</source>
+        <translation>Fill in the flowchart&apos;s empty blocks and press “Check”.</translation>
+    </message>
+    <message>
+        <source>Změňte program v panelu a porovnejte ho se správným.</source>
+        <translation>Change the program in the panel and compare it with the correct one.</translation>
+    </message>
+</context>
+<context>
     <name>Fault</name>
     <message>
         <source>Neostré porovnání vezme i číslo rovné tomu, které už program má: ze stejných čísel pak najde pozici posledního místo prvního. Hodnotu to nezmění, pozici ano.</source>
@@ -2702,64 +2761,8 @@ values</translation>
         <translation>Lesson (*.lekce)</translation>
     </message>
     <message>
-        <source>%1 změněno na %2</source>
-        <translation>%1 changed to %2</translation>
-    </message>
-    <message>
-        <source>Řádek %1 je v pořádku. (%2)</source>
-        <translation>Line %1 is fine. (%2)</translation>
-    </message>
-    <message>
-        <source>Správně! %1.</source>
-        <translation>Correct! %1.</translation>
-    </message>
-    <message>
-        <source>přesunuto na %1. místo</source>
-        <translation>moved to place %1</translation>
-    </message>
-    <message>
-        <source>odloženo: %1</source>
-        <translation>set aside: %1</translation>
-    </message>
-    <message>
-        <source>vráceno na %1. místo</source>
-        <translation>put back at place %1</translation>
-    </message>
-    <message>
-        <source>Nápověda: %1. řádek není na svém místě.</source>
-        <translation>Hint: line %1 is not in its place.</translation>
-    </message>
-    <message>
-        <source>Nápověda: všechny řádky jsou na svém místě.</source>
-        <translation>Hint: all lines are in their places.</translation>
-    </message>
-    <message>
-        <source>blok %1 prázdný</source>
-        <translation>block %1 empty</translation>
-    </message>
-    <message>
-        <source>blok %1: %2</source>
-        <translation>block %1: %2</translation>
-    </message>
-    <message>
         <source>Výsledky se ukládají pod jménem %1.</source>
         <translation>Results are saved under the name %1.</translation>
-    </message>
-    <message>
-        <source>Najděte v programu chybu: vyzkoušejte ho na různých číslech („Zkusit na číslech…“), pak vyberte řádek a stiskněte „Tady je chyba“.</source>
-        <translation>Find the bug in the program: try it on different numbers (“Try on numbers…”), then choose a line and press “Here&apos;s the bug”.</translation>
-    </message>
-    <message>
-        <source>Seřaďte řádky programu a stiskněte „Zkontrolovat“.</source>
-        <translation>Put the program&apos;s lines in order and press “Check”.</translation>
-    </message>
-    <message>
-        <source>Doplňte prázdné bloky diagramu a stiskněte „Zkontrolovat“.</source>
-        <translation>Fill in the flowchart&apos;s empty blocks and press “Check”.</translation>
-    </message>
-    <message>
-        <source>Změňte program v panelu a porovnejte ho se správným.</source>
-        <translation>Change the program in the panel and compare it with the correct one.</translation>
     </message>
     <message>
         <source>Spusťte „Animovaný výpočet“ a před každým rozhodnutím odpovězte na otázku.</source>

@@ -861,6 +861,65 @@
     </message>
 </context>
 <context>
+    <name>Exercises</name>
+    <message>
+        <source>%1 změněno na %2</source>
+        <translation>%1 zmenené na %2</translation>
+    </message>
+    <message>
+        <source>Řádek %1 je v pořádku. (%2)</source>
+        <translation>Riadok %1 je v poriadku. (%2)</translation>
+    </message>
+    <message>
+        <source>Správně! %1.</source>
+        <translation>Správne! %1.</translation>
+    </message>
+    <message>
+        <source>přesunuto na %1. místo</source>
+        <translation>presunuté na %1. miesto</translation>
+    </message>
+    <message>
+        <source>odloženo: %1</source>
+        <translation>odložené: %1</translation>
+    </message>
+    <message>
+        <source>vráceno na %1. místo</source>
+        <translation>vrátené na %1. miesto</translation>
+    </message>
+    <message>
+        <source>Nápověda: %1. řádek není na svém místě.</source>
+        <translation>Nápoveda: %1. riadok nie je na svojom mieste.</translation>
+    </message>
+    <message>
+        <source>Nápověda: všechny řádky jsou na svém místě.</source>
+        <translation>Nápoveda: všetky riadky sú na svojom mieste.</translation>
+    </message>
+    <message>
+        <source>blok %1 prázdný</source>
+        <translation>blok %1 prázdny</translation>
+    </message>
+    <message>
+        <source>blok %1: %2</source>
+        <translation>blok %1: %2</translation>
+    </message>
+    <message>
+        <source>Najděte v programu chybu: vyzkoušejte ho na různých číslech („Zkusit na číslech…“), pak vyberte řádek a stiskněte „Tady je chyba“.</source>
+        <translation>Nájdite v programe chybu: vyskúšajte ho na rôznych číslach („Skúsiť na číslach…“), potom vyberte riadok a stlačte „Tu je chyba“.</translation>
+    </message>
+    <message>
+        <source>Seřaďte řádky programu a stiskněte „Zkontrolovat“.</source>
+        <translation>Zoraďte riadky programu a stlačte „Skontrolovať“.</translation>
+    </message>
+    <message>
+        <source>Doplňte prázdné bloky diagramu a stiskněte „Zkontrolovat“.</source>
+        <translation>Doplňte prázdne bloky diagramu a stlačte „Skontrolovať“.</translation>
+    </message>
+    <message>
+        <source>Změňte program v panelu a porovnejte ho se správným.</source>
+        <translation>Zmeňte program v paneli a porovnajte ho so správnym.</translation>
+    </message>
+</context>
+<context>
     <name>Fault</name>
     <message>
         <source>Neostré porovnání vezme i číslo rovné tomu, které už program má: ze stejných čísel pak najde pozici posledního místo prvního. Hodnotu to nezmění, pozici ano.</source>
@@ -2717,64 +2776,8 @@ hodnoty</translation>
         <translation>Lekcia (*.lekce)</translation>
     </message>
     <message>
-        <source>%1 změněno na %2</source>
-        <translation>%1 zmenené na %2</translation>
-    </message>
-    <message>
-        <source>Řádek %1 je v pořádku. (%2)</source>
-        <translation>Riadok %1 je v poriadku. (%2)</translation>
-    </message>
-    <message>
-        <source>Správně! %1.</source>
-        <translation>Správne! %1.</translation>
-    </message>
-    <message>
-        <source>přesunuto na %1. místo</source>
-        <translation>presunuté na %1. miesto</translation>
-    </message>
-    <message>
-        <source>odloženo: %1</source>
-        <translation>odložené: %1</translation>
-    </message>
-    <message>
-        <source>vráceno na %1. místo</source>
-        <translation>vrátené na %1. miesto</translation>
-    </message>
-    <message>
-        <source>Nápověda: %1. řádek není na svém místě.</source>
-        <translation>Nápoveda: %1. riadok nie je na svojom mieste.</translation>
-    </message>
-    <message>
-        <source>Nápověda: všechny řádky jsou na svém místě.</source>
-        <translation>Nápoveda: všetky riadky sú na svojom mieste.</translation>
-    </message>
-    <message>
-        <source>blok %1 prázdný</source>
-        <translation>blok %1 prázdny</translation>
-    </message>
-    <message>
-        <source>blok %1: %2</source>
-        <translation>blok %1: %2</translation>
-    </message>
-    <message>
         <source>Výsledky se ukládají pod jménem %1.</source>
         <translation>Výsledky sa ukladajú pod menom %1.</translation>
-    </message>
-    <message>
-        <source>Najděte v programu chybu: vyzkoušejte ho na různých číslech („Zkusit na číslech…“), pak vyberte řádek a stiskněte „Tady je chyba“.</source>
-        <translation>Nájdite v programe chybu: vyskúšajte ho na rôznych číslach („Skúsiť na číslach…“), potom vyberte riadok a stlačte „Tu je chyba“.</translation>
-    </message>
-    <message>
-        <source>Seřaďte řádky programu a stiskněte „Zkontrolovat“.</source>
-        <translation>Zoraďte riadky programu a stlačte „Skontrolovať“.</translation>
-    </message>
-    <message>
-        <source>Doplňte prázdné bloky diagramu a stiskněte „Zkontrolovat“.</source>
-        <translation>Doplňte prázdne bloky diagramu a stlačte „Skontrolovať“.</translation>
-    </message>
-    <message>
-        <source>Změňte program v panelu a porovnejte ho se správným.</source>
-        <translation>Zmeňte program v paneli a porovnajte ho so správnym.</translation>
     </message>
     <message>
         <source>Spusťte „Animovaný výpočet“ a před každým rozhodnutím odpovězte na otázku.</source>

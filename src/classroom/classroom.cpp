@@ -4,6 +4,7 @@
 #include "algorithm/trial.h"
 #include "classroom/lesson.h"
 #include "classroom/lesson_lock_dialog.h"
+#include "exercises/exercises.h"
 #include "handouts/handout_kind.h"
 #include "input/limits.h"
 #include "lessons/lesson_file.h"
@@ -15,15 +16,45 @@
 
 #include <algorithm>
 
-Classroom::Classroom(ClassroomView &view, Lesson &lesson, Prediction &prediction, Random &random)
-    : view_(view), lesson_(lesson), prediction_(prediction), random_(random), startCount_(view.count())
+Classroom::Classroom(ClassroomView &view, Exercises &exercises, Lesson &lesson, Prediction &prediction,
+                     Random &random)
+    : view_(view), exercises_(exercises), lesson_(lesson), prediction_(prediction), random_(random), startCount_(view.count())
 {
 }
+
+namespace {
+
+// The key that starts and ends each exercise.
+KeyAction exerciseKey(Exercise exercise)
+{
+    switch (exercise) {
+    case Exercise::None:
+        break;
+    case Exercise::Change:
+        return KeyAction::ChangeProgram;
+    case Exercise::Hunt:
+        return KeyAction::FindFault;
+    case Exercise::Puzzle:
+        return KeyAction::ConstructProgram;
+    case Exercise::Chart:
+        return KeyAction::FillChart;
+    }
+    return KeyAction::None;
+}
+
+} // namespace
 
 void Classroom::perform(KeyAction action)
 {
     if (isLocked(action)) {
         sayLocked(action);
+        return;
+    }
+    // Another exercise would end the one the lesson keeps.
+    const bool exercise = action == KeyAction::ChangeProgram || action == KeyAction::FindFault
+                          || action == KeyAction::ConstructProgram || action == KeyAction::FillChart;
+    if (const KeyAction running = exerciseKey(exercises_.current()); exercise && isLocked(running)) {
+        sayLocked(running);
         return;
     }
     const std::optional<PresentationId> current = lesson_.current();
@@ -70,16 +101,16 @@ void Classroom::perform(KeyAction action)
         prediction_.answer(int(action) - int(KeyAction::AnswerA));
         break;
     case KeyAction::ChangeProgram:
-        view_.setChanging(!view_.changing());
+        exercises_.toggle(Exercise::Change);
         break;
     case KeyAction::FindFault:
-        view_.huntFault(view_.faultHunted().isEmpty() ? QString(kRandomFault) : QString());
+        exercises_.toggle(Exercise::Hunt);
         break;
     case KeyAction::ConstructProgram:
-        view_.setConstructing(!view_.constructing());
+        exercises_.toggle(Exercise::Puzzle);
         break;
     case KeyAction::FillChart:
-        view_.setFillingChart(!view_.fillingChart());
+        exercises_.toggle(Exercise::Chart);
         break;
     case KeyAction::StepComment:
         view_.setCommenting(!view_.commenting());
@@ -88,6 +119,8 @@ void Classroom::perform(KeyAction action)
         view_.showClassResults();
         break;
     case KeyAction::Language: // a submenu: its items choose
+    case KeyAction::SetCount:  // controls: their own handlers act
+    case KeyAction::ChangePoint:
         break;
     case KeyAction::NextTask:
         chooseTask(nextTask(view_.task()));
@@ -166,10 +199,10 @@ KeyContext Classroom::keyContext() const
     context.contrast = view_.highContrast();
     context.predicting = prediction_.on();
     context.projector = view_.projectorView();
-    context.changing = view_.changing();
-    context.hunting = !view_.faultHunted().isEmpty();
-    context.constructing = view_.constructing();
-    context.fillingChart = view_.fillingChart();
+    context.changing = exercises_.current() == Exercise::Change;
+    context.hunting = exercises_.current() == Exercise::Hunt;
+    context.constructing = exercises_.current() == Exercise::Puzzle;
+    context.fillingChart = exercises_.current() == Exercise::Chart;
     context.commenting = view_.commenting();
     context.zoom = view_.zoom();
     context.minZoom = kMinZoom;
@@ -188,11 +221,8 @@ void Classroom::applyLesson(const LessonSettings &s)
         view_.showStart();
     // The program starts from its task's right one; the lesson's changes
     // and its fault come after the numbers, which a random fault needs.
-    view_.huntFault({});
-    view_.setChanging(false);
-    view_.setConstructing(false);
-    view_.setFillingChart(false);
-    view_.setTask(s.task.value_or(Task::Maximum));
+    exercises_.start(Exercise::None);
+    exercises_.setTask(s.task.value_or(Task::Maximum));
     view_.setProgram(Algorithm::of(view_.task()));
     seed_ = s.seed;
     if (s.seed)
@@ -212,18 +242,21 @@ void Classroom::applyLesson(const LessonSettings &s)
     view_.setZoom(std::min(s.zoom.value_or(kMinZoom), view_.zoomThatFits()));
     if (s.program)
         view_.setProgram(applyChanges(view_.task(), *s.program));
+    // The puzzles are made with the lesson's settings, so these come first.
+    exercises_.setPuzzleSettings(s.distractors.value_or(kDefaultDistractors),
+                                 s.emptyBlocks.value_or(defaultEmptyBlocks()));
     if (s.change.value_or(false))
-        view_.setChanging(true);
-    puzzleDistractors_ = s.distractors.value_or(kDefaultDistractors);
-    emptyBlocks_ = s.emptyBlocks.value_or(defaultEmptyBlocks());
+        exercises_.start(Exercise::Change);
     if (s.construct == kConstructProgram)
-        view_.setConstructing(true);
+        exercises_.start(Exercise::Puzzle);
     else if (s.construct == kConstructChart)
-        view_.setFillingChart(true);
-    if (s.fault)
-        view_.huntFault(*s.fault);
+        exercises_.start(Exercise::Chart);
+    if (s.fault == kRandomFault)
+        exercises_.start(Exercise::Hunt);
+    else if (const Fault *fault = s.fault ? faultFromKey(*s.fault) : nullptr)
+        exercises_.hunt(*fault);
     locked_ = s.locked;
-    view_.showLocks(locked_);
+    view_.showLocks();
     view_.startResults(s.results);
     // A lesson without a language leaves the one spoken now.
     if (s.language) {
@@ -236,11 +269,11 @@ void Classroom::applyLesson(const LessonSettings &s)
 
 QString Classroom::hiddenFaultWarning() const
 {
-    const Fault *fault = faultFromKey(view_.faultHunted());
+    const FaultHunt *hunt = exercises_.faultHunt();
     const std::vector<int> numbers = view_.ownNumbers();
-    if (!fault || numbers.empty())
+    if (!hunt || numbers.empty())
         return {};
-    const Algorithm faulty = withFault(view_.task(), *fault);
+    const Algorithm faulty = hunt->program();
     if (runToEnd(faulty, numbers) != runToEnd(faulty.right(), numbers))
         return {};
     return tr("Čísla lekce chybu neprozradí: program s chybou na nich vypíše správný výsledek. Najde se na číslech "
@@ -254,7 +287,7 @@ void Classroom::chooseTask(Task task)
         sayLocked(KeyAction::NextTask);
         return;
     }
-    view_.setTask(task);
+    exercises_.setTask(task);
 }
 
 void Classroom::chooseLanguage(Language language)
@@ -280,17 +313,18 @@ LessonSettings Classroom::lessonSettings(LessonFields locked) const
     s.comment = view_.commenting();
     if (const QString folder = view_.resultsFolder(); !folder.isEmpty())
         s.results = folder;
-    s.change = view_.changing();
-    if (view_.changing() && view_.program().changed())
+    const Exercise exercise = exercises_.current();
+    s.change = exercise == Exercise::Change;
+    if (exercise == Exercise::Change && view_.program().changed())
         s.program = changesOf(view_.program());
-    if (const QString fault = view_.faultHunted(); !fault.isEmpty())
-        s.fault = fault;
-    if (view_.constructing())
+    if (const FaultHunt *hunt = exercises_.faultHunt())
+        s.fault = QString::fromLatin1(hunt->fault().key);
+    if (exercise == Exercise::Puzzle)
         s.construct = QString(kConstructProgram);
-    else if (view_.fillingChart())
+    else if (exercise == Exercise::Chart)
         s.construct = QString(kConstructChart);
-    s.distractors = puzzleDistractors_;
-    s.emptyBlocks = emptyBlocks_;
+    s.distractors = exercises_.distractors();
+    s.emptyBlocks = exercises_.emptyBlocks();
     s.language = language_;
     s.locked = locked;
     return s;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class Exercises;
 class Lesson;
 class Prediction;
 class Random;
@@ -29,7 +30,7 @@ class Classroom
     Q_DECLARE_TR_FUNCTIONS(Classroom)
 
 public:
-    Classroom(ClassroomView &view, Lesson &lesson, Prediction &prediction, Random &random);
+    Classroom(ClassroomView &view, Exercises &exercises, Lesson &lesson, Prediction &prediction, Random &random);
 
     // What a key does wherever the focus is; also the context menu's actions.
     void perform(KeyAction action);
@@ -63,10 +64,6 @@ public:
     void chooseLanguage(Language language);
     // The "Úloha" menu's choice; U goes to the next task the same way.
     void chooseTask(Task task);
-    // What a lesson sets for the puzzles: the distractors among the lines
-    // and the chart's empty blocks.
-    int puzzleDistractors() const { return puzzleDistractors_; }
-    const std::vector<int> &emptyBlocks() const { return emptyBlocks_; }
 
     // The numbers of the computation shown now, else the teacher's own.
     std::vector<int> currentNumbers() const;
@@ -87,6 +84,7 @@ private:
     void askWhereToSave();
 
     ClassroomView &view_;
+    Exercises &exercises_;
     Lesson &lesson_;
     Prediction &prediction_;
     Random &random_;
@@ -98,6 +96,4 @@ private:
     std::optional<Language> language_;
     int startCount_;                    // n as the window started
     QString resultsChosen_;             // the results folder last chosen for a saved lesson
-    int puzzleDistractors_ = kDefaultDistractors;
-    std::vector<int> emptyBlocks_ = defaultEmptyBlocks();
 };

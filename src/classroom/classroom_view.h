@@ -40,8 +40,9 @@ public:
     virtual bool showsSomething() const = 0;
 
     // What a lesson sets, as the window shows it now.
+    // The task changes through the exercises' controller, which decides
+    // what an exercise does with another task.
     virtual Task task() const = 0;
-    virtual void setTask(Task task) = 0;
     virtual const Algorithm &program() const = 0;
     virtual void setProgram(const Algorithm &program) = 0;
     // The teacher's own numbers; empty: random ones.
@@ -61,17 +62,6 @@ public:
     virtual void setLanguage(Language language) = 0;
     virtual bool commenting() const = 0;
     virtual void setCommenting(bool on) = 0;
-    virtual bool changing() const = 0;
-    virtual void setChanging(bool on) = 0;
-    // The fault hunted now, by its key; empty: none.
-    virtual QString faultHunted() const = 0;
-    // Hunts the fault of that key, one drawn at random for kRandomFault;
-    // empty stops the hunt.
-    virtual void huntFault(const QString &key) = 0;
-    virtual bool constructing() const = 0;
-    virtual void setConstructing(bool on) = 0;
-    virtual bool fillingChart() const = 0;
-    virtual void setFillingChart(bool on) = 0;
 
     // The zoom in percent and the largest step the screen holds.
     virtual int zoom() const = 0;
@@ -88,8 +78,9 @@ public:
     virtual void startResults(const std::optional<QString> &folder) = 0;
     virtual void setLessonIdentity(const QString &lessonPath, const QByteArray &bytes) = 0;
 
-    // The controls a lesson locks disabled, with the reason.
-    virtual void showLocks(LessonFields locked) = 0;
+    // The controls the open lesson locks disabled, with the reason; what
+    // each control's key is locked by (Classroom::isLocked) locks it.
+    virtual void showLocks() = 0;
     // The open lesson's name in the title; empty: none.
     virtual void showLessonName(const QString &name) = 0;
     // A sentence in the notes box, also for screen readers.

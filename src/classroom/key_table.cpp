@@ -187,6 +187,9 @@ std::vector<KeyBinding> makeBindings()
         QT_TRANSLATE_NOOP("KeyTable", "Klávesy"), 7, 1);
     // The menu only: a submenu of the languages, each named in itself.
     add(KeyAction::Language, {}, "", "", QT_TRANSLATE_NOOP("KeyTable", "Jazyk"), 7, 2);
+    // No keys and no menu: the controls a lesson locks with the rest.
+    add(KeyAction::SetCount, {}, "", "").lockedBy = {LessonField::N, LessonField::Values};
+    add(KeyAction::ChangePoint, {}, "", "").lockedBy = {LessonField::Program};
     return t;
 }
 

@@ -85,6 +85,3 @@ std::vector<const KeyBinding *> menuBindings();
 
 // The action's row of the table.
 const KeyBinding &bindingOf(KeyAction action);
-
-// The tooltip of what an open lesson locks.
-inline QString lockedText() { return QCoreApplication::translate("KeyTable", "Zamčeno v lekci"); }

@@ -40,6 +40,8 @@ enum class KeyAction {
     StepComment,       // V: each step's sentence in the notes box
     ClassResults,      // Ctrl+R: the class's results in a lab
     Language,          // the menu only: the language the program speaks
+    SetCount,          // no key: the track bar, how many numbers
+    ChangePoint,       // no key: a point of the program, changed in "Změnit program"
 };
 
 // The kind of control that has the keyboard focus.

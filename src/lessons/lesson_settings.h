@@ -5,6 +5,7 @@
 #include "language/language.h"
 #include "tasks/task.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 
@@ -78,6 +79,9 @@ inline constexpr QLatin1String kLanguageKey("lang");
 // The fault a lesson leaves to chance: the program picks one of the
 // catalogue itself, so the class cannot learn it from the lesson file.
 inline constexpr QLatin1String kRandomFault("random");
+
+// What a control an open lesson locks says of itself.
+inline QString lockedText() { return QCoreApplication::translate("KeyTable", "Zamčeno v lekci"); }
 
 
 // The distractor lines a "Slož program" puzzle may mix in.

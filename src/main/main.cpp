@@ -169,15 +169,15 @@ int main(int argc, char *argv[])
         request.program = form.program();
         // While pupils put the lines in order or fill the chart, the PDF is
         // that puzzle on paper.
-        request.distractors = form.classroom().puzzleDistractors();
-        if (form.puzzle())
+        request.distractors = form.exercises().distractors();
+        if (form.exercises().puzzle())
             request.construct = kConstructProgram;
-        if (const ChartPuzzle *chart = form.chartPuzzle()) {
+        if (const ChartPuzzle *chart = form.exercises().chartPuzzle()) {
             request.construct = kConstructChart;
             request.emptyBlocks = chart->emptyBlocks();
         }
         // During a hunt the PDF is the hunt's worksheet, with how the class did.
-        if (const FaultHunt *hunt = form.faultHunt()) {
+        if (const FaultHunt *hunt = form.exercises().faultHunt()) {
             request.fault = &hunt->fault();
             request.outcome = hunt->outcome();
         }

@@ -1,4 +1,5 @@
 #include "main/unit1.h"
+#include "change/change_panel.h"
 
 #include "flowchart/flowchart.h"
 #include "input/limits.h"
@@ -63,32 +64,28 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
         const std::optional<PresentationId> shown = lesson.history().presentation();
         const Presentation *p = shown ? &lesson.presentation(*shown) : nullptr;
         return narration::chartParts(state.grid(), TrackBar1->value(), p ? p->litBlock() : 0, p ? p->litLine() : 0,
-                                     state.program, changing_);
+                                     state.program, exercises_->current() == Exercise::Change);
     };
     announcer_ = new Announcer(this);
     nameForScreenReaders();
     startView_ = viewWithoutStrip();
     prediction_ = std::make_unique<Prediction>(*this, computation, random_);
-    classroom_ = std::make_unique<Classroom>(*this, lesson, *prediction_, random_);
-    prediction_->onChanged = [this] {
-        updateQuestionPanel();
-        updateTrace();
-        showStepComment();
-        announceShown();
-        updateTrial();
-    };
+    exercises_ = std::make_unique<Exercises>(*this, random_);
+    panels_ = std::make_unique<ExercisePanels>(*this, *this, *exercises_, *this);
+    // Over the notes box; the puzzle's lines where the listing's lines 4 … 13 stand.
+    panels_->setPlaces(Memo1->geometry(),
+                       QRect(Image1->geometry().topLeft() + QPoint(kListingLeft - 3, listingLineTop(4) - 3),
+                             QSize(Image1->width() - kListingLeft, 300)));
+    panels_->onTrial = [this] { showTrial(); };
+    classroom_ = std::make_unique<Classroom>(*this, *exercises_, lesson, *prediction_, random_);
+    // A question asked before a step is shown by the lesson's own call once
+    // the step is settled (Prediction::beforeStep tells nothing).
+    prediction_->onChanged = [this] { showLessonState(); };
     prediction_->onRecorded = [this](const Question &q, int step, int choice) { recordAnswer(q, step, choice); };
     lesson.beforeStep = [this](PresentationId p, int index) { return prediction_->beforeStep(p, index); };
     lesson.onStarted = [this](PresentationId) { prediction_->reset(); };
     lesson.onMoving = [this] { prediction_->close(); };
-    lesson.onChanged = [this] {
-        updateChangeHint();
-        updateQuestionPanel();
-        updateTrace();
-        showStepComment();
-        updateBallLabels();
-        announceShown();
-    };
+    lesson.onChanged = [this] { showLessonState(); };
     // Keys act wherever the focus is, except those the focused control uses.
     installEventFilter(this);
     for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -107,7 +104,7 @@ void TForm1::createControls(Scheduler &scheduler)
     Image1 = place(new ImageControl(this), 8, 8, 393, 553);
     Image1->onMouseDown = [this](Qt::MouseButton b, int x, int y) { Image1MouseDown(b, x, y); };
     Image1->onMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
-    Image1->onMouseUp = [this](Qt::MouseButton button, int x, int y) { programRelease(button, x, y); };
+    Image1->onMouseUp = [this](Qt::MouseButton b, int x, int y) { panels_->release(b, x, y, state.grid()); };
 
     Label1 = place(new Label(this), 481, 8, 31, 13);
     Label2 = place(new Label(this), 481, 344, 31, 13);
@@ -266,26 +263,6 @@ void TForm1::writeOnBall(int ball, int value)
     Balls[size_t(ball)]->setAccessibleName(narration::ballName(ball, QString::number(value), state.task()));
 }
 
-void TForm1::setTask(Task task)
-{
-    if (task == state.task())
-        return;
-    // The puzzles are the old task's lines and blocks.
-    setConstructing(false);
-    setFillingChart(false);
-    if (hunt_) {
-        // A fault of the old task may do no harm in the new one.
-        hunt_.reset();
-        setProgram(Algorithm::of(task));
-        startRandomFaultHunt();
-        return;
-    }
-    // A changed program keeps its changes in the other task.
-    Algorithm program = state.program;
-    program.task = task;
-    setProgram(program);
-}
-
 void TForm1::setProgram(const Algorithm &program)
 {
     if (program == state.program)
@@ -298,7 +275,7 @@ void TForm1::setProgram(const Algorithm &program)
     Label4->setCaption(keptCaption(task));
     nameBlankBalls();
     notes.taskChanged();
-    updateProgramPanels();
+    showExercises();
     updateBallLabels();
 }
 
@@ -343,6 +320,18 @@ void TForm1::updateBallLabels()
     under(kLabel_, Balls[BallColumn::kMax]);
     kLabel_->setText(QStringLiteral("k = %1").arg(k));
     kLabel_->setVisible(positions && k >= 0 && Balls[BallColumn::kMax]->isVisibleTo(this));
+}
+
+void TForm1::showLessonState()
+{
+    if (ChangePanel *panel = panels_->changePanel())
+        panel->setListingShown(listingShown());
+    updateQuestionPanel();
+    updateTrace();
+    showStepComment();
+    updateBallLabels();
+    announceShown();
+    updateTrial();
 }
 
 bool TForm1::showsSomething() const { return lesson.current() || Image1->hasPicture(); }
@@ -406,15 +395,10 @@ void TForm1::retranslate()
     // program) is drawn again.
     if (lesson.history().presentation())
         lesson.retell();
-    else if (chartPuzzle_)
-        drawChartPuzzle();
-    else if (changing_ || hunt_)
+    else if (exercises_->current() != Exercise::None)
         drawProgram();
-    showPuzzleFeedback(puzzleFeedback_);
-    showChartFeedback(chartFeedback_);
-    updateProgramPanels();
+    showExercises();
     updateQuestionPanel();
-    updateTrace();
     showStepComment();
     // A results error is said again in the new language by saving again.
     if (recorder_ && resultsLine_ && resultsLine_->isVisible())
@@ -508,7 +492,7 @@ void TForm1::Timer7Timer()
 
 void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y)
 {
-    if (button == Qt::LeftButton && programClick(x, y))
+    if (button == Qt::LeftButton && panels_->click(x, y, state.grid(), Image1->hasPicture()))
         return;
     notes.Image1MouseDown(button, x, y);
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "change/change_panel.h"
 #include "classroom/classroom.h"
 #include "classroom/classroom_view.h"
 #include "change/trial_window.h"
 #include "classroom/key_table.h"
-#include "construct/chart_fill_panel.h"
-#include "construct/puzzle_view.h"
 #include "classroom/keys.h"
 #include "language/language.h"
 #include "lessons/lesson_settings.h"
@@ -15,8 +12,9 @@
 #include "modes/construction.h"
 #include "modes/pointer_arrow.h"
 #include "modes/walkthrough.h"
-#include "faults/fault_hunt.h"
-#include "faults/fault_panel.h"
+#include "exercises/exercise_panels.h"
+#include "exercises/exercises.h"
+#include "exercises/exercises_view.h"
 #include "notes/block_notes.h"
 #include "predict/prediction.h"
 #include "predict/question_panel.h"
@@ -55,7 +53,7 @@
 // The program's one window. It owns every control and the shared state and
 // routes each event to its handler; its own canvas is painted beneath the
 // child controls and is erased when the window is resized.
-class TForm1 : public QWidget, public CanvasSurface, public Stage, public ClassroomView
+class TForm1 : public QWidget, public CanvasSurface, public Stage, public ClassroomView, public ExercisesView
 {
     Q_DECLARE_TR_FUNCTIONS(TForm1)
 
@@ -126,55 +124,24 @@ public:
     void setCount(int n) override { TrackBar1->setValue(n); }
     // What the algorithm finds. Another task stops the presentations and
     // puts the window back as it starts, with the task's words.
-    void setTask(Task task) override;
+    void setTask(Task task) { exercises_->setTask(task); }
     Task task() const override { return state.task(); }
     // The program the presentations show and run: a task's, or one changed.
     // Another program stops the presentations like another task.
     void setProgram(const Algorithm &program) override;
     const Algorithm &program() const override { return state.program; }
 
-    // "Změnit program" (unit1_program.cpp): the points pupils may change,
-    // in a panel over the notes and by clicks in the listing and the chart.
-    // Off, the task's right program is back.
-    void setChanging(bool on) override;
-    bool changing() const override { return changing_; }
-    // The program with that choice at the point; stops the presentations.
-    void changePoint(Point point, int choice);
-    // "Porovnat se správným": the program against the right one.
+    // "Změnit program", "Najdi chybu", "Slož program", "Doplň diagram":
+    // what runs and its verdicts, and the panels that show them.
+    Exercises &exercises() { return *exercises_; }
+    const Exercises &exercises() const { return *exercises_; }
+    ExercisePanels &panels() { return *panels_; }
+    const ExercisePanels &panels() const { return *panels_; }
+    // "Porovnat se správným": the program against the right one, shown
+    // again for the program and the numbers now.
     void showTrial();
-    // The comparison shown again for the program and the numbers now.
     void updateTrial();
     TrialWindow *trialWindow() const { return trialWindow_; }
-    ChangePanel *changePanel() const { return changePanel_; }
-
-    // "Najdi chybu": the task's program with the named fault, or with one
-    // that numbers of the current n show, drawn at random; null stops.
-    void startFaultHunt(const Fault *fault);
-    void startRandomFaultHunt();
-    const FaultHunt *faultHunt() const { return hunt_ ? &*hunt_ : nullptr; }
-    // A guess that the line (1 … 13) holds the fault, and showing it uncounted.
-    void guessFault(int line);
-    void revealFault();
-    FaultPanel *faultPanel() const { return faultPanel_; }
-
-    // "Slož program": the listing's lines shuffled where the listing
-    // stands, distractors among them, for pupils to order and check.
-    void setConstructing(bool on) override;
-    const Puzzle *puzzle() const { return puzzle_ ? &*puzzle_ : nullptr; }
-    void moveLine(int from, int to);
-    void putLineAside(int line);
-    void takeLineBack(int asideIndex, int at = -1);
-    void checkPuzzle();
-    void hintPuzzle();
-    PuzzleLines *puzzleLines() const { return puzzleLines_; }
-    PuzzlePanel *puzzlePanel() const { return puzzlePanel_; }
-
-    // "Doplň diagram": the chart with blocks left empty, filled from a palette.
-    void setFillingChart(bool on) override;
-    const ChartPuzzle *chartPuzzle() const { return chartPuzzle_ ? &*chartPuzzle_ : nullptr; }
-    void fillBlock(int block, const QString &text);
-    void checkChart();
-    ChartFillPanel *chartFillPanel() const { return chartFillPanel_; }
 
     // Lessons (unit1_lessons.cpp): the lesson file the settings applied next
     // come from, as it was read; its results are told apart from other
@@ -261,10 +228,6 @@ private:
     const std::vector<int> &ownNumbers() const override { return computation.OwnNumbers; }
     int count() const override { return TrackBar1->value(); }
     std::vector<int> computationNumbers() const override;
-    QString faultHunted() const override;
-    void huntFault(const QString &key) override;
-    bool constructing() const override { return puzzle_.has_value(); }
-    bool fillingChart() const override { return chartPuzzle_.has_value(); }
     QString resultsFolder() const override { return resultsFolder_; }
     void startResults(const std::optional<QString> &folder) override;
     bool fast() const override { return CheckBox1->isChecked(); }
@@ -282,7 +245,7 @@ private:
     void pressStep(PresentationId p) override { stepButton(p)->click(); }
     void showStart() override;
     bool showsSomething() const override;
-    void showLocks(LessonFields locked) override;
+    void showLocks() override;
     void showLessonName(const QString &name) override;
     void say(const QString &text) override;
     QImage picture() override;
@@ -312,22 +275,25 @@ private:
     void updateTrace();
     QPushButton *startButton(PresentationId p) const { return controls_.at(indexOf(p)).start; }
     QPushButton *stepButton(PresentationId p) const { return controls_.at(indexOf(p)).step; }
+    // Everything beside the picture as the lesson and the prediction have it
+    // now: the panels, the trace, the comment, the ball labels, what screen
+    // readers hear, the comparison's current numbers.
+    void showLessonState();
     // The question panel as the prediction and the lesson have it now.
     void updateQuestionPanel();
-    // The change and fault panels as the program has it now.
-    void updateProgramPanels();
-    // "Změnit program" points at the listing only while it is on screen.
-    void updateChangeHint();
     // After the pupil's name: what the lesson asks them to do first.
     QString whatToDoNext() const;
-    // The program's chart and listing, nothing lit.
-    void drawProgram();
-    // What a left click at (x, y) on the image does in the change and fault
-    // modes; false where it is the block notes' click.
-    bool programClick(int x, int y);
-    // The button let go over the image: an empty block's list opens.
-    void programRelease(Qt::MouseButton button, int x, int y);
-    int pressedBlock_ = 0; // the empty block a left button went down on
+    // The exercises as the window shows them (unit1_exercises.cpp).
+    bool presenting() const override { return lesson.current().has_value(); }
+    void drawProgram() override;
+    void showExercises(int selected = -1) override;
+    void focusExercise() override { panels_->focus(); }
+    void closeTrial() override;
+    void announce(const QString &text) override { announcer_->announce(text); }
+    void runComputation() override;
+    void walkThrough() override { Button2Click(); }
+    // "Změnit program" points at the listing only while it is on screen.
+    bool listingShown() const;
     // Where dialogs go: beside the window, never inside its scaled view.
     QWidget *dialogParent();
     void keepBeside(QWidget *window);
@@ -370,26 +336,9 @@ private:
     std::unique_ptr<Prediction> prediction_;
     std::unique_ptr<Classroom> classroom_;
     QuestionPanel *questionPanel_ = nullptr; // made when first needed
-    bool changing_ = false;
-    ChangePanel *changePanel_ = nullptr;     // made when first needed
+    std::unique_ptr<Exercises> exercises_;
+    std::unique_ptr<ExercisePanels> panels_;
     QPointer<TrialWindow> trialWindow_;
-    std::optional<FaultHunt> hunt_;
-    FaultPanel *faultPanel_ = nullptr;       // made when first needed
-    // What the panels say back, made again in a new language.
-    std::function<QString()> huntFeedback_;
-    std::function<QString()> puzzleFeedback_;
-    std::function<QString()> chartFeedback_;
-    void showPuzzleFeedback(std::function<QString()> text);
-    void showChartFeedback(std::function<QString()> text);
-    std::optional<Puzzle> puzzle_;
-    std::optional<ChartPuzzle> chartPuzzle_;
-    ChartFillPanel *chartFillPanel_ = nullptr; // made when first needed
-    void drawChartPuzzle();
-    PuzzleLines *puzzleLines_ = nullptr; // made when first needed
-    PuzzlePanel *puzzlePanel_ = nullptr;
-    // The puzzle's lines shown afresh, that line selected; the last
-    // verdict, about the lines as they were, goes.
-    void showPuzzle(int selected);
     bool highContrast_ = false;
     std::unique_ptr<ScaledWindow> scaled_;
     Announcer *announcer_ = nullptr;
@@ -409,8 +358,6 @@ private:
     void startPupil(const QString &name);
     void showResultsError(const QString &error);
     void recordAnswer(const Question &q, int step, int choice);
-    void recordHunt();
-    void recordConstruction(const QString &mode, int attempts, int hints, bool solved);
     bool commenting_ = false;
     // Under the balls while a task keeps a position: each ball's index, and k.
     std::array<QLabel *, BallColumn::kMax> ballIndices_{};

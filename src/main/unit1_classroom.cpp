@@ -136,8 +136,8 @@ void TForm1::updateTrace()
         rows.back().beforeQuestion = true;
     }
     QString numbers = lesson.traceNumbers();
-    if (hunt_)
-        numbers += tr(" · Najdi chybu: %1").arg(hunt_->outcome());
+    if (const FaultHunt *hunt = exercises_->faultHunt())
+        numbers += tr(" · Najdi chybu: %1").arg(hunt->outcome());
     traceWindow_->setRows(rows, computing ? lesson.history().position() : -1, numbers, state.program);
 }
 

@@ -32,9 +32,8 @@ void TForm1::showNotice(const QString &text)
 {
     // A panel over the notes box would hide what the notes say: the text
     // goes over the panel's foot, where the pupil is looking.
-    const std::initializer_list<QWidget *> panels{questionPanel_, changePanel_, faultPanel_,
-                                                  puzzlePanel_, chartFillPanel_, namePrompt_};
-    const bool covered = std::any_of(panels.begin(), panels.end(), [](QWidget *p) { return p && p->isVisible(); });
+    const bool covered = (questionPanel_ && questionPanel_->isVisible()) || (namePrompt_ && namePrompt_->isVisible())
+                         || panels_->coverNotes();
     if (!covered || text.isEmpty()) {
         if (notice_)
             notice_->hide();
@@ -76,27 +75,12 @@ void TForm1::setFast(bool on)
         CheckBox1->click();
 }
 
-void TForm1::showLocks(LessonFields locked)
+void TForm1::showLocks()
 {
-    const auto lock = [](QWidget *control, bool locked) {
-        control->setEnabled(!locked);
-        control->setToolTip(locked ? lockedText() : QString());
-        // Screen readers hear the reason before what the control does.
-        const char *kOwn = "hmUnlockedDescription";
-        if (!control->property(kOwn).isValid())
-            control->setProperty(kOwn, control->accessibleDescription());
-        const QString own = control->property(kOwn).toString();
-        control->setAccessibleDescription(!locked ? own
-                                          : own.isEmpty() ? lockedText()
-                                                          : lockedText() + QStringLiteral(". ") + own);
-    };
-    lock(CheckBox1, locked.contains(LessonField::Fast));
-    // The track bar chooses how many of the lesson's numbers are used.
-    lock(TrackBar1, locked.contains(LessonField::N) || locked.contains(LessonField::Values));
-    if (changePanel_)
-        for (const PointInfo &p : kPoints)
-            if (QComboBox *box = changePanel_->choiceBox(p.point))
-                lock(box, locked.contains(LessonField::Program));
+    // Each control is locked as its key is.
+    showLocked(CheckBox1, classroom_->isLocked(KeyAction::ToggleFast), lockedText());
+    showLocked(TrackBar1, classroom_->isLocked(KeyAction::SetCount), lockedText());
+    panels_->setProgramLocked(classroom_->isLocked(KeyAction::ChangePoint));
 }
 
 QString TForm1::askLessonToOpen()

@@ -49,6 +49,7 @@ void TForm1::startPupil(const QString &name)
 {
     delete recorder_;
     recorder_ = new ResultsRecorder(resultsFolder_, lessonIdentity_, name, this);
+    exercises_->setRecorder(recorder_);
     connect(recorder_, &ResultsRecorder::saved, this, [this](const QString &error) { showResultsError(error); });
     // Saved at once, so that the teacher sees who has begun.
     recorder_->save();
@@ -89,20 +90,6 @@ void TForm1::recordAnswer(const Question &q, int step, int choice)
     const bool revealed = choice < 0;
     recorder_->recordPrediction(q.text, step, q.answers.value(q.right), revealed ? QString() : q.answers.value(choice),
                                 choice == q.right, revealed, revealed ? QString() : q.mistakes.value(choice));
-}
-
-void TForm1::recordHunt()
-{
-    if (!recorder_ || !hunt_)
-        return;
-    recorder_->recordFaultHunt(QString::fromLatin1(hunt_->fault().key), hunt_->attempts(), 0, hunt_->found(),
-                               hunt_->found() ? hunt_->attempts() : 0);
-}
-
-void TForm1::recordConstruction(const QString &mode, int attempts, int hints, bool solved)
-{
-    if (recorder_)
-        recorder_->recordConstruction(mode, attempts, hints, solved);
 }
 
 void TForm1::showClassResults()

@@ -49,3 +49,14 @@ TColor controlFontColor(const QWidget *control)
 {
     return fromQRgb(control->palette().color(QPalette::Text).rgb());
 }
+
+void showLocked(QWidget *control, bool locked, const QString &reason)
+{
+    control->setEnabled(!locked);
+    control->setToolTip(locked ? reason : QString());
+    const char *kOwn = "hmUnlockedDescription";
+    if (!control->property(kOwn).isValid())
+        control->setProperty(kOwn, control->accessibleDescription());
+    const QString own = control->property(kOwn).toString();
+    control->setAccessibleDescription(!locked ? own : own.isEmpty() ? reason : reason + QStringLiteral(". ") + own);
+}

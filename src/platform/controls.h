@@ -26,3 +26,6 @@ void setControlColor(QWidget *control, TColor color);
 TColor controlColor(const QWidget *control);
 void setControlFontColor(QWidget *control, TColor color);
 TColor controlFontColor(const QWidget *control);
+// A control disabled with the reason as its tooltip, which screen readers
+// hear before what the control does; enabled again without it.
+void showLocked(QWidget *control, bool locked, const QString &reason);

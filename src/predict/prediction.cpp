@@ -1,5 +1,7 @@
 #include "predict/prediction.h"
 
+#include <QScopedValueRollback>
+
 Prediction::Prediction(Stage &stage, const AnimatedComputation &computation, Random &random)
     : stage_(stage), computation_(computation), random_(random)
 {
@@ -17,6 +19,7 @@ void Prediction::setOn(bool on)
 
 bool Prediction::beforeStep(PresentationId p, int index)
 {
+    const QScopedValueRollback quiet(inStep_, true);
     if (!on_ || p != computation_.id())
         return true;
     if (question_ && index == index_) {

@@ -35,7 +35,9 @@ public:
 
     // Before step `index` of the history (0 = the first) of presentation p:
     // whether the step may run now. Otherwise a question opens or, if one
-    // is waiting, its right answer is shown.
+    // is waiting, its right answer is shown. It tells onChanged nothing:
+    // the step is not settled yet, and the lesson that asks tells its own
+    // listeners once it is.
     bool beforeStep(PresentationId p, int index);
     // Answer A, B, C or D (0 … 3); false where no question waits for one.
     bool answer(int choice);
@@ -93,9 +95,10 @@ private:
     };
     void changed()
     {
-        if (onChanged)
+        if (onChanged && !inStep_)
             onChanged();
     }
+    bool inStep_ = false; // within beforeStep
     void record(int choice);
 
     Stage &stage_;

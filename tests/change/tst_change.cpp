@@ -34,8 +34,8 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        QVERIFY(!f.changePanel());
-        QVERIFY(!f.changing());
+        QVERIFY(!f.panels().changePanel());
+        QVERIFY(!(f.exercises().current() == Exercise::Change));
         QCOMPARE(f.program(), Algorithm::of(Task::Maximum));
     }
 
@@ -44,16 +44,16 @@ private slots:
         FormFixture fx;
         TForm1 &f = *fx.form;
         QTest::keyClick(&f, Qt::Key_Z);
-        QVERIFY(f.changing());
-        QVERIFY(f.changePanel() && f.changePanel()->isVisible());
-        QComboBox *compare = f.changePanel()->choiceBox(Point::Comparison);
+        QVERIFY((f.exercises().current() == Exercise::Change));
+        QVERIFY(f.panels().changePanel() && f.panels().changePanel()->isVisible());
+        QComboBox *compare = f.panels().changePanel()->choiceBox(Point::Comparison);
         QCOMPARE(compare->count(), 4);
         QCOMPARE(compare->currentText(), QStringLiteral(">"));
         compare->setCurrentIndex(1);
         QCOMPARE(f.program(), Algorithm::of(Task::Maximum).with(Point::Comparison, 1));
         QTest::keyClick(&f, Qt::Key_Z);
-        QVERIFY(!f.changing());
-        QVERIFY(!f.changePanel()->isVisible());
+        QVERIFY(!(f.exercises().current() == Exercise::Change));
+        QVERIFY(!f.panels().changePanel()->isVisible());
         QCOMPARE(f.program(), Algorithm::of(Task::Maximum));
     }
 
@@ -90,8 +90,8 @@ private slots:
         FormFixture fx;
         TForm1 &f = *fx.form;
         f.setTask(Task(task));
-        f.setChanging(true);
-        f.changePanel()->choiceBox(Point(point))->setCurrentIndex(choice);
+        f.exercises().start(Exercise::Change);
+        f.panels().changePanel()->choiceBox(Point(point))->setCurrentIndex(choice);
         f.useOwnNumbers({numbers.begin(), numbers.end()});
         QCOMPARE(runToTheEnd(fx), result);
         const Algorithm program = Algorithm::of(Task(task)).with(Point(point), choice);
@@ -119,16 +119,16 @@ private slots:
         QFETCH(int, point);
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.setChanging(true);
+        f.exercises().start(Exercise::Change);
         fx.startAndStep(1, 1); // the walkthrough puts the chart on the image
         const int count = pointInfo(Point(point)).choices;
         for (int k = 1; k <= count; ++k) {
             f.Image1MouseDown(Qt::LeftButton, at.x(), at.y());
             QCOMPARE(f.program().choice(Point(point)), k % count);
-            QCOMPARE(f.changePanel()->choiceBox(Point(point))->currentIndex(), k % count);
+            QCOMPARE(f.panels().changePanel()->choiceBox(Point(point))->currentIndex(), k % count);
         }
         // Without "Změnit program" the same click is the note's.
-        f.setChanging(false);
+        f.exercises().start(Exercise::None);
         f.Image1MouseDown(Qt::LeftButton, at.x(), at.y());
         QCOMPARE(f.program(), Algorithm::of(Task::Maximum));
     }
@@ -138,11 +138,11 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.setChanging(true);
-        f.changePoint(Point::Comparison, 1);
+        f.exercises().start(Exercise::Change);
+        f.exercises().changePoint(Point::Comparison, 1);
         QCOMPARE(fx.announced(), QStringLiteral("Porovnání změněno na >="));
-        QCOMPARE(f.changePanel()->choiceBox(Point::Comparison)->accessibleDescription(), QStringLiteral("změněno"));
-        QCOMPARE(f.changePanel()->choiceBox(Point::Loop)->accessibleDescription(), QString());
+        QCOMPARE(f.panels().changePanel()->choiceBox(Point::Comparison)->accessibleDescription(), QStringLiteral("změněno"));
+        QCOMPARE(f.panels().changePanel()->choiceBox(Point::Loop)->accessibleDescription(), QString());
         const std::vector<AccessiblePart> parts = narration::chartParts(f.state.grid(), 7, 0, 0, f.program(), true);
         QCOMPARE(parts[6].name, QStringLiteral("blok 7: rozhodování p[i] >= max, změněno"));
         QCOMPARE(parts[kBlockCount + 8].name, QStringLiteral("řádek 9: if p[i] >= max then, změněno"));
@@ -154,13 +154,13 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.setChanging(true);
-        f.changePoint(Point::Loop, 1);
+        f.exercises().start(Exercise::Change);
+        f.exercises().changePoint(Point::Loop, 1);
         f.setTask(Task::Minimum);
         QCOMPARE(f.program(), Algorithm::of(Task::Minimum).with(Point::Loop, 1));
-        QCOMPARE(f.changePanel()->choiceBox(Point::Comparison)->currentText(), QStringLiteral("<"));
-        QCOMPARE(f.changePanel()->choiceBox(Point::Output)->currentText(), QStringLiteral("min"));
-        for (QPushButton *b : f.changePanel()->findChildren<QPushButton *>())
+        QCOMPARE(f.panels().changePanel()->choiceBox(Point::Comparison)->currentText(), QStringLiteral("<"));
+        QCOMPARE(f.panels().changePanel()->choiceBox(Point::Output)->currentText(), QStringLiteral("min"));
+        for (QPushButton *b : f.panels().changePanel()->findChildren<QPushButton *>())
             if (b->text() == QStringLiteral("Správný program"))
                 b->click();
         QCOMPARE(f.program(), Algorithm::of(Task::Minimum));
@@ -173,10 +173,10 @@ private slots:
         FormFixture fx;
         TForm1 &f = *fx.form;
         f.setTask(Task::MaxPosition);
-        f.setChanging(true);
-        f.changePoint(Point::Comparison, 1);
+        f.exercises().start(Exercise::Change);
+        f.exercises().changePoint(Point::Comparison, 1);
         f.useOwnNumbers({5, 8, 8});
-        f.changePanel()->compareButton()->click();
+        f.panels().changePanel()->compareButton()->click();
         QTableWidget *table = f.trialWindow()->table();
         QStringList crossed;
         for (int r = 0; r < table->rowCount(); ++r)
@@ -200,9 +200,9 @@ private slots:
         FormFixture fx;
         TForm1 &f = *fx.form;
         f.show();
-        f.setChanging(true);
-        f.changePoint(Point::Loop, 2);
-        f.changePanel()->compareButton()->click();
+        f.exercises().start(Exercise::Change);
+        f.exercises().changePoint(Point::Loop, 2);
+        f.panels().changePanel()->compareButton()->click();
         QPointer<TrialWindow> trial = f.trialWindow();
         QVERIFY(trial && trial->isVisible());
         QTableWidget *table = trial->table();
@@ -235,11 +235,11 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.setChanging(true);
-        f.changePoint(Point::Comparison, 1);
+        f.exercises().start(Exercise::Change);
+        f.exercises().changePoint(Point::Comparison, 1);
         f.useOwnNumbers({5, 8, 9, 2});
         f.prediction().setOn(true);
-        f.changePanel()->compareButton()->click();
+        f.panels().changePanel()->compareButton()->click();
         QPointer<TrialWindow> trial = f.trialWindow();
         const auto currentRowShown = [&trial] {
             const QTableWidget *table = trial->table();
@@ -263,14 +263,14 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.setChanging(true);
+        f.exercises().start(Exercise::Change);
         const QString both = QStringLiteral("Vyberte jinou možnost, nebo klepněte na řádek programu.");
-        QCOMPARE(f.changePanel()->hintLabel()->text(), both);
+        QCOMPARE(f.panels().changePanel()->hintLabel()->text(), both);
         f.Button1->click(); // the chart built block by block, no listing
-        QCOMPARE(f.changePanel()->hintLabel()->text(), QStringLiteral("Vyberte jinou možnost."));
+        QCOMPARE(f.panels().changePanel()->hintLabel()->text(), QStringLiteral("Vyberte jinou možnost."));
         f.Button3->click();
         f.Button4->click();
-        QCOMPARE(f.changePanel()->hintLabel()->text(), both);
+        QCOMPARE(f.panels().changePanel()->hintLabel()->text(), both);
     }
 };
 

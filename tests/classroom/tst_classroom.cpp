@@ -1,7 +1,10 @@
-// The classroom's decisions through its view alone: a view that keeps what
-// it is told as plain values and logs the rest, no window.
+// The classroom's and the exercises' decisions through their views alone:
+// a view that keeps what it is told as plain values and logs the rest, no
+// window.
 
 #include "classroom/classroom.h"
+#include "construct/arrangement.h"
+#include "exercises/exercises.h"
 #include "classroom/lesson.h"
 #include "lessons/lesson_file.h"
 #include "modes/computation.h"
@@ -20,21 +23,21 @@
 
 namespace {
 
-class FakeView : public ClassroomView
+class FakeView : public ClassroomView, public ExercisesView
 {
 public:
     QStringList log;
+    QStringList exercises; // what the exercises' controller asked of the view
     Task task_ = Task::Maximum;
     Algorithm program_ = Algorithm::of(Task::Maximum);
     std::vector<int> own, drawn;
     int n = 7;
-    bool fast_ = false, contrast = false, commenting_ = false, changing_ = false;
+    bool fast_ = false, contrast = false, commenting_ = false;
     std::optional<Language> language; // what setLanguage last asked for
-    bool constructing_ = false, filling = false, projector = false;
-    QString fault;
+    bool projector = false;
     int zoom_ = 100, fits = 300;
     QString folder;
-    LessonFields locks;
+    int locksShown = 0;
     QString title;
     QString said;
     QString openAnswer;
@@ -47,7 +50,6 @@ public:
     void showStart() override { log << "showStart"; }
     bool showsSomething() const override { return false; }
     Task task() const override { return task_; }
-    void setTask(Task t) override { task_ = t, program_.task = t; }
     const Algorithm &program() const override { return program_; }
     void setProgram(const Algorithm &p) override { program_ = p, task_ = p.task; }
     const std::vector<int> &ownNumbers() const override { return own; }
@@ -63,18 +65,6 @@ public:
     void setLanguage(Language l) override { language = l; }
     bool commenting() const override { return commenting_; }
     void setCommenting(bool on) override { commenting_ = on; }
-    bool changing() const override { return changing_; }
-    void setChanging(bool on) override { changing_ = on; }
-    QString faultHunted() const override { return fault; }
-    void huntFault(const QString &key) override
-    {
-        log << QStringLiteral("hunt '%1'").arg(key);
-        fault = key == kRandomFault ? QStringLiteral("compare-ge") : key;
-    }
-    bool constructing() const override { return constructing_; }
-    void setConstructing(bool on) override { constructing_ = on; }
-    bool fillingChart() const override { return filling; }
-    void setFillingChart(bool on) override { filling = on; }
     int zoom() const override { return zoom_; }
     void setZoom(int percent) override { zoom_ = percent; }
     int zoomThatFits() const override { return fits; }
@@ -85,7 +75,7 @@ public:
     QString resultsFolder() const override { return folder; }
     void startResults(const std::optional<QString> &f) override { folder = f.value_or(QString()); }
     void setLessonIdentity(const QString &path, const QByteArray &) override { log << "identity " + path; }
-    void showLocks(LessonFields locked) override { locks = locked; }
+    void showLocks() override { ++locksShown; }
     void showLessonName(const QString &name) override { title = name; }
     void say(const QString &text) override { said = text; }
     QImage picture() override
@@ -108,6 +98,21 @@ public:
     }
     QString askHandoutPath() override { return handoutAnswer; }
     void showError(const QString &title, const QString &text) override { log << title + ": " + text; }
+
+    // What the exercises ask.
+    bool presenting() const override { return false; }
+    void drawProgram() override { exercises << "draw"; }
+    void showExercises(int selected) override
+    {
+        if (selected >= 0)
+            exercises << QStringLiteral("line %1").arg(selected);
+    }
+    void focusExercise() override { exercises << "focus"; }
+    void closeTrial() override { exercises << "close trial"; }
+    void announce(const QString &text) override { announced = text; }
+    void runComputation() override { exercises << "run"; }
+    void walkThrough() override { exercises << "walk"; }
+    QString announced;
 };
 
 // The classroom over real presentations on a stage without a window.
@@ -121,7 +126,8 @@ struct Rig
     Lesson lesson{stage, {&construction, &walkthrough, &computation}, computation};
     Prediction prediction{stage, computation, stage.rng};
     FakeView view;
-    Classroom classroom{view, lesson, prediction, stage.rng};
+    Exercises exercises{view, stage.rng};
+    Classroom classroom{view, exercises, lesson, prediction, stage.rng};
 };
 
 } // namespace
@@ -143,10 +149,10 @@ private slots:
         row("construction", KeyAction::StartConstruction, QStringLiteral("start %1").arg(int(KeyAction::StartConstruction)), {});
         row("walkthrough", KeyAction::StartWalkthrough, QStringLiteral("start %1").arg(int(KeyAction::StartWalkthrough)), {});
         row("computation", KeyAction::StartComputation, QStringLiteral("start %1").arg(int(KeyAction::StartComputation)), {});
-        row("fault hunt", KeyAction::FindFault, "hunt 'random'", "fault compare-ge");
+        row("fault hunt", KeyAction::FindFault, {}, "hunting");
         row("change", KeyAction::ChangeProgram, {}, "changing");
-        row("construct", KeyAction::ConstructProgram, {}, "constructing");
-        row("fill chart", KeyAction::FillChart, {}, "filling");
+        row("construct", KeyAction::ConstructProgram, "showStart", "constructing");
+        row("fill chart", KeyAction::FillChart, "showStart", "filling");
         row("comment", KeyAction::StepComment, {}, "commenting");
         row("task", KeyAction::NextTask, {}, "task min");
         row("fast", KeyAction::ToggleFast, {}, "fast");
@@ -172,14 +178,11 @@ private slots:
         r.classroom.perform(KeyAction(action));
         QCOMPARE(r.view.log, logged.isEmpty() ? QStringList{} : QStringList{logged});
         QStringList now;
-        if (!r.view.fault.isEmpty())
-            now << "fault " + r.view.fault;
-        if (r.view.changing_)
-            now << "changing";
-        if (r.view.constructing_)
-            now << "constructing";
-        if (r.view.filling)
-            now << "filling";
+        const KeyContext c = r.classroom.keyContext();
+        for (auto [on, name] : {std::pair(c.hunting, "hunting"), std::pair(c.changing, "changing"),
+                                std::pair(c.constructing, "constructing"), std::pair(c.fillingChart, "filling")})
+            if (on)
+                now << name;
         if (r.view.commenting_)
             now << "commenting";
         if (r.view.task_ != Task::Maximum)
@@ -205,8 +208,8 @@ private slots:
             r.classroom.perform(a);
             r.classroom.perform(a);
         }
-        QCOMPARE(r.view.fault, QString());
-        QVERIFY(!r.view.changing_ && !r.view.filling && !r.view.fast_ && !r.view.contrast && !r.view.projector);
+        QCOMPARE(r.exercises.current(), Exercise::None);
+        QVERIFY(!r.view.fast_ && !r.view.contrast && !r.view.projector);
         r.view.zoom_ = 175;
         r.classroom.perform(KeyAction::ZoomReset);
         QCOMPARE(r.view.zoom_, 100);
@@ -218,7 +221,8 @@ private slots:
         Rig r;
         r.classroom.applyLesson(LessonSettings{.task = Task::Minimum, .fast = true,
                                                .locked = LessonFields{LessonField::Task, LessonField::Fast}});
-        QCOMPARE(r.view.locks, (LessonFields{LessonField::Task, LessonField::Fast}));
+        QCOMPARE(r.classroom.locked(), (LessonFields{LessonField::Task, LessonField::Fast}));
+        QCOMPARE(r.view.locksShown, 1);
         r.classroom.perform(KeyAction::ToggleFast);
         QVERIFY(r.view.fast_);
         QCOMPARE(r.view.said, QStringLiteral("Zamčeno v lekci: rychlá animace"));
@@ -365,11 +369,13 @@ private slots:
         QCOMPARE(saved.settings.task, std::optional<Task>(Task::Minimum));
         QCOMPARE(saved.settings.locked, LessonFields{LessonField::Task});
 
+        r.classroom.perform(KeyAction::FindFault);
         r.view.log.clear();
         r.view.openAnswer = dir.filePath("hodina.lekce");
         r.classroom.perform(KeyAction::OpenLesson);
         // Any hunt ends before the lesson's own settings come.
-        QCOMPARE(r.view.log, (QStringList{"identity " + dir.filePath("hodina.lekce"), "hunt ''"}));
+        QCOMPARE(r.view.log, (QStringList{"identity " + dir.filePath("hodina.lekce")}));
+        QCOMPARE(r.exercises.current(), Exercise::None);
         QCOMPARE(r.view.title, QStringLiteral("hodina"));
         QCOMPARE(r.classroom.locked(), LessonFields{LessonField::Task});
 
@@ -452,6 +458,280 @@ private slots:
         QCOMPARE(readLessonFile(dir.filePath("b.lekce")).settings.results, std::nullopt);
         r.classroom.perform(KeyAction::SaveLesson);
         QCOMPARE(r.view.resultsOffered, QString());
+    }
+
+    // Each exercise from its key: it runs alone, its panel takes the keys,
+    // the program is the task's right one except in a hunt; the key again
+    // ends it.
+    void eachExerciseStarts_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("change") << int(Exercise::Change) << QStringList{"draw", "focus"};
+        QTest::newRow("hunt") << int(Exercise::Hunt) << QStringList{"close trial", "focus"};
+        QTest::newRow("puzzle") << int(Exercise::Puzzle) << QStringList{"draw", "line 0", "focus"};
+        QTest::newRow("chart") << int(Exercise::Chart) << QStringList{"draw", "focus"};
+    }
+    void eachExerciseStarts()
+    {
+        QFETCH(int, exercise);
+        QFETCH(QStringList, asked);
+        Rig r;
+        r.classroom.perform(keyOf(Exercise(exercise)));
+        QCOMPARE(r.exercises.current(), Exercise(exercise));
+        QCOMPARE(r.view.exercises, asked);
+        expectOnly(r, Exercise(exercise));
+        QVERIFY(!r.exercises.whatToDo().isEmpty());
+        r.classroom.perform(keyOf(Exercise(exercise)));
+        QCOMPARE(r.exercises.current(), Exercise::None);
+        expectOnly(r, Exercise::None);
+        QCOMPARE(r.exercises.whatToDo(), QString());
+    }
+
+    // Another exercise ends the one before: nothing of it stays, neither
+    // its verdict nor its program.
+    void oneReplacesAnother_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        const Exercise all[] = {Exercise::Change, Exercise::Hunt, Exercise::Puzzle, Exercise::Chart};
+        for (Exercise from : all)
+            for (Exercise to : all)
+                if (from != to)
+                    QTest::addRow("%d to %d", int(from), int(to)) << int(from) << int(to);
+    }
+    void oneReplacesAnother()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        Rig r;
+        r.classroom.perform(keyOf(Exercise(from)));
+        // Something of the first one to leave behind: a change, a verdict.
+        r.exercises.changePoint(Point::Comparison, 1);
+        r.exercises.guessFault(1);
+        r.exercises.hintPuzzle();
+        r.exercises.checkChart();
+        QVERIFY(!r.exercises.feedback().isEmpty() || Exercise(from) == Exercise::Change);
+        if (Exercise(from) == Exercise::Change || Exercise(from) == Exercise::Hunt)
+            QVERIFY(r.view.program_ != Algorithm::of(Task::Maximum));
+        r.classroom.perform(keyOf(Exercise(to)));
+        QCOMPARE(r.exercises.current(), Exercise(to));
+        QCOMPARE(r.exercises.feedback(), QString());
+        expectOnly(r, Exercise(to));
+    }
+
+    // A lesson sets the exercise over whatever ran, with its puzzle settings.
+    void aLessonSetsOne_data()
+    {
+        QTest::addColumn<LessonSettings>("settings");
+        QTest::addColumn<int>("exercise");
+        QTest::newRow("change") << LessonSettings{.change = true} << int(Exercise::Change);
+        QTest::newRow("puzzle, no distractors")
+            << LessonSettings{.construct = QString(kConstructProgram), .distractors = 0} << int(Exercise::Puzzle);
+        QTest::newRow("puzzle, three distractors")
+            << LessonSettings{.construct = QString(kConstructProgram), .distractors = 3} << int(Exercise::Puzzle);
+        QTest::newRow("chart of two blocks")
+            << LessonSettings{.construct = QString(kConstructChart), .emptyBlocks = std::vector<int>{3, 10}}
+            << int(Exercise::Chart);
+        QTest::newRow("a fault") << LessonSettings{.fault = QStringLiteral("loop-short")} << int(Exercise::Hunt);
+        QTest::newRow("a random fault") << LessonSettings{.fault = QString(kRandomFault)} << int(Exercise::Hunt);
+        QTest::newRow("none") << LessonSettings{} << int(Exercise::None);
+    }
+    void aLessonSetsOne()
+    {
+        QFETCH(LessonSettings, settings);
+        QFETCH(int, exercise);
+        Rig r;
+        r.classroom.perform(KeyAction::ConstructProgram);
+        r.classroom.applyLesson(settings);
+        QCOMPARE(r.exercises.current(), Exercise(exercise));
+        expectOnly(r, Exercise(exercise));
+        if (const Puzzle *p = r.exercises.puzzle())
+            QCOMPARE(p->given().size(), constructionLines(Algorithm::of(Task::Maximum), 7).size() + *settings.distractors);
+        if (const ChartPuzzle *c = r.exercises.chartPuzzle())
+            QCOMPARE(c->emptyBlocks(), *settings.emptyBlocks);
+        if (settings.fault && *settings.fault != kRandomFault)
+            QCOMPARE(QString::fromLatin1(r.exercises.faultHunt()->fault().key), *settings.fault);
+    }
+
+    // What a lesson locks stays: its exercise's key and every other
+    // exercise's are refused with the reason, and the controls are locked
+    // as their keys are.
+    void aLockForbidsIt_data()
+    {
+        QTest::addColumn<LessonSettings>("settings");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("said");
+        const LessonFields construct{LessonField::Construct};
+        const LessonSettings puzzle{.construct = QString(kConstructProgram), .locked = construct};
+        QTest::newRow("the puzzle, S") << puzzle << int(Exercise::Puzzle) << int(KeyAction::ConstructProgram)
+                                       << "Zamčeno v lekci: slož program, doplň diagram";
+        QTest::newRow("the puzzle, the chart") << puzzle << int(Exercise::Puzzle) << int(KeyAction::FillChart)
+                                               << "Zamčeno v lekci: slož program, doplň diagram";
+        QTest::newRow("the puzzle, J") << puzzle << int(Exercise::Puzzle) << int(KeyAction::FindFault)
+                                       << "Zamčeno v lekci: slož program, doplň diagram";
+        const LessonSettings hunt{.fault = QStringLiteral("loop-short"), .locked = LessonFields{LessonField::Fault}};
+        QTest::newRow("the hunt, J") << hunt << int(Exercise::Hunt) << int(KeyAction::FindFault)
+                                     << "Zamčeno v lekci: najdi chybu";
+        QTest::newRow("the hunt, Z") << hunt << int(Exercise::Hunt) << int(KeyAction::ChangeProgram)
+                                     << "Zamčeno v lekci: najdi chybu";
+        QTest::newRow("no puzzle, S") << LessonSettings{.locked = construct} << int(Exercise::None)
+                                      << int(KeyAction::ConstructProgram) << "Zamčeno v lekci: slož program, doplň diagram";
+        QTest::newRow("no change, Z") << LessonSettings{.locked = LessonFields{LessonField::Change}}
+                                      << int(Exercise::None) << int(KeyAction::ChangeProgram)
+                                      << "Zamčeno v lekci: změnit program (zapnout, vypnout)";
+    }
+    void aLockForbidsIt()
+    {
+        QFETCH(LessonSettings, settings);
+        QFETCH(int, kept);
+        QFETCH(int, key);
+        QFETCH(QString, said);
+        Rig r;
+        r.classroom.applyLesson(settings);
+        const Algorithm program = r.view.program_;
+        r.classroom.perform(KeyAction(key));
+        QCOMPARE(r.exercises.current(), Exercise(kept));
+        QCOMPARE(r.view.program_, program);
+        QCOMPARE(r.view.said, said);
+    }
+
+    // The controls are locked by their keys' rows of the key table.
+    void controlsLockAsTheirKeys_data()
+    {
+        QTest::addColumn<LessonFields>("locked");
+        QTest::addColumn<bool>("count");
+        QTest::addColumn<bool>("points");
+        QTest::addColumn<bool>("fast");
+        QTest::newRow("n") << LessonFields{LessonField::N} << true << false << false;
+        QTest::newRow("values") << LessonFields{LessonField::Values} << true << false << false;
+        QTest::newRow("seed alone") << LessonFields{LessonField::Seed} << false << false << false;
+        QTest::newRow("program") << LessonFields{LessonField::Program} << false << true << false;
+        QTest::newRow("fast") << LessonFields{LessonField::Fast} << false << false << true;
+    }
+    void controlsLockAsTheirKeys()
+    {
+        QFETCH(LessonFields, locked);
+        QFETCH(bool, count);
+        QFETCH(bool, points);
+        QFETCH(bool, fast);
+        Rig r;
+        r.classroom.applyLesson(LessonSettings{.locked = locked});
+        QCOMPARE(r.classroom.isLocked(KeyAction::SetCount), count);
+        QCOMPARE(r.classroom.isLocked(KeyAction::ChangePoint), points);
+        QCOMPARE(r.classroom.isLocked(KeyAction::ToggleFast), fast);
+    }
+
+    // What follows a right answer, and what a wrong one leaves.
+    void afterTheVerdict()
+    {
+        Rig r;
+        r.classroom.perform(KeyAction::ConstructProgram);
+        r.view.exercises.clear();
+        r.exercises.checkPuzzle();
+        QVERIFY(!r.exercises.puzzleSolved());
+        QVERIFY(!r.view.exercises.contains("run"));
+        // Put in order: right lines first, the distractors aside.
+        const QStringList right = constructionLines(Algorithm::of(Task::Maximum), 7);
+        for (int k = int(r.exercises.puzzle()->lines().size()) - 1; k >= 0; --k)
+            if (!right.contains(r.exercises.puzzle()->lines()[k]))
+                r.exercises.putLineAside(k);
+        for (int k = 0; k < right.size(); ++k)
+            r.exercises.moveLine(int(r.exercises.puzzle()->lines().indexOf(right[k], k)), k);
+        r.exercises.checkPuzzle();
+        QVERIFY(r.exercises.puzzleSolved());
+        QCOMPARE(r.view.exercises.mid(r.view.exercises.size() - 2), (QStringList{"draw", "run"}));
+        QVERIFY(r.view.announced.startsWith(QStringLiteral("Správně!")));
+        // Nothing more to check, hint or move.
+        const QString verdict = r.exercises.feedback();
+        r.exercises.hintPuzzle();
+        r.exercises.moveLine(0, 1);
+        QCOMPARE(r.exercises.feedback(), verdict);
+
+        // The chart filled right is walked through as the program.
+        r.classroom.perform(KeyAction::FillChart);
+        for (int block : r.exercises.chartPuzzle()->emptyBlocks())
+            r.exercises.fillBlock(block, r.exercises.chartPuzzle()->rightText(block));
+        r.view.exercises.clear();
+        r.exercises.checkChart();
+        QCOMPARE(r.view.exercises, QStringList{"walk"});
+        QCOMPARE(r.view.program_, Algorithm::of(Task::Maximum));
+    }
+
+    // Another task: a puzzle ends, a hunt goes on with a fault of the new
+    // task, a changed program keeps its change.
+    void anotherTask()
+    {
+        Rig r;
+        r.classroom.perform(KeyAction::ConstructProgram);
+        r.classroom.perform(KeyAction::NextTask);
+        QCOMPARE(r.exercises.current(), Exercise::None);
+        QCOMPARE(r.view.task_, Task::Minimum);
+        r.classroom.perform(KeyAction::FindFault);
+        r.classroom.perform(KeyAction::NextTask);
+        QCOMPARE(r.exercises.current(), Exercise::Hunt);
+        QCOMPARE(r.exercises.faultHunt()->task(), Task::MaxPosition);
+        QCOMPARE(r.view.program_, r.exercises.faultHunt()->program());
+        r.classroom.perform(KeyAction::ChangeProgram);
+        r.exercises.changePoint(Point::First, 1);
+        r.classroom.chooseTask(Task::Maximum);
+        QCOMPARE(r.view.program_.task, Task::Maximum);
+        QCOMPARE(r.view.program_.choice(Point::First), 1);
+    }
+
+    // A question asked before a step is told once the step is settled, by
+    // the lesson: the prediction tells nothing from within the step.
+    void aQuestionIsToldAfterTheStep()
+    {
+        Rig r;
+        r.lesson.beforeStep = [&r](PresentationId p, int index) { return r.prediction.beforeStep(p, index); };
+        QStringList told;
+        r.prediction.onChanged = [&] { told << "prediction"; };
+        r.lesson.onChanged = [&] { told << "lesson"; };
+        r.prediction.setOn(true);
+        r.lesson.start(r.computation.id());
+        told.clear();
+        while (!r.prediction.question() && r.lesson.canStepForward())
+            r.lesson.step(r.computation.id());
+        QVERIFY(r.prediction.question());
+        QVERIFY(!told.contains("prediction"));
+        QCOMPARE(told.last(), QStringLiteral("lesson"));
+    }
+
+private:
+    static KeyAction keyOf(Exercise e)
+    {
+        switch (e) {
+        case Exercise::Change:
+            return KeyAction::ChangeProgram;
+        case Exercise::Hunt:
+            return KeyAction::FindFault;
+        case Exercise::Puzzle:
+            return KeyAction::ConstructProgram;
+        case Exercise::Chart:
+            return KeyAction::FillChart;
+        case Exercise::None:
+            break;
+        }
+        return KeyAction::None;
+    }
+    // Only that exercise's state is there, and the program is the right one
+    // but in a hunt.
+    static void expectOnly(const Rig &r, Exercise e)
+    {
+        QCOMPARE(r.exercises.faultHunt() != nullptr, e == Exercise::Hunt);
+        QCOMPARE(r.exercises.puzzle() != nullptr, e == Exercise::Puzzle);
+        QCOMPARE(r.exercises.chartPuzzle() != nullptr, e == Exercise::Chart);
+        const KeyContext c = r.classroom.keyContext();
+        QCOMPARE(c.changing, e == Exercise::Change);
+        QCOMPARE(c.hunting, e == Exercise::Hunt);
+        QCOMPARE(c.constructing, e == Exercise::Puzzle);
+        QCOMPARE(c.fillingChart, e == Exercise::Chart);
+        if (e == Exercise::Hunt)
+            QCOMPARE(r.view.program_, r.exercises.faultHunt()->program());
+        else
+            QCOMPARE(r.view.program_, Algorithm::of(r.view.task_));
     }
 };
 

@@ -222,25 +222,25 @@ private slots:
         QWidget *kept = nullptr;
         if (mode == "change") {
             f.classroom().perform(KeyAction::ChangeProgram);
-            kept = f.changePanel()->choiceBox(Point::Comparison);
+            kept = f.panels().changePanel()->choiceBox(Point::Comparison);
             kept->setFocus(Qt::MouseFocusReason); // as a choice made with the mouse leaves it
         } else if (mode == "hunt") {
-            f.startFaultHunt(faultFromKey(u"loop-short"));
-            QListWidget *lines = f.faultPanel()->lineList();
+            f.exercises().hunt(*faultFromKey(u"loop-short"));
+            QListWidget *lines = f.panels().faultPanel()->lineList();
             QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(8)).center());
-            QCOMPARE(f.faultPanel()->selectedLine(), 9);
+            QCOMPARE(f.panels().faultPanel()->selectedLine(), 9);
             kept = lines;
         } else if (mode == "construct") {
             f.classroom().perform(KeyAction::ConstructProgram);
-            QTest::mouseClick(f.puzzlePanel()->hintButton(), Qt::LeftButton);
-            QCOMPARE(f.puzzle()->hints(), 1);
-            kept = f.puzzleLines()->program();
+            QTest::mouseClick(f.panels().puzzlePanel()->hintButton(), Qt::LeftButton);
+            QCOMPARE(f.exercises().puzzle()->hints(), 1);
+            kept = f.panels().puzzleLines()->program();
         } else {
             f.classroom().perform(KeyAction::FillChart);
-            kept = f.chartFillPanel()->blockBox(f.chartPuzzle()->emptyBlocks().front());
+            kept = f.panels().chartFillPanel()->blockBox(f.exercises().chartPuzzle()->emptyBlocks().front());
             kept->setFocus(Qt::MouseFocusReason);
-            QTest::mouseClick(f.chartFillPanel()->checkButton(), Qt::LeftButton);
-            QCOMPARE(f.chartPuzzle()->attempts(), 1);
+            QTest::mouseClick(f.panels().chartFillPanel()->checkButton(), Qt::LeftButton);
+            QCOMPARE(f.exercises().chartPuzzle()->attempts(), 1);
         }
         QCOMPARE(QApplication::focusWidget(), kept);
         // The pupil's work in the panel, as a text to compare.
@@ -248,17 +248,17 @@ private slots:
             QStringList w;
             for (const PointInfo &p : kPoints)
                 w << QString::number(f.program().choice(p.point));
-            if (const FaultHunt *hunt = f.faultHunt())
-                w << QString::number(f.faultPanel()->selectedLine()) << QString::number(hunt->attempts());
-            if (const Puzzle *puzzle = f.puzzle())
+            if (const FaultHunt *hunt = f.exercises().faultHunt())
+                w << QString::number(f.panels().faultPanel()->selectedLine()) << QString::number(hunt->attempts());
+            if (const Puzzle *puzzle = f.exercises().puzzle())
                 w << puzzle->lines() << QStringLiteral("|") << puzzle->aside()
                   << QString::number(puzzle->attempts()) << QString::number(puzzle->hints());
-            if (const ChartPuzzle *chart = f.chartPuzzle())
+            if (const ChartPuzzle *chart = f.exercises().chartPuzzle())
                 for (int b : chart->emptyBlocks())
                     w << chart->textIn(b);
-            if (f.changePanel())
+            if (f.panels().changePanel())
                 for (const PointInfo &p : kPoints)
-                    if (QComboBox *box = f.changePanel()->choiceBox(p.point))
+                    if (QComboBox *box = f.panels().changePanel()->choiceBox(p.point))
                         w << box->currentText();
             return w.join(QLatin1Char(';'));
         };
@@ -325,25 +325,25 @@ private slots:
         f.show();
         QApplication::setActiveWindow(&f);
         f.classroom().perform(KeyAction::ConstructProgram);
-        PuzzlePanel *panel = f.puzzlePanel();
+        PuzzlePanel *panel = f.panels().puzzlePanel();
         QPushButton *clicked = button == "check" ? panel->checkButton()
             : button == "hint"                   ? panel->hintButton()
             : button == "put aside"              ? panel->putAsideButton()
                                                  : panel->takeBackButton();
-        QListWidget *program = f.puzzleLines()->program();
+        QListWidget *program = f.panels().puzzleLines()->program();
         program->setCurrentRow(1);
         QTest::mouseClick(clicked, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), program);
         program->setCurrentRow(1);
-        const QString second = f.puzzle()->lines().at(1);
+        const QString second = f.exercises().puzzle()->lines().at(1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
-        QCOMPARE(f.puzzle()->lines().at(2), second);
-        const int asideBefore = int(f.puzzle()->aside().size());
+        QCOMPARE(f.exercises().puzzle()->lines().at(2), second);
+        const int asideBefore = int(f.exercises().puzzle()->aside().size());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-        QCOMPARE(int(f.puzzle()->aside().size()), asideBefore + 1);
-        const int attempts = f.puzzle()->attempts();
+        QCOMPARE(int(f.exercises().puzzle()->aside().size()), asideBefore + 1);
+        const int attempts = f.exercises().puzzle()->attempts();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(f.puzzle()->attempts(), attempts + 1);
+        QCOMPARE(f.exercises().puzzle()->attempts(), attempts + 1);
     }
 
     void keysWindowListsEveryKeyInCzech()

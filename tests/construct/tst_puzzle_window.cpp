@@ -28,15 +28,15 @@ class TestPuzzleWindow : public QObject
     // line up, Delete puts a distractor aside.
     static void solveWithKeys(TForm1 &f)
     {
-        QListWidget *list = f.puzzleLines()->program();
+        QListWidget *list = f.panels().puzzleLines()->program();
         const QStringList right = constructionLines(f.task(), f.TrackBar1->value());
-        for (int k = int(f.puzzle()->lines().size()) - 1; k >= 0; --k)
-            if (!right.contains(f.puzzle()->lines()[k])) {
+        for (int k = int(f.exercises().puzzle()->lines().size()) - 1; k >= 0; --k)
+            if (!right.contains(f.exercises().puzzle()->lines()[k])) {
                 list->setCurrentRow(k);
                 QTest::keyClick(list, Qt::Key_Delete);
             }
         for (int k = 0; k < right.size(); ++k) {
-            list->setCurrentRow(int(f.puzzle()->lines().indexOf(right[k], k)));
+            list->setCurrentRow(int(f.exercises().puzzle()->lines().indexOf(right[k], k)));
             while (list->currentRow() > k)
                 QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
         }
@@ -47,39 +47,39 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        QVERIFY(!f.puzzleLines());
+        QVERIFY(!f.panels().puzzleLines());
         QTest::keyClick(&f, Qt::Key_S);
-        QVERIFY(f.puzzle());
-        QVERIFY(f.puzzleLines()->isVisible() && f.puzzlePanel()->isVisible());
-        QCOMPARE(f.puzzleLines()->program()->count(), 12); // ten lines and two distractors
-        QCOMPARE(f.focusWidget(), static_cast<QWidget *>(f.puzzleLines()->program()));
-        QCOMPARE(f.puzzleLines()->program()->item(0)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("řádek 1 z 12: %1").arg(f.puzzle()->lines()[0]));
-        QTest::keyClick(f.puzzleLines()->program(), Qt::Key_S);
-        QVERIFY(!f.puzzle());
-        QVERIFY(!f.puzzleLines()->isVisible());
+        QVERIFY(f.exercises().puzzle());
+        QVERIFY(f.panels().puzzleLines()->isVisible() && f.panels().puzzlePanel()->isVisible());
+        QCOMPARE(f.panels().puzzleLines()->program()->count(), 12); // ten lines and two distractors
+        QCOMPARE(f.focusWidget(), static_cast<QWidget *>(f.panels().puzzleLines()->program()));
+        QCOMPARE(f.panels().puzzleLines()->program()->item(0)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("řádek 1 z 12: %1").arg(f.exercises().puzzle()->lines()[0]));
+        QTest::keyClick(f.panels().puzzleLines()->program(), Qt::Key_S);
+        QVERIFY(!f.exercises().puzzle());
+        QVERIFY(!f.panels().puzzleLines()->isVisible());
     }
 
     void keysMoveLinesAsideAndBack()
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.setConstructing(true);
-        QListWidget *list = f.puzzleLines()->program();
-        const QStringList before = f.puzzle()->lines();
+        f.exercises().start(Exercise::Puzzle);
+        QListWidget *list = f.panels().puzzleLines()->program();
+        const QStringList before = f.exercises().puzzle()->lines();
         list->setCurrentRow(3);
         QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
-        QCOMPARE(f.puzzle()->lines()[2], before[3]);
+        QCOMPARE(f.exercises().puzzle()->lines()[2], before[3]);
         QCOMPARE(list->currentRow(), 2);
         QCOMPARE(fx.announced(), QStringLiteral("přesunuto na 3. místo"));
         QTest::keyClick(list, Qt::Key_Delete);
-        QCOMPARE(f.puzzle()->aside(), QStringList{before[3]});
-        QCOMPARE(f.puzzleLines()->aside()->count(), 1);
+        QCOMPARE(f.exercises().puzzle()->aside(), QStringList{before[3]});
+        QCOMPARE(f.panels().puzzleLines()->aside()->count(), 1);
         list->setCurrentRow(0);
-        f.puzzleLines()->aside()->setCurrentRow(0);
-        QTest::keyClick(f.puzzleLines()->aside(), Qt::Key_Insert);
-        QCOMPARE(f.puzzle()->lines()[1], before[3]);
-        QVERIFY(f.puzzle()->aside().isEmpty());
+        f.panels().puzzleLines()->aside()->setCurrentRow(0);
+        QTest::keyClick(f.panels().puzzleLines()->aside(), Qt::Key_Insert);
+        QCOMPARE(f.exercises().puzzle()->lines()[1], before[3]);
+        QVERIFY(f.exercises().puzzle()->aside().isEmpty());
     }
 
     // A check never changes the arrangement; a hint marks a line.
@@ -87,17 +87,17 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.setConstructing(true);
-        const QStringList before = f.puzzle()->lines();
-        f.puzzlePanel()->checkButton()->click();
-        QCOMPARE(f.puzzle()->lines(), before);
-        QVERIFY(f.puzzlePanel()->feedback().startsWith(QStringLiteral("Řádek ")));
-        QCOMPARE(fx.announced(), f.puzzlePanel()->feedback());
-        f.puzzlePanel()->hintButton()->click();
-        QCOMPARE(f.puzzle()->hints(), 1);
-        QVERIFY(f.puzzlePanel()->feedback().startsWith(QStringLiteral("Nápověda: ")));
-        const int marked = f.puzzleLines()->program()->currentRow();
-        QCOMPARE(f.puzzleLines()->program()->item(marked)->background().color(), QColor(255, 200, 200));
+        f.exercises().start(Exercise::Puzzle);
+        const QStringList before = f.exercises().puzzle()->lines();
+        f.panels().puzzlePanel()->checkButton()->click();
+        QCOMPARE(f.exercises().puzzle()->lines(), before);
+        QVERIFY(f.panels().puzzlePanel()->feedback().startsWith(QStringLiteral("Řádek ")));
+        QCOMPARE(fx.announced(), f.panels().puzzlePanel()->feedback());
+        f.panels().puzzlePanel()->hintButton()->click();
+        QCOMPARE(f.exercises().puzzle()->hints(), 1);
+        QVERIFY(f.panels().puzzlePanel()->feedback().startsWith(QStringLiteral("Nápověda: ")));
+        const int marked = f.panels().puzzleLines()->program()->currentRow();
+        QCOMPARE(f.panels().puzzleLines()->program()->item(marked)->background().color(), QColor(255, 200, 200));
     }
 
     // Solved with the keys, the check says so and the computation runs
@@ -107,13 +107,13 @@ private slots:
         FormFixture fx;
         TForm1 &f = *fx.form;
         f.setTask(Task::MinPosition);
-        f.setConstructing(true);
+        f.exercises().start(Exercise::Puzzle);
         solveWithKeys(f);
-        QCOMPARE(f.puzzle()->lines(), constructionLines(Task::MinPosition, 7));
-        f.puzzlePanel()->checkButton()->click();
-        QVERIFY(f.puzzle()->solved());
-        QVERIFY(f.puzzlePanel()->feedback().startsWith(QStringLiteral("Správně! Pokusů: 1, nápověd: 0.")));
-        QVERIFY(!f.puzzleLines()->isVisible());
+        QCOMPARE(f.exercises().puzzle()->lines(), constructionLines(Task::MinPosition, 7));
+        f.panels().puzzlePanel()->checkButton()->click();
+        QVERIFY(f.exercises().puzzle()->solved());
+        QVERIFY(f.panels().puzzlePanel()->feedback().startsWith(QStringLiteral("Správně! Pokusů: 1, nápověd: 0.")));
+        QVERIFY(!f.panels().puzzleLines()->isVisible());
         QCOMPARE(f.lesson.current(), std::optional<PresentationId>(f.computation.id()));
         QCOMPARE(f.program(), Algorithm::of(Task::MinPosition));
         // The run starts at once on the whole chart and listing, and the
@@ -122,15 +122,15 @@ private slots:
         QCOMPARE(fx.litBlock(), 1);
         QVERIFY_IMAGE(textAt(f.Image1->picture(), kListingLeft, listingLineTop(13), QStringLiteral("end;")),
                       f.Image1->picture());
-        for (QPushButton *b : {f.puzzlePanel()->checkButton(), f.puzzlePanel()->hintButton(),
-                               f.puzzlePanel()->putAsideButton(), f.puzzlePanel()->takeBackButton()})
+        for (QPushButton *b : {f.panels().puzzlePanel()->checkButton(), f.panels().puzzlePanel()->hintButton(),
+                               f.panels().puzzlePanel()->putAsideButton(), f.panels().puzzlePanel()->takeBackButton()})
             QVERIFY2(!b->isEnabled(), qPrintable(b->text()));
         QTest::keyClick(&f, Qt::Key_PageDown);
-        QVERIFY(f.puzzlePanel()->feedback().startsWith(QStringLiteral("Správně!")));
+        QVERIFY(f.panels().puzzlePanel()->feedback().startsWith(QStringLiteral("Správně!")));
         // A new puzzle can be checked again.
-        f.setConstructing(false);
-        f.setConstructing(true);
-        QVERIFY(f.puzzlePanel()->checkButton()->isEnabled());
+        f.exercises().start(Exercise::None);
+        f.exercises().start(Exercise::Puzzle);
+        QVERIFY(f.panels().puzzlePanel()->checkButton()->isEnabled());
     }
 
     // A check's verdict is about the lines as they stood: once a line
@@ -139,13 +139,13 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.setConstructing(true);
-        f.puzzlePanel()->checkButton()->click();
-        QVERIFY(f.puzzlePanel()->feedback().startsWith(QStringLiteral("Řádek ")));
-        QListWidget *list = f.puzzleLines()->program();
+        f.exercises().start(Exercise::Puzzle);
+        f.panels().puzzlePanel()->checkButton()->click();
+        QVERIFY(f.panels().puzzlePanel()->feedback().startsWith(QStringLiteral("Řádek ")));
+        QListWidget *list = f.panels().puzzleLines()->program();
         list->setCurrentRow(2);
         QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
-        QCOMPARE(f.puzzlePanel()->feedback(), QString());
+        QCOMPARE(f.panels().puzzlePanel()->feedback(), QString());
     }
 
     // The mouse drags a line within the program, from it to the lines put
@@ -180,11 +180,11 @@ private slots:
         TForm1 &f = *fx.form;
         f.classroom().applyLesson(LessonSettings{.n = 3, .construct = QString(kConstructProgram), .distractors = 2});
         // Eleven lines in the program and one aside to start from.
-        f.putLineAside(0);
-        const QStringList start = f.puzzle()->lines();
-        const QString asideLine = f.puzzle()->aside().front();
-        auto *source = static_cast<PuzzleLineList *>(fromAside ? f.puzzleLines()->aside() : f.puzzleLines()->program());
-        auto *target = static_cast<PuzzleLineList *>(toAside ? f.puzzleLines()->aside() : f.puzzleLines()->program());
+        f.exercises().putLineAside(0);
+        const QStringList start = f.exercises().puzzle()->lines();
+        const QString asideLine = f.exercises().puzzle()->aside().front();
+        auto *source = static_cast<PuzzleLineList *>(fromAside ? f.panels().puzzleLines()->aside() : f.panels().puzzleLines()->program());
+        auto *target = static_cast<PuzzleLineList *>(toAside ? f.panels().puzzleLines()->aside() : f.panels().puzzleLines()->program());
         std::unique_ptr<QMimeData> data(source->dragData(row));
         QVERIFY(data);
         QPoint at = target->viewport()->rect().bottomLeft() + QPoint(5, -2);
@@ -204,11 +204,11 @@ private slots:
         for (int k = 0; k < start.size(); ++k)
             if (!order.contains(k) && !(toAside && !fromAside && k == row))
                 expected << start[k];
-        QCOMPARE(f.puzzle()->lines(), expected);
-        QCOMPARE(int(f.puzzle()->aside().size()), aside);
+        QCOMPARE(f.exercises().puzzle()->lines(), expected);
+        QCOMPARE(int(f.exercises().puzzle()->aside().size()), aside);
         // The lists show the puzzle, not what Qt would have made of the drop.
-        QCOMPARE(f.puzzleLines()->program()->count(), int(expected.size()));
-        QCOMPARE(f.puzzleLines()->aside()->count(), aside);
+        QCOMPARE(f.panels().puzzleLines()->program()->count(), int(expected.size()));
+        QCOMPARE(f.panels().puzzleLines()->aside()->count(), aside);
     }
 
     // "Doplň diagram": the empty blocks drawn without text, filled from the
@@ -218,25 +218,25 @@ private slots:
         FormFixture fx;
         TForm1 &f = *fx.form;
         f.classroom().perform(KeyAction::FillChart);
-        QVERIFY(f.chartPuzzle());
-        QVERIFY(f.chartFillPanel()->isVisible());
+        QVERIFY(f.exercises().chartPuzzle());
+        QVERIFY(f.panels().chartFillPanel()->isVisible());
         const QImage empty = f.Image1->picture();
         QVERIFY(!textAt(empty, 28, 200, QStringLiteral(" max := p[1]")));
         QVERIFY_IMAGE(textAt(empty, 28, 104, QStringLiteral("Načti")), empty); // a block not left empty
-        QComboBox *block3 = f.chartFillPanel()->blockBox(3);
+        QComboBox *block3 = f.panels().chartFillPanel()->blockBox(3);
         block3->setCurrentIndex(block3->findText(QStringLiteral("max := p[1]")));
-        QCOMPARE(f.chartPuzzle()->textIn(3), QStringLiteral("max := p[1]"));
+        QCOMPARE(f.exercises().chartPuzzle()->textIn(3), QStringLiteral("max := p[1]"));
         QVERIFY_IMAGE(textAt(f.Image1->picture(), 28, 200, QStringLiteral(" max := p[1]")), f.Image1->picture());
         QCOMPARE(fx.announced(), QStringLiteral("blok 3: max := p[1]"));
-        f.chartFillPanel()->checkButton()->click();
-        QCOMPARE(f.chartFillPanel()->feedback(), QStringLiteral("Blok 7 je prázdný."));
+        f.panels().chartFillPanel()->checkButton()->click();
+        QCOMPARE(f.panels().chartFillPanel()->feedback(), QStringLiteral("Blok 7 je prázdný."));
         for (const auto &[block, text] : {std::pair{7, "p[i] > max"}, {8, "max := p[i]"}, {10, "vypiš max."}})
-            f.chartFillPanel()->blockBox(block)->setCurrentIndex(f.chartFillPanel()->blockBox(block)->findText(text));
-        f.chartFillPanel()->checkButton()->click();
-        QVERIFY(f.chartFillPanel()->feedback().startsWith(QStringLiteral("Správně! Pokusů: 2.")));
+            f.panels().chartFillPanel()->blockBox(block)->setCurrentIndex(f.panels().chartFillPanel()->blockBox(block)->findText(text));
+        f.panels().chartFillPanel()->checkButton()->click();
+        QVERIFY(f.panels().chartFillPanel()->feedback().startsWith(QStringLiteral("Správně! Pokusů: 2.")));
         f.classroom().perform(KeyAction::FillChart);
-        QVERIFY(!f.chartPuzzle());
-        QVERIFY(!f.chartFillPanel()->isVisible());
+        QVERIFY(!f.exercises().chartPuzzle());
+        QVERIFY(!f.panels().chartFillPanel()->isVisible());
     }
 
     // The empty blocks carry their names ("Blok 7"), as the panel has them; a
@@ -258,9 +258,9 @@ private slots:
                         return true;
             return false;
         };
-        for (int block : f.chartPuzzle()->emptyBlocks())
+        for (int block : f.exercises().chartPuzzle()->emptyBlocks())
             QVERIFY2(darkNearCentre(block), qPrintable(QString::number(block)));
-        QComboBox *box = f.chartFillPanel()->blockBox(7);
+        QComboBox *box = f.panels().chartFillPanel()->blockBox(7);
         const QPoint at = grid.box(blockCell(7).col, blockCell(7).row).center() + QPoint(20, 0);
         QTest::mousePress(f.Image1, Qt::LeftButton, {}, at);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
@@ -280,29 +280,29 @@ private slots:
         f.setTask(Task::Minimum);
         f.classroom().perform(KeyAction::FillChart);
         const auto fill = [&](int block, const QString &text) {
-            QComboBox *box = f.chartFillPanel()->blockBox(block);
+            QComboBox *box = f.panels().chartFillPanel()->blockBox(block);
             box->setCurrentIndex(box->findText(text));
-            QCOMPARE(f.chartPuzzle()->textIn(block), text);
+            QCOMPARE(f.exercises().chartPuzzle()->textIn(block), text);
         };
         for (int block : {3, 7, 8})
-            fill(block, f.chartPuzzle()->rightText(block));
-        f.chartFillPanel()->checkButton()->click();
+            fill(block, f.exercises().chartPuzzle()->rightText(block));
+        f.panels().chartFillPanel()->checkButton()->click();
         QCOMPARE(f.lesson.current(), std::nullopt); // block 10 is empty: nothing to run
-        fill(10, f.chartPuzzle()->rightText(10));
+        fill(10, f.exercises().chartPuzzle()->rightText(10));
         fill(3, QStringLiteral("min := 0"));
-        f.chartFillPanel()->checkButton()->click();
-        QCOMPARE(f.chartFillPanel()->feedback().section('\n', 0, 0), QStringLiteral("Diagram počítá jinak než správný:"));
+        f.panels().chartFillPanel()->checkButton()->click();
+        QCOMPARE(f.panels().chartFillPanel()->feedback().section('\n', 0, 0), QStringLiteral("Diagram počítá jinak než správný:"));
         QCOMPARE(f.lesson.current(), std::optional<PresentationId>(f.walkthrough.id()));
         QCOMPARE(f.program(), Algorithm::of(Task::Minimum).with(Point::First, 1));
-        QVERIFY(f.chartPuzzle()); // the pupils go on filling
-        fill(3, f.chartPuzzle()->rightText(3));
+        QVERIFY(f.exercises().chartPuzzle()); // the pupils go on filling
+        fill(3, f.exercises().chartPuzzle()->rightText(3));
         QCOMPARE(f.lesson.current(), std::nullopt);
-        f.chartFillPanel()->checkButton()->click();
-        QVERIFY(f.chartFillPanel()->feedback().startsWith(QStringLiteral("Správně!")));
+        f.panels().chartFillPanel()->checkButton()->click();
+        QVERIFY(f.panels().chartFillPanel()->feedback().startsWith(QStringLiteral("Správně!")));
         QCOMPARE(f.lesson.current(), std::optional<PresentationId>(f.walkthrough.id()));
         QCOMPARE(f.program(), Algorithm::of(Task::Minimum));
         fill(3, QStringLiteral("min := 0"));
-        f.chartFillPanel()->checkButton()->click();
+        f.panels().chartFillPanel()->checkButton()->click();
         f.classroom().perform(KeyAction::FillChart);
         QCOMPARE(f.program(), Algorithm::of(Task::Minimum));
     }
@@ -315,17 +315,17 @@ private slots:
         TForm1 &f = *fx.form;
         f.classroom().applyLesson(LessonSettings{.construct = QString(kConstructChart), .distractors = 0,
                                      .emptyBlocks = std::vector<int>{6, 10}, .locked = {LessonField::Construct}});
-        QVERIFY(f.chartPuzzle());
-        QCOMPARE(f.chartPuzzle()->emptyBlocks(), (std::vector<int>{6, 10}));
-        QCOMPARE(f.chartPuzzle()->palette().size(), 2);
+        QVERIFY(f.exercises().chartPuzzle());
+        QCOMPARE(f.exercises().chartPuzzle()->emptyBlocks(), (std::vector<int>{6, 10}));
+        QCOMPARE(f.exercises().chartPuzzle()->palette().size(), 2);
         QVERIFY(f.classroom().isLocked(KeyAction::FillChart));
         const LessonSettings saved = f.classroom().lessonSettings({});
         QCOMPARE(saved.construct, std::optional<QString>(QString(kConstructChart)));
         QCOMPARE(saved.emptyBlocks, std::optional<std::vector<int>>(std::vector<int>{6, 10}));
         f.classroom().applyLesson({});
-        QVERIFY(!f.chartPuzzle());
+        QVERIFY(!f.exercises().chartPuzzle());
         f.classroom().perform(KeyAction::FillChart);
-        QCOMPARE(f.chartPuzzle()->emptyBlocks(), defaultEmptyBlocks());
+        QCOMPARE(f.exercises().chartPuzzle()->emptyBlocks(), defaultEmptyBlocks());
     }
 
     // The lesson's number of distractors is what each block's box offers
@@ -345,16 +345,16 @@ private slots:
         FormFixture fx;
         TForm1 &f = *fx.form;
         f.classroom().applyLesson(LessonSettings{.construct = QString(kConstructChart), .distractors = distractors});
-        QVERIFY(f.chartPuzzle());
-        QCOMPARE(f.chartPuzzle()->emptyBlocks(), defaultEmptyBlocks());
+        QVERIFY(f.exercises().chartPuzzle());
+        QCOMPARE(f.exercises().chartPuzzle()->emptyBlocks(), defaultEmptyBlocks());
         for (int block : defaultEmptyBlocks()) {
-            const QComboBox *box = f.chartFillPanel()->blockBox(block);
+            const QComboBox *box = f.panels().chartFillPanel()->blockBox(block);
             QStringList offered;
             for (int k = 1; k < box->count(); ++k) // after "(prázdný)"
                 offered << box->itemText(k);
             QCOMPARE(offered.size(), 4 + distractors);
             QCOMPARE(offered.contains(QStringLiteral("max := i")), keptIndex);
-            QVERIFY(offered.contains(f.chartPuzzle()->rightText(block)));
+            QVERIFY(offered.contains(f.exercises().chartPuzzle()->rightText(block)));
         }
     }
 
@@ -363,19 +363,19 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.setConstructing(true);
-        f.setChanging(true);
-        QVERIFY(!f.puzzle());
-        f.setConstructing(true);
-        QVERIFY(!f.changing());
-        f.startRandomFaultHunt();
-        QVERIFY(!f.puzzle());
+        f.exercises().start(Exercise::Puzzle);
+        f.exercises().start(Exercise::Change);
+        QVERIFY(!f.exercises().puzzle());
+        f.exercises().start(Exercise::Puzzle);
+        QVERIFY(!(f.exercises().current() == Exercise::Change));
+        f.exercises().start(Exercise::Hunt);
+        QVERIFY(!f.exercises().puzzle());
         f.classroom().perform(KeyAction::FillChart);
-        QVERIFY(!f.faultHunt());
-        f.setConstructing(true);
-        QVERIFY(!f.chartPuzzle());
+        QVERIFY(!f.exercises().faultHunt());
+        f.exercises().start(Exercise::Puzzle);
+        QVERIFY(!f.exercises().chartPuzzle());
         f.setTask(Task::Minimum);
-        QVERIFY(!f.puzzle());
+        QVERIFY(!f.exercises().puzzle());
     }
 };
 

@@ -93,23 +93,23 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        QVERIFY(!f.faultPanel());
+        QVERIFY(!f.panels().faultPanel());
         QTest::keyClick(&f, Qt::Key_J);
-        const FaultHunt *hunt = f.faultHunt();
+        const FaultHunt *hunt = f.exercises().faultHunt();
         QVERIFY(hunt);
-        QVERIFY(f.faultPanel()->isVisible());
+        QVERIFY(f.panels().faultPanel()->isVisible());
         QCOMPARE(f.program(), hunt->program());
         QVERIFY(f.program().changed());
         const std::vector<const Fault *> shown = faultsShownFor(Task::Maximum, f.TrackBar1->value());
         QVERIFY(std::find(shown.begin(), shown.end(), &hunt->fault()) != shown.end());
         // The list offers the faulty program's lines, nothing marked.
-        QListWidget *lines = f.faultPanel()->lineList();
+        QListWidget *lines = f.panels().faultPanel()->lineList();
         QCOMPARE(lines->count(), kListingLineCount);
         QCOMPARE(lines->item(hunt->line() - 1)->text(),
                  QStringLiteral("%1: %2").arg(hunt->line()).arg(ListingLine(hunt->line(), 7, f.program()).trimmed()));
         QTest::keyClick(&f, Qt::Key_J);
-        QVERIFY(!f.faultHunt());
-        QVERIFY(!f.faultPanel()->isVisible());
+        QVERIFY(!f.exercises().faultHunt());
+        QVERIFY(!f.panels().faultPanel()->isVisible());
         QCOMPARE(f.program(), Algorithm::of(Task::Maximum));
     }
 
@@ -120,8 +120,8 @@ private slots:
         for (int run = 0; run < 2; ++run) {
             FormFixture fx;
             fx.random.seed(42);
-            fx.form->startRandomFaultHunt();
-            planted << fx.form->faultHunt()->fault().key;
+            fx.form->exercises().start(Exercise::Hunt);
+            planted << fx.form->exercises().faultHunt()->fault().key;
         }
         QCOMPARE(planted[0], planted[1]);
     }
@@ -132,20 +132,20 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.startFaultHunt(faultFromKey(u"keep-index"));
-        QListWidget *lines = f.faultPanel()->lineList();
+        f.exercises().hunt(*faultFromKey(u"keep-index"));
+        QListWidget *lines = f.panels().faultPanel()->lineList();
         lines->setCurrentRow(8); // line 9
         QTest::keyClick(lines, Qt::Key_Return);
-        QCOMPARE(f.faultHunt()->attempts(), 1);
-        QCOMPARE(f.faultPanel()->feedback(), QStringLiteral("Řádek 9 je v pořádku. (Hledá se, pokusů: 1)"));
-        QCOMPARE(fx.announced(), f.faultPanel()->feedback());
+        QCOMPARE(f.exercises().faultHunt()->attempts(), 1);
+        QCOMPARE(f.panels().faultPanel()->feedback(), QStringLiteral("Řádek 9 je v pořádku. (Hledá se, pokusů: 1)"));
+        QCOMPARE(fx.announced(), f.panels().faultPanel()->feedback());
         // A click on line 10 in the listing chooses it.
         f.Image1MouseDown(Qt::LeftButton, kListingLeft + 30, listingLineTop(10) + 4);
-        QCOMPARE(f.faultPanel()->selectedLine(), 10);
-        f.faultPanel()->guessButton()->click();
-        QVERIFY(f.faultHunt()->found());
-        QVERIFY(f.faultPanel()->feedback().startsWith(QStringLiteral("Správně! Nalezeno na 2. pokus.\nChyba je na řádku 10")));
-        QVERIFY(!f.faultPanel()->guessButton()->isEnabled());
+        QCOMPARE(f.panels().faultPanel()->selectedLine(), 10);
+        f.panels().faultPanel()->guessButton()->click();
+        QVERIFY(f.exercises().faultHunt()->found());
+        QVERIFY(f.panels().faultPanel()->feedback().startsWith(QStringLiteral("Správně! Nalezeno na 2. pokus.\nChyba je na řádku 10")));
+        QVERIFY(!f.panels().faultPanel()->guessButton()->isEnabled());
         QTest::keyClick(&f, Qt::Key_T);
         auto *trace = f.findChild<TraceWindow *>();
         QVERIFY(trace);
@@ -159,11 +159,11 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.startFaultHunt(faultFromKey(u"loop-short"));
-        f.faultPanel()->revealButton()->click();
-        QVERIFY(f.faultHunt()->revealed());
-        QCOMPARE(f.faultHunt()->attempts(), 0);
-        QVERIFY(f.faultPanel()->feedback().startsWith(QStringLiteral("Chyba je na řádku 7: for i := 2 to 6 do")));
+        f.exercises().hunt(*faultFromKey(u"loop-short"));
+        f.panels().faultPanel()->revealButton()->click();
+        QVERIFY(f.exercises().faultHunt()->revealed());
+        QCOMPARE(f.exercises().faultHunt()->attempts(), 0);
+        QVERIFY(f.panels().faultPanel()->feedback().startsWith(QStringLiteral("Chyba je na řádku 7: for i := 2 to 6 do")));
     }
 
     // Another task plants a fault of its own; "Změnit program" ends the hunt.
@@ -171,14 +171,14 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        f.startFaultHunt(faultFromKey(u"compare-ge"));
+        f.exercises().hunt(*faultFromKey(u"compare-ge"));
         f.setTask(Task::Minimum);
-        QVERIFY(f.faultHunt());
-        QCOMPARE(f.faultHunt()->task(), Task::Minimum);
-        QCOMPARE(f.program(), f.faultHunt()->program());
-        QVERIFY(f.faultHunt()->fault().key != QStringLiteral("compare-ge")); // harmless for the minimum
-        f.setChanging(true);
-        QVERIFY(!f.faultHunt());
+        QVERIFY(f.exercises().faultHunt());
+        QCOMPARE(f.exercises().faultHunt()->task(), Task::Minimum);
+        QCOMPARE(f.program(), f.exercises().faultHunt()->program());
+        QVERIFY(f.exercises().faultHunt()->fault().key != QStringLiteral("compare-ge")); // harmless for the minimum
+        f.exercises().start(Exercise::Change);
+        QVERIFY(!f.exercises().faultHunt());
         QCOMPARE(f.program(), Algorithm::of(Task::Minimum));
     }
 
@@ -191,12 +191,12 @@ private slots:
         TForm1 &f = *fx.form;
         f.show();
         QApplication::setActiveWindow(&f);
-        f.startFaultHunt(faultFromKey(u"keep-index"));
-        FaultPanel *panel = f.faultPanel();
+        f.exercises().hunt(*faultFromKey(u"keep-index"));
+        FaultPanel *panel = f.panels().faultPanel();
         QCOMPARE(panel->selectedLine(), 0);
         QVERIFY(!panel->guessButton()->isEnabled());
         QTest::keyClick(panel->lineList(), Qt::Key_Return); // no guess made for the pupil
-        QCOMPARE(f.faultHunt()->attempts(), 0);
+        QCOMPARE(f.exercises().faultHunt()->attempts(), 0);
         QListWidget *lines = panel->lineList();
         const int width = lines->viewport()->width();
         const QFontMetrics metrics(lines->font());
@@ -228,7 +228,7 @@ private slots:
         TForm1 &f = *fx.form;
         f.show();
         QCOMPARE(f.classroom().openLesson(path), QString());
-        QVERIFY(f.faultHunt());
+        QVERIFY(f.exercises().faultHunt());
         // The teacher is told the lesson's numbers show nothing.
         QVERIFY2(f.Memo1->toPlainText().startsWith(QStringLiteral("Čísla lekce chybu neprozradí")),
                  qPrintable(f.Memo1->toPlainText()));
@@ -237,14 +237,14 @@ private slots:
         auto *notice = f.findChild<QLabel *>(QStringLiteral("notice"));
         QVERIFY(notice && notice->isVisible());
         QVERIFY2(notice->text().startsWith(lockedText()), qPrintable(notice->text()));
-        QVERIFY(f.faultPanel()->geometry().contains(notice->geometry()));
-        QVERIFY(notice->geometry().intersects(f.faultPanel()->geometry()));
-        QVERIFY(f.children().indexOf(notice) > f.children().indexOf(f.faultPanel())); // stacked over the panel
+        QVERIFY(f.panels().faultPanel()->geometry().contains(notice->geometry()));
+        QVERIFY(notice->geometry().intersects(f.panels().faultPanel()->geometry()));
+        QVERIFY(f.children().indexOf(notice) > f.children().indexOf(f.panels().faultPanel())); // stacked over the panel
         QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents)); // the buttons under it still take clicks
         QTest::keyClick(&f, Qt::Key_PageDown);
         QVERIFY(!notice->isVisible());
 
-        f.faultPanel()->tryButton()->click();
+        f.panels().faultPanel()->tryButton()->click();
         QPointer<TrialWindow> trial = f.trialWindow();
         QVERIFY(trial && trial->isVisible());
         QCOMPARE(trial->kind(), TrialWindow::Kind::Hunted);
@@ -263,8 +263,8 @@ private slots:
         QTest::keyClick(trial, Qt::Key_Escape);
         QVERIFY(!trial || !trial->isVisible()); // closed, and so gone
         // The hunt goes on; the lesson's lock on the fault holds.
-        QVERIFY(f.faultHunt());
-        QCOMPARE(QString::fromLatin1(f.faultHunt()->fault().key), QStringLiteral("start-zero"));
+        QVERIFY(f.exercises().faultHunt());
+        QCOMPARE(QString::fromLatin1(f.exercises().faultHunt()->fault().key), QStringLiteral("start-zero"));
     }
 
     // A fault no numbers show in the lesson's task: the lesson is refused
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(f.classroom().openLesson(path),
                  QStringLiteral("Chybu compare-ge v úloze „Maximum“ žádná čísla neprozradí: program i s ní vypíše "
                                 "správný výsledek. Ukážou ji úlohy „Pozice maxima“, „Pozice minima“."));
-        QVERIFY(!f.faultHunt());
+        QVERIFY(!f.exercises().faultHunt());
         QCOMPARE(f.program(), Algorithm::of(Task::Maximum));
     }
 

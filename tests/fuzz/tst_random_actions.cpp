@@ -174,12 +174,12 @@ public:
             if (pick(0, 3) == 0) {
                 // "Doplň diagram" has no key: the menu's item.
                 f.classroom().perform(KeyAction::FillChart);
-                if (f.chartPuzzle()) {
-                    const int block = f.chartPuzzle()->emptyBlocks()[size_t(pick(0, 3))];
-                    QComboBox *box = f.chartFillPanel()->blockBox(block);
+                if (f.exercises().chartPuzzle()) {
+                    const int block = f.exercises().chartPuzzle()->emptyBlocks()[size_t(pick(0, 3))];
+                    QComboBox *box = f.panels().chartFillPanel()->blockBox(block);
                     box->setCurrentIndex(pick(0, box->count() - 1));
                     if (pick(0, 1) == 0)
-                        QTest::mouseClick(f.chartFillPanel()->checkButton(), Qt::LeftButton);
+                        QTest::mouseClick(f.panels().chartFillPanel()->checkButton(), Qt::LeftButton);
                 }
                 return QStringLiteral("Doplň diagram, a block filled");
             }
@@ -189,49 +189,49 @@ public:
             QTest::keyClick(&f, key);
             return QStringLiteral("key %1").arg(QChar(key));
         }
-        if (kind < 82 && f.changePanel() && f.changePanel()->isVisible()) {
+        if (kind < 82 && f.panels().changePanel() && f.panels().changePanel()->isVisible()) {
             // A pupil changes a point, in the panel or with a click.
             const PointInfo &p = kPoints[size_t(pick(0, kPointCount - 2))];
             const int choice = pick(0, p.choices - 1);
             if (pick(0, 1) == 0) {
-                f.changePanel()->choiceBox(p.point)->setCurrentIndex(choice);
+                f.panels().changePanel()->choiceBox(p.point)->setCurrentIndex(choice);
                 return QStringLiteral("choose %1 %2").arg(p.key).arg(choice);
             }
             const QPoint at(kListingLeft + 20, listingLineTop(p.line) + 4);
             QTest::mouseClick(f.Image1, Qt::LeftButton, Qt::NoModifier, at);
             return QStringLiteral("click line %1").arg(p.line);
         }
-        if (kind < 83 && f.faultPanel() && f.faultPanel()->isVisible()) {
+        if (kind < 83 && f.panels().faultPanel() && f.panels().faultPanel()->isVisible()) {
             // A guess at a line, or the fault shown.
             if (pick(0, 5) == 0) {
-                QTest::mouseClick(f.faultPanel()->revealButton(), Qt::LeftButton);
+                QTest::mouseClick(f.panels().faultPanel()->revealButton(), Qt::LeftButton);
                 return QStringLiteral("show the fault");
             }
             const int line = pick(1, kListingLineCount);
-            f.faultPanel()->selectLine(line);
-            QTest::mouseClick(f.faultPanel()->guessButton(), Qt::LeftButton);
+            f.panels().faultPanel()->selectLine(line);
+            QTest::mouseClick(f.panels().faultPanel()->guessButton(), Qt::LeftButton);
             return QStringLiteral("guess line %1").arg(line);
         }
-        if (kind < 84 && f.puzzle() && f.puzzleLines()->isVisible()) {
+        if (kind < 84 && f.exercises().puzzle() && f.panels().puzzleLines()->isVisible()) {
             // A pupil arranges lines with the keys, or checks or asks for a hint.
-            QListWidget *program = f.puzzleLines()->program();
+            QListWidget *program = f.panels().puzzleLines()->program();
             const int what = pick(0, 5);
             if (what == 4) {
-                const QStringList before = f.puzzle()->lines() + f.puzzle()->aside();
-                QTest::mouseClick(f.puzzlePanel()->checkButton(), Qt::LeftButton);
-                if (f.puzzle() && !f.puzzle()->solved() && f.puzzle()->lines() + f.puzzle()->aside() != before)
+                const QStringList before = f.exercises().puzzle()->lines() + f.exercises().puzzle()->aside();
+                QTest::mouseClick(f.panels().puzzlePanel()->checkButton(), Qt::LeftButton);
+                if (f.exercises().puzzle() && !f.exercises().puzzle()->solved() && f.exercises().puzzle()->lines() + f.exercises().puzzle()->aside() != before)
                     pendingFault_ = QStringLiteral("a check changed the arrangement");
                 return QStringLiteral("check the puzzle");
             }
             if (what == 5) {
-                QTest::mouseClick(f.puzzlePanel()->hintButton(), Qt::LeftButton);
+                QTest::mouseClick(f.panels().puzzlePanel()->hintButton(), Qt::LeftButton);
                 return QStringLiteral("a hint");
             }
             if (program->count() > 0)
                 program->setCurrentRow(pick(0, program->count() - 1));
-            if (what == 3 && f.puzzleLines()->aside()->count() > 0) {
-                f.puzzleLines()->aside()->setCurrentRow(0);
-                QTest::keyClick(f.puzzleLines()->aside(), Qt::Key_Insert);
+            if (what == 3 && f.panels().puzzleLines()->aside()->count() > 0) {
+                f.panels().puzzleLines()->aside()->setCurrentRow(0);
+                QTest::keyClick(f.panels().puzzleLines()->aside(), Qt::Key_Insert);
                 return QStringLiteral("take a line back");
             }
             const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Delete};
@@ -341,7 +341,7 @@ public:
         }
         if (onlyComputationMoved && step == 12 && (fx_.litBlock(Lit::ByFill) != 0 || fx_.litLine(Lit::ByFill) != 0))
             return QStringLiteral("step 12 left something lit");
-        if (const Puzzle *puzzle = f.puzzle()) {
+        if (const Puzzle *puzzle = f.exercises().puzzle()) {
             // The lines stay the ones given, wherever they are.
             QStringList all = puzzle->lines() + puzzle->aside(), given = puzzle->given();
             all.sort();

@@ -16,13 +16,14 @@ EVERYONE = {"tasks", "input", "platform", "language"}
 # Each folder and the folders it may include besides its own and EVERYONE.
 # The window (main/) is the top; nothing includes it.
 LAYERS = {
-    "main": {"handouts", "web", "narration", "predict", "desktop", "change", "faults", "construct", "results",
+    "main": {"handouts", "web", "narration", "predict", "desktop", "exercises", "change", "faults", "construct", "results",
              "classroom", "cli", "lessons", "trace", "modes", "notes", "ticker", "projector", "stage",
              "flowchart", "listing", "algorithm"},
     "handouts": {"web", "predict", "trace", "modes", "stage", "faults", "construct", "flowchart", "listing",
                  "algorithm"},
     "narration": {"classroom", "trace", "stage", "flowchart", "listing", "algorithm"},
-    "classroom": {"handouts", "predict", "construct", "lessons", "trace", "modes", "stage", "algorithm"},
+    "classroom": {"handouts", "predict", "exercises", "construct", "lessons", "trace", "modes", "stage", "algorithm"},
+    "exercises": {"change", "faults", "construct", "results", "lessons", "flowchart", "listing", "algorithm"},
     "cli": {"lessons", "algorithm"},
     "predict": {"trace", "modes", "stage"},
     "trace": {"modes", "algorithm"},

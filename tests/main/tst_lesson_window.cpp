@@ -166,16 +166,18 @@ private slots:
             return ints;
         };
         QTest::newRow("task") << LessonField::Task << actions({KeyAction::NextTask}) << false << false;
-        QTest::newRow("values") << LessonField::Values << actions({KeyAction::OwnNumbers}) << true << false;
+        // The track bar is locked as its row in the key table is.
+        QTest::newRow("values") << LessonField::Values << actions({KeyAction::OwnNumbers, KeyAction::SetCount}) << true
+                                << false;
         QTest::newRow("seed") << LessonField::Seed << actions({KeyAction::OwnNumbers}) << false << false;
-        QTest::newRow("n") << LessonField::N << actions({KeyAction::OwnNumbers}) << true << false;
+        QTest::newRow("n") << LessonField::N << actions({KeyAction::OwnNumbers, KeyAction::SetCount}) << true << false;
         QTest::newRow("predict") << LessonField::Predict << actions({KeyAction::Predict}) << false << false;
         QTest::newRow("zoom") << LessonField::Zoom
                               << actions({KeyAction::ZoomIn, KeyAction::ZoomOut, KeyAction::ZoomReset}) << false << false;
         QTest::newRow("contrast") << LessonField::Contrast << actions({KeyAction::Contrast}) << false << false;
         QTest::newRow("fast") << LessonField::Fast << actions({KeyAction::ToggleFast}) << false << true;
         QTest::newRow("change") << LessonField::Change << actions({KeyAction::ChangeProgram}) << false << false;
-        QTest::newRow("program") << LessonField::Program << actions({}) << false << false;
+        QTest::newRow("program") << LessonField::Program << actions({KeyAction::ChangePoint}) << false << false;
         QTest::newRow("fault") << LessonField::Fault << actions({KeyAction::FindFault}) << false << false;
     }
     void lockedItems()
@@ -237,14 +239,14 @@ private slots:
         QCOMPARE(f.classroom().openLesson(path), QString());
         const Algorithm expected = Algorithm::of(Task::MaxPosition).with(Point::Comparison, 1).with(Point::Loop, 1);
         QCOMPARE(f.program(), expected);
-        QVERIFY(f.changing());
-        QVERIFY(!f.changePanel()->choiceBox(Point::Comparison)->isEnabled());
-        QCOMPARE(f.changePanel()->choiceBox(Point::Loop)->currentText(), QStringLiteral("1 to n"));
+        QVERIFY((f.exercises().current() == Exercise::Change));
+        QVERIFY(!f.panels().changePanel()->choiceBox(Point::Comparison)->isEnabled());
+        QCOMPARE(f.panels().changePanel()->choiceBox(Point::Loop)->currentText(), QStringLiteral("1 to n"));
         f.Image1MouseDown(Qt::LeftButton, kListingLeft + 30, listingLineTop(9) + 4);
         f.setFocus();
         QTest::keyClick(&f, Qt::Key_Z);
         QCOMPARE(f.program(), expected);
-        QVERIFY(f.changing());
+        QVERIFY((f.exercises().current() == Exercise::Change));
         // Saved again, the changes and the locks stay.
         const LessonSettings saved = f.classroom().lessonSettings(f.classroom().locked());
         QCOMPARE(saved.program, (ProgramChanges{{Point::Comparison, ">="}, {Point::Loop, "1 to n"}}));
@@ -269,15 +271,15 @@ private slots:
         FormFixture fx;
         TForm1 &f = *fx.form;
         QCOMPARE(f.classroom().openLesson(path), QString());
-        QVERIFY(f.faultHunt());
+        QVERIFY(f.exercises().faultHunt());
         if (fault != QStringLiteral("random"))
-            QCOMPARE(QString(f.faultHunt()->fault().key), fault);
+            QCOMPARE(QString(f.exercises().faultHunt()->fault().key), fault);
         const std::vector<const Fault *> shown = faultsShownFor(Task::Minimum, 6);
-        QVERIFY(std::find(shown.begin(), shown.end(), &f.faultHunt()->fault()) != shown.end());
-        QCOMPARE(f.program(), f.faultHunt()->program());
+        QVERIFY(std::find(shown.begin(), shown.end(), &f.exercises().faultHunt()->fault()) != shown.end());
+        QCOMPARE(f.program(), f.exercises().faultHunt()->program());
         // A lesson without a fault ends the hunt.
         f.classroom().applyLesson({});
-        QVERIFY(!f.faultHunt());
+        QVERIFY(!f.exercises().faultHunt());
         QCOMPARE(f.program(), Algorithm::of(Task::Maximum));
     }
 
