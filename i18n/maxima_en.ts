@@ -2671,6 +2671,13 @@ values</translation>
     </message>
 </context>
 <context>
+    <name>ResultsSession</name>
+    <message>
+        <source>Výsledky se ukládají pod jménem %1.</source>
+        <translation>Results are saved under the name %1.</translation>
+    </message>
+</context>
+<context>
     <name>SchoolDefaults</name>
     <message>
         <source>soubor nelze přečíst</source>
@@ -2759,10 +2766,6 @@ values</translation>
     <message>
         <source>Lekce (*.lekce)</source>
         <translation>Lesson (*.lekce)</translation>
-    </message>
-    <message>
-        <source>Výsledky se ukládají pod jménem %1.</source>
-        <translation>Results are saved under the name %1.</translation>
     </message>
     <message>
         <source>Spusťte „Animovaný výpočet“ a před každým rozhodnutím odpovězte na otázku.</source>

@@ -2686,6 +2686,13 @@ hodnoty</translation>
     </message>
 </context>
 <context>
+    <name>ResultsSession</name>
+    <message>
+        <source>Výsledky se ukládají pod jménem %1.</source>
+        <translation>Výsledky sa ukladajú pod menom %1.</translation>
+    </message>
+</context>
+<context>
     <name>SchoolDefaults</name>
     <message>
         <source>soubor nelze přečíst</source>
@@ -2774,10 +2781,6 @@ hodnoty</translation>
     <message>
         <source>Lekce (*.lekce)</source>
         <translation>Lekcia (*.lekce)</translation>
-    </message>
-    <message>
-        <source>Výsledky se ukládají pod jménem %1.</source>
-        <translation>Výsledky sa ukladajú pod menom %1.</translation>
     </message>
     <message>
         <source>Spusťte „Animovaný výpočet“ a před každým rozhodnutím odpovězte na otázku.</source>

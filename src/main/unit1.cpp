@@ -81,6 +81,11 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     // A question asked before a step is shown by the lesson's own call once
     // the step is settled (Prediction::beforeStep tells nothing).
     prediction_->onChanged = [this] { showLessonState(); };
+    results_ = std::make_unique<ResultsSession>(*this, Memo1->geometry(), *announcer_);
+    connect(results_.get(), &ResultsSession::pupilStarted, this, [this](ResultsRecorder *recorder) {
+        exercises_->setRecorder(recorder);
+        say(whatToDoNext());
+    });
     prediction_->onRecorded = [this](const Question &q, int step, int choice) { recordAnswer(q, step, choice); };
     lesson.beforeStep = [this](PresentationId p, int index) { return prediction_->beforeStep(p, index); };
     lesson.onStarted = [this](PresentationId) { prediction_->reset(); };
@@ -281,35 +286,6 @@ void TForm1::setProgram(const Algorithm &program)
 
 void TForm1::updateBallLabels()
 {
-    // For the positions pupils would count balls, and k is on no ball: each
-    // ball's index under it and k under the max ball, made only when a task
-    // keeps a position.
-    const bool positions = state.program.keepsPosition();
-    if (!positions && !kLabel_)
-        return;
-    if (!kLabel_) {
-        const auto small = [this](Qt::Alignment align) {
-            auto *label = new QLabel(this);
-            QFont font = label->font();
-            font.setPixelSize(10);
-            label->setFont(font);
-            label->setAlignment(align);
-            return label;
-        };
-        for (int k = 1; k < BallColumn::kMax; ++k) {
-            ballIndices_[size_t(k)] = small(Qt::AlignHCenter | Qt::AlignTop);
-            ballIndices_[size_t(k)]->setText(QString::number(k));
-        }
-        kLabel_ = small(Qt::AlignHCenter | Qt::AlignTop);
-    }
-    const auto under = [](QLabel *label, const QWidget *ball) {
-        label->setGeometry(ball->x() - 10, ball->y() + ball->height() + 1, ball->width() + 20, 12);
-    };
-    for (int k = 1; k < BallColumn::kMax; ++k) {
-        QLabel *index = ballIndices_[size_t(k)];
-        under(index, Balls[size_t(k)]);
-        index->setVisible(positions && Balls[size_t(k)]->isVisibleTo(this));
-    }
     // k as the step shown left it: the trace's value, none before it is set.
     const StepHistory &history = lesson.history();
     const std::vector<TraceRow> &trace = lesson.trace();
@@ -317,9 +293,7 @@ void TForm1::updateBallLabels()
     if (history.presentation() == computation.id() && history.position() >= 0
         && size_t(history.position()) < trace.size())
         k = trace[size_t(history.position())].k;
-    under(kLabel_, Balls[BallColumn::kMax]);
-    kLabel_->setText(QStringLiteral("k = %1").arg(k));
-    kLabel_->setVisible(positions && k >= 0 && Balls[BallColumn::kMax]->isVisibleTo(this));
+    ballLabels_.show(*this, Balls, state.program.keepsPosition(), k);
 }
 
 void TForm1::showLessonState()
@@ -400,9 +374,7 @@ void TForm1::retranslate()
     showExercises();
     updateQuestionPanel();
     showStepComment();
-    // A results error is said again in the new language by saving again.
-    if (recorder_ && resultsLine_ && resultsLine_->isVisible())
-        recorder_->save();
+    results_->retranslate();
 }
 
 void TForm1::announceShown()

@@ -23,12 +23,15 @@
 #include "platform/controls.h"
 #include "platform/deferred_update.h"
 #include "platform/image_control.h"
+#include "platform/notice.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "projector/scaled_window.h"
 #include "results/class_results_window.h"
 #include "results/name_prompt.h"
 #include "results/results_recorder.h"
+#include "results/results_session.h"
+#include "stage/ball_labels.h"
 #include "stage/balls.h"
 #include "stage/stage.h"
 #include "ticker/credit_ticker.h"
@@ -143,23 +146,22 @@ public:
     void updateTrial();
     TrialWindow *trialWindow() const { return trialWindow_; }
 
-    // Lessons (unit1_lessons.cpp): the lesson file the settings applied next
-    // come from, as it was read; its results are told apart from other
-    // lessons' by its bytes.
-    void setLessonIdentity(const QString &lessonPath, const QByteArray &bytes) override;
-    // "Výsledky třídy": the overview of a results folder.
+    // Class results (unit1_results.cpp): the pupil's session, and
+    // "Výsledky třídy", the overview of a results folder.
+    ResultsSession &results() { return *results_; }
+    void setLessonIdentity(const QString &lessonPath, const QByteArray &bytes) override
+    {
+        results_->setLessonIdentity(lessonPath, bytes);
+    }
     void showClassResults() override;
     ClassResultsWindow *classResults() const { return classResults_; }
-    NamePrompt *namePrompt() const { return namePrompt_; }
-    ResultsRecorder *resultsRecorder() const { return recorder_; }
-    QLabel *resultsLine() const { return resultsLine_; }
     // "Komentář ke krokům": the sentence of each computation step in the notes box.
     void setCommenting(bool on) override;
     bool commenting() const override { return commenting_; }
     // Under ball k (1 … 10) its index, and "k = 3" under the max ball, while
     // a task keeps a position; null until one has.
-    QLabel *ballIndexLabel(int k) const { return ballIndices_.at(size_t(k)); }
-    QLabel *positionLabel() const { return kLabel_; }
+    QLabel *ballIndexLabel(int k) const { return ballLabels_.index(k); }
+    QLabel *positionLabel() const { return ballLabels_.position(); }
     // Runs the animated computation one step as "Krok dál" does; false once it has ended.
     bool stepComputation();
 
@@ -228,7 +230,7 @@ private:
     const std::vector<int> &ownNumbers() const override { return computation.OwnNumbers; }
     int count() const override { return TrackBar1->value(); }
     std::vector<int> computationNumbers() const override;
-    QString resultsFolder() const override { return resultsFolder_; }
+    QString resultsFolder() const override { return results_->folder(); }
     void startResults(const std::optional<QString> &folder) override;
     bool fast() const override { return CheckBox1->isChecked(); }
     void setFast(bool on) override;
@@ -260,8 +262,6 @@ private:
 
     void createControls(Scheduler &scheduler);
     FocusKind focusKind(QObject *watched) const;
-    void addLanguageMenu(QMenu &menu, const KeyBinding &binding);
-    void addTaskMenu(QMenu &menu, const KeyBinding &binding, const KeyContext &context);
     void nameForScreenReaders();
     // The balls' names while they are blank, for the task.
     void nameBlankBalls();
@@ -345,23 +345,15 @@ private:
     QPointer<QDialog> keysWindow_;
     QPointer<TraceWindow> traceWindow_;
     StageView startView_; // as the window starts: no picture, balls hidden
-    // Class results: the lesson's folder, the pupil's name, their session.
-    QString resultsFolder_;
-    LessonIdentity lessonIdentity_;
-    NamePrompt *namePrompt_ = nullptr;
-    ResultsRecorder *recorder_ = nullptr;
-    QLabel *resultsLine_ = nullptr;
+    std::unique_ptr<ResultsSession> results_;
     // What the notes box says, over a panel that covers it; the next key hides it.
-    QLabel *notice_ = nullptr;
+    Notice *notice_ = nullptr;
     void showNotice(const QString &text);
     QPointer<ClassResultsWindow> classResults_;
-    void startPupil(const QString &name);
-    void showResultsError(const QString &error);
     void recordAnswer(const Question &q, int step, int choice);
     bool commenting_ = false;
     // Under the balls while a task keeps a position: each ball's index, and k.
-    std::array<QLabel *, BallColumn::kMax> ballIndices_{};
-    QLabel *kLabel_ = nullptr;
+    BallLabels ballLabels_;
     void updateBallLabels();
     // With "Komentář ke krokům" on, the notes box says what the step shown did.
     void showStepComment();

@@ -1,6 +1,7 @@
 // The window's keys, its context menu and the key list: features for a
 // teacher in front of a class, all off until a key or the menu is used.
 
+#include "classroom/context_menu.h"
 #include "classroom/key_table.h"
 #include "classroom/keys_window.h"
 #include "classroom/own_numbers_dialog.h"
@@ -185,33 +186,6 @@ void TForm1::showKeys()
     keysWindow_->activateWindow();
 }
 
-void TForm1::addTaskMenu(QMenu &menu, const KeyBinding &binding, const KeyContext &context)
-{
-    QMenu *tasks = menu.addMenu(binding.menuTextIn(context));
-    tasks->setEnabled(binding.enabledIn(context));
-    if (binding.lockedIn(context))
-        tasks->menuAction()->setToolTip(lockedText());
-    auto *group = new QActionGroup(tasks);
-    for (Task t : kTasks) {
-        QAction *a = tasks->addAction(taskName(t), this, [this, t] { classroom_->chooseTask(t); });
-        a->setCheckable(true);
-        a->setChecked(t == context.task);
-        group->addAction(a);
-    }
-}
-
-void TForm1::addLanguageMenu(QMenu &menu, const KeyBinding &binding)
-{
-    QMenu *languages = menu.addMenu(binding.menuText);
-    auto *group = new QActionGroup(languages);
-    for (Language l : kLanguages) {
-        QAction *a = languages->addAction(languageName(l), this, [this, l] { classroom_->chooseLanguage(l); });
-        a->setCheckable(true);
-        a->setChecked(l == currentLanguage());
-        group->addAction(a);
-    }
-}
-
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
 {
     // The menu opens wherever the right button means nothing else: not on
@@ -231,38 +205,7 @@ void TForm1::openContextMenu(const QPoint &globalPos)
 {
     // Its own popup window, never cut off by the scaled view.
     QMenu menu(dialogParent());
-    menu.setToolTipsVisible(true);
-    const KeyContext context = classroom_->keyContext();
-    int group = -1;
-    for (const KeyBinding *b : menuBindings()) {
-        if (group >= 0 && b->menuGroup != group)
-            menu.addSeparator();
-        group = b->menuGroup;
-        const KeyAction action = b->action;
-        if (b->isTaskMenu()) {
-            addTaskMenu(menu, *b, context);
-            continue;
-        }
-        if (b->isLanguageMenu()) {
-            addLanguageMenu(menu, *b);
-            continue;
-        }
-        QAction *a = menu.addAction(b->menuTextIn(context), this, [this, action] { classroom_->perform(action); });
-        // An item may have no key of its own ("Doplň diagram").
-        if (!b->keys.empty()) {
-            const KeyBinding::Key &key = b->keys.front();
-            a->setShortcut(QKeySequence(QKeyCombination(key.modifiers, Qt::Key(key.key))));
-            a->setShortcutContext(Qt::WidgetShortcut);
-            a->setShortcutVisibleInContextMenu(true);
-        }
-        a->setEnabled(b->enabledIn(context));
-        if (b->lockedIn(context))
-            a->setToolTip(lockedText());
-        if (b->checked) {
-            a->setCheckable(true);
-            a->setChecked(b->checked(context));
-        }
-    }
+    fillContextMenu(menu, *classroom_);
     menu.exec(globalPos);
 }
 

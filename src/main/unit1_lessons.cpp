@@ -32,33 +32,16 @@ void TForm1::showNotice(const QString &text)
 {
     // A panel over the notes box would hide what the notes say: the text
     // goes over the panel's foot, where the pupil is looking.
-    const bool covered = (questionPanel_ && questionPanel_->isVisible()) || (namePrompt_ && namePrompt_->isVisible())
+    const bool covered = (questionPanel_ && questionPanel_->isVisible()) || (results_->namePrompt() && results_->namePrompt()->isVisible())
                          || panels_->coverNotes();
     if (!covered || text.isEmpty()) {
         if (notice_)
             notice_->hide();
         return;
     }
-    if (!notice_) {
-        notice_ = new QLabel(this);
-        notice_->setObjectName(QStringLiteral("notice"));
-        // Clicks go through to the panel's buttons under it.
-        notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        notice_->setWordWrap(true);
-        notice_->setFrameShape(QFrame::Box);
-        notice_->setMargin(4);
-        notice_->setAutoFillBackground(true);
-        QPalette p = notice_->palette();
-        p.setColor(QPalette::Window, QColor(255, 244, 190));
-        p.setColor(QPalette::WindowText, Qt::black);
-        notice_->setPalette(p);
-    }
-    notice_->setText(text);
-    const QRect notes = Memo1->geometry();
-    const int height = std::min(notes.height(), notice_->heightForWidth(notes.width()));
-    notice_->setGeometry(notes.left(), notes.bottom() + 1 - height, notes.width(), height);
-    notice_->show();
-    notice_->raise();
+    if (!notice_)
+        notice_ = new Notice(this);
+    notice_->showOver(Memo1->geometry(), text);
 }
 
 void TForm1::setHighContrast(bool on)

@@ -33,8 +33,8 @@ class TestClassResults : public QObject
     }
     static void giveName(TForm1 &f, const QString &name)
     {
-        f.namePrompt()->nameEdit()->setText(name);
-        QTest::keyClick(f.namePrompt()->nameEdit(), Qt::Key_Return);
+        f.results().namePrompt()->nameEdit()->setText(name);
+        QTest::keyClick(f.results().namePrompt()->nameEdit(), Qt::Key_Return);
     }
     static PupilResults saved(const QString &path) { return readResultsFile(path).results; }
 
@@ -62,8 +62,8 @@ private slots:
         QTemporaryDir dir;
         FormFixture fx;
         QCOMPARE(fx.form->classroom().openLesson(writeLesson(dir, R"("task": "min")")), QString());
-        QVERIFY(!fx.form->namePrompt());
-        QVERIFY(!fx.form->resultsRecorder());
+        QVERIFY(!fx.form->results().namePrompt());
+        QVERIFY(!fx.form->results().recorder());
     }
 
     // The name first; then each answer of the class's predictions is in the
@@ -76,11 +76,11 @@ private slots:
         FormFixture fx;
         TForm1 &f = *fx.form;
         QCOMPARE(f.classroom().openLesson(lesson), QString());
-        QVERIFY(f.namePrompt() && f.namePrompt()->isVisibleTo(&f));
-        QVERIFY(!f.resultsRecorder());
+        QVERIFY(f.results().namePrompt() && f.results().namePrompt()->isVisibleTo(&f));
+        QVERIFY(!f.results().recorder());
         giveName(f, QStringLiteral("  Jana Nová "));
-        QVERIFY(f.resultsRecorder());
-        QVERIFY(!f.namePrompt()->isVisibleTo(&f));
+        QVERIFY(f.results().recorder());
+        QVERIFY(!f.results().namePrompt()->isVisibleTo(&f));
         const QString file = dir.filePath("vysledky/Jana Nová.vysledky");
         // The name is claimed with an empty file first, then written over.
         QTRY_COMPARE_WITH_TIMEOUT(saved(file).pupil, QStringLiteral("Jana Nová"), 10000);
@@ -113,9 +113,9 @@ private slots:
         TForm1 &f = *fx.form;
         QCOMPARE(f.classroom().openLesson(lesson), QString());
         giveName(f, QStringLiteral("Petr"));
-        QTRY_VERIFY_WITH_TIMEOUT(f.resultsLine() && f.resultsLine()->isVisibleTo(&f), 10000);
-        QVERIFY2(f.resultsLine()->text().startsWith(QStringLiteral("Výsledky nelze uložit do „%1“").arg(dir.filePath("neni"))),
-                 qPrintable(f.resultsLine()->text()));
+        QTRY_VERIFY_WITH_TIMEOUT(f.results().errorLine() && f.results().errorLine()->isVisibleTo(&f), 10000);
+        QVERIFY2(f.results().errorLine()->text().startsWith(QStringLiteral("Výsledky nelze uložit do „%1“").arg(dir.filePath("neni"))),
+                 qPrintable(f.results().errorLine()->text()));
         f.Button3->click();
         QVERIFY(f.lesson.current().has_value());
     }
@@ -156,19 +156,19 @@ private slots:
         TForm1 &f = *fx.form;
         QCOMPARE(f.classroom().openLesson(first), QString());
         giveName(f, QStringLiteral("Jana"));
-        const ResultsRecorder *session = f.resultsRecorder();
+        const ResultsRecorder *session = f.results().recorder();
         QCOMPARE(f.classroom().openLesson(first), QString());
-        QCOMPARE(f.resultsRecorder(), session);
-        QVERIFY(f.namePrompt()->isHidden());
+        QCOMPARE(f.results().recorder(), session);
+        QVERIFY(f.results().namePrompt()->isHidden());
         QFile other(dir.filePath("druha.lekce"));
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write(R"({"format": 1, "task": "min", "results": "vysledky"})");
         other.close();
         QCOMPARE(f.classroom().openLesson(other.fileName()), QString());
-        QVERIFY(!f.resultsRecorder());
-        QVERIFY(!f.namePrompt()->isHidden());
+        QVERIFY(!f.results().recorder());
+        QVERIFY(!f.results().namePrompt()->isHidden());
         giveName(f, QStringLiteral("Jana"));
-        QCOMPARE(f.resultsRecorder()->results().lesson.file, QStringLiteral("druha.lekce"));
+        QCOMPARE(f.results().recorder()->results().lesson.file, QStringLiteral("druha.lekce"));
     }
 
     // A pupil whose program is started again gives the name again: a
@@ -182,8 +182,8 @@ private slots:
             FormFixture fx;
             QCOMPARE(fx.form->classroom().openLesson(lesson), QString());
             giveName(*fx.form, QStringLiteral("Jana"));
-            QTRY_VERIFY_WITH_TIMEOUT(fx.form->resultsRecorder()->savesReported() > 0, 10000);
-            QCOMPARE(fx.form->resultsRecorder()->lastError(), QString());
+            QTRY_VERIFY_WITH_TIMEOUT(fx.form->results().recorder()->savesReported() > 0, 10000);
+            QCOMPARE(fx.form->results().recorder()->lastError(), QString());
         }
         QCOMPARE(QDir(dir.filePath("vysledky")).entryList(QDir::Files).size(), 2);
         const ClassOverview overview = readClassOverview(dir.filePath("vysledky"));
