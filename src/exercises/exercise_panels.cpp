@@ -126,7 +126,7 @@ void ExercisePanels::show(int selected, bool listingShown)
         }
         if (puzzle)
             puzzleLines_->markLine(exercises_.hintedLine().value_or(-1));
-        puzzlePanel_->showFeedback(exercises_.feedback());
+        puzzlePanel_->showFeedback(puzzle ? exercises_.feedback() : QString());
         puzzlePanel_->setSolved(exercises_.puzzleSolved());
         // Right, the program is shown and run where its lines stood.
         puzzleLines_->setVisible(puzzle && !exercises_.puzzleSolved());
@@ -143,7 +143,7 @@ void ExercisePanels::show(int selected, bool listingShown)
             takeKeys(chartFillPanel_);
             chartFillPanel_->raise();
         }
-        chartFillPanel_->showFeedback(exercises_.feedback());
+        chartFillPanel_->showFeedback(chart ? exercises_.feedback() : QString());
         chartFillPanel_->setVisible(chart);
     }
 }

@@ -28,8 +28,6 @@
 #include "platform/scheduler.h"
 #include "projector/scaled_window.h"
 #include "results/class_results_window.h"
-#include "results/name_prompt.h"
-#include "results/results_recorder.h"
 #include "results/results_session.h"
 #include "stage/ball_labels.h"
 #include "stage/balls.h"
