@@ -2731,10 +2731,6 @@ values</translation>
         <translation>Computation steps every three seconds instead of ten</translation>
     </message>
     <message>
-        <source> · Najdi chybu: %1</source>
-        <translation> · Find the bug: %1</translation>
-    </message>
-    <message>
         <source>Uložit podklady</source>
         <translation>Save handouts</translation>
     </message>
@@ -2774,6 +2770,10 @@ values</translation>
     <message>
         <source>Spusťte některou ukázku tlačítkem vpravo dole.</source>
         <translation>Start one of the demonstrations with a button at the bottom right.</translation>
+    </message>
+    <message>
+        <source>Najdi chybu: %1</source>
+        <translation>Find the bug: %1</translation>
     </message>
 </context>
 <context>

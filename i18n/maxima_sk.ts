@@ -2746,10 +2746,6 @@ hodnoty</translation>
         <translation>Kroky výpočtu po troch sekundách namiesto desiatich</translation>
     </message>
     <message>
-        <source> · Najdi chybu: %1</source>
-        <translation> · Nájdi chybu: %1</translation>
-    </message>
-    <message>
         <source>Uložit podklady</source>
         <translation>Uložiť podklady</translation>
     </message>
@@ -2789,6 +2785,10 @@ hodnoty</translation>
     <message>
         <source>Spusťte některou ukázku tlačítkem vpravo dole.</source>
         <translation>Spustite niektorú ukážku tlačidlom vpravo dole.</translation>
+    </message>
+    <message>
+        <source>Najdi chybu: %1</source>
+        <translation>Nájdi chybu: %1</translation>
     </message>
 </context>
 <context>

@@ -67,9 +67,15 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
                                      state.program, exercises_->current() == Exercise::Change);
     };
     announcer_ = new Announcer(this);
-    nameForScreenReaders();
     startView_ = viewWithoutStrip();
     prediction_ = std::make_unique<Prediction>(*this, computation, random_);
+    commentary_ = std::make_unique<StepCommentary>(*this, state, lesson, *prediction_, computation, notes, *Image1,
+                                                   *announcer_);
+    commentary_->traceNote = [this] {
+        const FaultHunt *hunt = exercises_->faultHunt();
+        return hunt ? tr("Najdi chybu: %1").arg(hunt->outcome()) : QString();
+    };
+    nameForScreenReaders();
     exercises_ = std::make_unique<Exercises>(*this, random_);
     panels_ = std::make_unique<ExercisePanels>(*this, *this, *exercises_, *this);
     // Over the notes box; the puzzle's lines where the listing's lines 4 … 13 stand.
@@ -300,11 +306,8 @@ void TForm1::showLessonState()
 {
     if (ChangePanel *panel = panels_->changePanel())
         panel->setListingShown(listingShown());
-    updateQuestionPanel();
-    updateTrace();
-    showStepComment();
+    commentary_->update();
     updateBallLabels();
-    announceShown();
     updateTrial();
 }
 
@@ -331,7 +334,7 @@ void TForm1::nameForScreenReaders()
     }
     CheckBox1->setAccessibleDescription(tr("Kroky výpočtu po třech sekundách místo deseti"));
     nameBlankBalls();
-    describeImage();
+    commentary_->describeImage();
 }
 
 void TForm1::changeEvent(QEvent *event)
@@ -372,36 +375,8 @@ void TForm1::retranslate()
     else if (exercises_->current() != Exercise::None)
         drawProgram();
     showExercises();
-    updateQuestionPanel();
-    showStepComment();
+    commentary_->retranslate();
     results_->retranslate();
-}
-
-void TForm1::announceShown()
-{
-    const QString image = describeImage();
-    // A screen reader hears the question with its answers, then the verdict;
-    // otherwise each step as it is shown, back steps too.
-    if (const std::optional<Question> &q = prediction_->question()) {
-        QString text = q->text;
-        for (int k = 0; k < q->answers.size(); ++k)
-            text += QStringLiteral(" %1: %2").arg(Question::letter(k)).arg(q->answers[k]);
-        announcer_->announce(prediction_->phase() == Prediction::Phase::Asking ? text : prediction_->feedback());
-        return;
-    }
-    announcer_->announce(image);
-}
-
-bool TForm1::beforeQuestion() const
-{
-    return prediction_ && lesson.history().presentation() == computation.id() && prediction_->withholdsNextStep();
-}
-
-QString TForm1::describeImage()
-{
-    const QString text = narration::describeShown(lesson, beforeQuestion());
-    Image1->setAccessibleDescription(text);
-    return text;
 }
 
 void TForm1::useOwnNumbers(const std::vector<int> &values)

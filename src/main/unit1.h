@@ -12,6 +12,7 @@
 #include "modes/construction.h"
 #include "modes/pointer_arrow.h"
 #include "modes/walkthrough.h"
+#include "narration/step_commentary.h"
 #include "exercises/exercise_panels.h"
 #include "exercises/exercises.h"
 #include "exercises/exercises_view.h"
@@ -154,8 +155,8 @@ public:
     void showClassResults() override;
     ClassResultsWindow *classResults() const { return classResults_; }
     // "Komentář ke krokům": the sentence of each computation step in the notes box.
-    void setCommenting(bool on) override;
-    bool commenting() const override { return commenting_; }
+    void setCommenting(bool on) override { commentary_->setCommenting(on); }
+    bool commenting() const override { return commentary_->commenting(); }
     // Under ball k (1 … 10) its index, and "k = 3" under the max ball, while
     // a task keeps a position; null until one has.
     QLabel *ballIndexLabel(int k) const { return ballLabels_.index(k); }
@@ -263,22 +264,12 @@ private:
     void nameForScreenReaders();
     // The balls' names while they are blank, for the task.
     void nameBlankBalls();
-    // Says what the image shows now to screen readers; returns it.
-    QString describeImage();
-    // Announces the question on screen, else what the image shows.
-    void announceShown();
-    // The computation's step is shown before a question about the next one
-    // is answered: what the window says of it keeps the answer back.
-    bool beforeQuestion() const;
-    void updateTrace();
     QPushButton *startButton(PresentationId p) const { return controls_.at(indexOf(p)).start; }
     QPushButton *stepButton(PresentationId p) const { return controls_.at(indexOf(p)).step; }
     // Everything beside the picture as the lesson and the prediction have it
     // now: the panels, the trace, the comment, the ball labels, what screen
     // readers hear, the comparison's current numbers.
     void showLessonState();
-    // The question panel as the prediction and the lesson have it now.
-    void updateQuestionPanel();
     // After the pupil's name: what the lesson asks them to do first.
     QString whatToDoNext() const;
     // The exercises as the window shows them (unit1_exercises.cpp).
@@ -294,7 +285,6 @@ private:
     bool listingShown() const;
     // Where dialogs go: beside the window, never inside its scaled view.
     QWidget *dialogParent();
-    void keepBeside(QWidget *window);
 
     // The stage the presentations and the notes draw on.
     ProgramState &programState() override { return state; }
@@ -333,7 +323,8 @@ private:
     Random &random_;
     std::unique_ptr<Prediction> prediction_;
     std::unique_ptr<Classroom> classroom_;
-    QuestionPanel *questionPanel_ = nullptr; // made when first needed
+    // The question panel, the trace, the step's comment, what screen readers hear.
+    std::unique_ptr<StepCommentary> commentary_;
     std::unique_ptr<Exercises> exercises_;
     std::unique_ptr<ExercisePanels> panels_;
     QPointer<TrialWindow> trialWindow_;
@@ -341,7 +332,6 @@ private:
     std::unique_ptr<ScaledWindow> scaled_;
     Announcer *announcer_ = nullptr;
     QPointer<QDialog> keysWindow_;
-    QPointer<TraceWindow> traceWindow_;
     StageView startView_; // as the window starts: no picture, balls hidden
     std::unique_ptr<ResultsSession> results_;
     // What the notes box says, over a panel that covers it; the next key hides it.
@@ -349,12 +339,9 @@ private:
     void showNotice(const QString &text);
     QPointer<ClassResultsWindow> classResults_;
     void recordAnswer(const Question &q, int step, int choice);
-    bool commenting_ = false;
     // Under the balls while a task keeps a position: each ball's index, and k.
     BallLabels ballLabels_;
     void updateBallLabels();
-    // With "Komentář ke krokům" on, the notes box says what the step shown did.
-    void showStepComment();
     QImage formBitmap_;
     DisplayList formShapes_;
     SharpPicture sharp_;

@@ -71,13 +71,6 @@ ScaledWindow &TForm1::scaledWindow()
     return *scaled_;
 }
 
-void TForm1::keepBeside(QWidget *window)
-{
-    // Owned by this window, yet a window of its own (the trace can go to a
-    // second screen) even while this one is shown scaled.
-    window->setParent(this, window->windowFlags() | Qt::BypassGraphicsProxyWidget);
-}
-
 QWidget *TForm1::dialogParent() { return scaled_ ? scaled_->shownWindow() : this; }
 
 QImage TForm1::windowPicture(qreal s)
@@ -107,56 +100,7 @@ void TForm1::askForOwnNumbers()
         useOwnNumbers(dialog.numbers());
 }
 
-void TForm1::showTrace()
-{
-    if (!traceWindow_) {
-        traceWindow_ = new TraceWindow(nullptr);
-        keepBeside(traceWindow_);
-        traceWindow_->onJump = [this](int row) { lesson.goTo(row); };
-    }
-    updateTrace();
-    if (!traceWindow_->isVisible())
-        placeOnScreenOf(*traceWindow_, *dialogParent());
-    traceWindow_->show();
-    traceWindow_->raise();
-}
-
-void TForm1::updateTrace()
-{
-    if (!traceWindow_)
-        return;
-    const bool computing = lesson.history().presentation() == computation.id();
-    std::vector<TraceRow> rows = lesson.trace();
-    for (size_t k = 0; k < rows.size(); ++k)
-        rows[k].answer = prediction_->answerAt(int(k));
-    // Before a question the rows say nothing of its answer: the steps after
-    // the one shown (there after a step back) wait, and its sentence keeps
-    // back what the next step does.
-    if (const int shown = lesson.history().position(); beforeQuestion() && shown >= 0 && size_t(shown) < rows.size()) {
-        rows.resize(size_t(shown) + 1);
-        rows.back().beforeQuestion = true;
-    }
-    QString numbers = lesson.traceNumbers();
-    if (const FaultHunt *hunt = exercises_->faultHunt())
-        numbers += tr(" · Najdi chybu: %1").arg(hunt->outcome());
-    traceWindow_->setRows(rows, computing ? lesson.history().position() : -1, numbers, state.program);
-}
-
-void TForm1::updateQuestionPanel()
-{
-    if (!prediction_)
-        return;
-    const bool ended = lesson.history().presentation() == computation.id() && computation.finished();
-    const bool tally = prediction_->on() && ended && prediction_->anyAsked();
-    const bool shown = prediction_->question().has_value() || tally;
-    if (!shown && !questionPanel_)
-        return;
-    if (!questionPanel_) {
-        questionPanel_ = new QuestionPanel(this);
-        questionPanel_->onAnswer = [this](int k) { prediction_->answer(k); };
-    }
-    questionPanel_->showState(*prediction_, tally);
-}
+void TForm1::showTrace() { commentary_->showTrace(*dialogParent()); }
 
 std::vector<int> TForm1::computationNumbers() const
 {
@@ -179,7 +123,7 @@ void TForm1::showKeys()
 {
     if (!keysWindow_) {
         keysWindow_ = new KeysWindow(nullptr);
-        keepBeside(keysWindow_);
+        ::keepBeside(*this, *keysWindow_);
     }
     keysWindow_->show();
     keysWindow_->raise();
@@ -226,26 +170,3 @@ int TForm1::zoomThatFits() const
     return scaled_ ? scaled_->largestZoomThatFits() : largestZoomThatFits(*this, size());
 }
 
-void TForm1::setCommenting(bool on)
-{
-    if (commenting_ == on)
-        return;
-    commenting_ = on;
-    showStepComment();
-}
-
-void TForm1::showStepComment()
-{
-    // Only the computation has a sentence per step; a block's note shown
-    // by a click stays until the next step.
-    if (!commenting_)
-        return;
-    const StepHistory &history = lesson.history();
-    const std::vector<TraceRow> &trace = lesson.trace();
-    if (history.presentation() != computation.id() || history.position() < 0
-        || size_t(history.position()) >= trace.size())
-        return;
-    TraceRow row = trace[size_t(history.position())];
-    row.beforeQuestion = beforeQuestion();
-    notes.showText(traceSentence(row));
-}

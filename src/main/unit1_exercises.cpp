@@ -6,6 +6,7 @@
 #include "flowchart/flowchart.h"
 #include "listing/listing.h"
 #include "main/unit1.h"
+#include "platform/window_place.h"
 #include "modes/contrast.h"
 
 void TForm1::drawProgram()
@@ -40,10 +41,10 @@ void TForm1::showExercises(int selected)
 {
     panels_->show(selected, listingShown());
     // The trace names the hunt's outcome.
-    updateTrace();
+    commentary_->updateTrace();
     // A question asked during a run stays on top.
-    if (questionPanel_ && questionPanel_->isVisible())
-        questionPanel_->raise();
+    if (QuestionPanel *question = commentary_->questionPanel(); question && question->isVisible())
+        question->raise();
 }
 
 void TForm1::runComputation()
@@ -65,7 +66,7 @@ void TForm1::showTrial()
             useOwnNumbers(numbers);
             Button3Click();
         };
-        keepBeside(trialWindow_);
+        ::keepBeside(*this, *trialWindow_);
     }
     updateTrial();
     trialWindow_->show();

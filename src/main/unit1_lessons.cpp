@@ -32,7 +32,7 @@ void TForm1::showNotice(const QString &text)
 {
     // A panel over the notes box would hide what the notes say: the text
     // goes over the panel's foot, where the pupil is looking.
-    const bool covered = (questionPanel_ && questionPanel_->isVisible()) || (results_->namePrompt() && results_->namePrompt()->isVisible())
+    const bool covered = (commentary_->questionPanel() && commentary_->questionPanel()->isVisible()) || (results_->namePrompt() && results_->namePrompt()->isVisible())
                          || panels_->coverNotes();
     if (!covered || text.isEmpty()) {
         if (notice_)

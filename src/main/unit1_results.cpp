@@ -3,6 +3,7 @@
 
 #include "lessons/lesson_file.h"
 #include "main/unit1.h"
+#include "platform/window_place.h"
 #include "results/class_results_window.h"
 
 void TForm1::startResults(const std::optional<QString> &folder)
@@ -26,7 +27,7 @@ void TForm1::showClassResults()
         classResults_ = new ClassResultsWindow(nullptr);
         classResults_->setAttribute(Qt::WA_DeleteOnClose);
         classResults_->setFolder(results_->folder());
-        keepBeside(classResults_);
+        ::keepBeside(*this, *classResults_);
     }
     classResults_->show();
     classResults_->raise();

@@ -50,3 +50,10 @@ inline void placeOnScreenOf(QWidget &window, const QWidget &owner)
     // A window's position is its frame's.
     window.move(outer.topLeft());
 }
+
+// A window of its own (the trace can go to a second screen) owned by owner,
+// even while owner is shown scaled in a graphics view.
+inline void keepBeside(QWidget &owner, QWidget &window)
+{
+    window.setParent(&owner, window.windowFlags() | Qt::BypassGraphicsProxyWidget);
+}

@@ -21,7 +21,7 @@ LAYERS = {
              "flowchart", "listing", "algorithm"},
     "handouts": {"web", "predict", "trace", "modes", "stage", "faults", "construct", "flowchart", "listing",
                  "algorithm"},
-    "narration": {"classroom", "trace", "stage", "flowchart", "listing", "algorithm"},
+    "narration": {"classroom", "predict", "notes", "trace", "modes", "stage", "flowchart", "listing", "algorithm"},
     "classroom": {"handouts", "predict", "exercises", "construct", "lessons", "trace", "modes", "stage", "algorithm"},
     "exercises": {"change", "faults", "construct", "results", "lessons", "flowchart", "listing", "algorithm"},
     "cli": {"lessons", "algorithm"},
