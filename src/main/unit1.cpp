@@ -69,6 +69,17 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     announcer_ = new Announcer(this);
     startView_ = viewWithoutStrip();
     prediction_ = std::make_unique<Prediction>(*this, computation, random_);
+    exercises_ = std::make_unique<Exercises>(*this, random_);
+    classroom_ = std::make_unique<Classroom>(*this, *exercises_, lesson, *prediction_, random_);
+    // Keys act wherever the focus is, except those the focused control uses.
+    keys_ = new KeyRouter(*this, *classroom_);
+    keys_->setTextBoxes({Memo1, Edit1});
+    keys_->setTrackBar(TrackBar1);
+    keys_->onKey = [this] {
+        if (notice_)
+            notice_->hide();
+    };
+    keys_->onMenu = [this](QPoint at) { openContextMenu(at); };
     commentary_ = std::make_unique<StepCommentary>(*this, state, lesson, *prediction_, computation, notes, *Image1,
                                                    *announcer_);
     commentary_->traceNote = [this] {
@@ -76,14 +87,12 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
         return hunt ? tr("Najdi chybu: %1").arg(hunt->outcome()) : QString();
     };
     nameForScreenReaders();
-    exercises_ = std::make_unique<Exercises>(*this, random_);
-    panels_ = std::make_unique<ExercisePanels>(*this, *this, *exercises_, *this);
+    panels_ = std::make_unique<ExercisePanels>(*this, *keys_, *exercises_, *this);
     // Over the notes box; the puzzle's lines where the listing's lines 4 … 13 stand.
     panels_->setPlaces(Memo1->geometry(),
                        QRect(Image1->geometry().topLeft() + QPoint(kListingLeft - 3, listingLineTop(4) - 3),
                              QSize(Image1->width() - kListingLeft, 300)));
     panels_->onTrial = [this] { showTrial(); };
-    classroom_ = std::make_unique<Classroom>(*this, *exercises_, lesson, *prediction_, random_);
     // A question asked before a step is shown by the lesson's own call once
     // the step is settled (Prediction::beforeStep tells nothing).
     prediction_->onChanged = [this] { showLessonState(); };
@@ -97,11 +106,6 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     lesson.onStarted = [this](PresentationId) { prediction_->reset(); };
     lesson.onMoving = [this] { prediction_->close(); };
     lesson.onChanged = [this] { showLessonState(); };
-    // Keys act wherever the focus is, except those the focused control uses.
-    installEventFilter(this);
-    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (control->focusPolicy() != Qt::NoFocus)
-            control->installEventFilter(this);
 }
 
 TForm1::~TForm1()

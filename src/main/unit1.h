@@ -4,6 +4,7 @@
 #include "classroom/classroom_view.h"
 #include "change/trial_window.h"
 #include "classroom/key_table.h"
+#include "classroom/key_router.h"
 #include "classroom/keys.h"
 #include "language/language.h"
 #include "lessons/lesson_settings.h"
@@ -209,7 +210,6 @@ public:
     DisplayList *displayList() override { return &formShapes_; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     // A new language: every text the window shows is said again in it.
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -260,7 +260,6 @@ private:
     void showError(const QString &title, const QString &text) override;
 
     void createControls(Scheduler &scheduler);
-    FocusKind focusKind(QObject *watched) const;
     void nameForScreenReaders();
     // The balls' names while they are blank, for the task.
     void nameBlankBalls();
@@ -323,6 +322,7 @@ private:
     Random &random_;
     std::unique_ptr<Prediction> prediction_;
     std::unique_ptr<Classroom> classroom_;
+    KeyRouter *keys_ = nullptr;
     // The question panel, the trace, the step's comment, what screen readers hear.
     std::unique_ptr<StepCommentary> commentary_;
     std::unique_ptr<Exercises> exercises_;

@@ -10,59 +10,11 @@
 
 #include <QFileDialog>
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QActionGroup>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 
 #include <cmath>
-
-FocusKind TForm1::focusKind(QObject *watched) const
-{
-    if (watched == Memo1 || watched == Edit1)
-        return FocusKind::TextBox;
-    if (watched == TrackBar1)
-        return FocusKind::TrackBar;
-    // The panels' lists and choice boxes keep only what moves in them.
-    if (qobject_cast<QAbstractItemView *>(watched) || qobject_cast<QComboBox *>(watched))
-        return FocusKind::List;
-    if (qobject_cast<QAbstractButton *>(watched))
-        return FocusKind::Button;
-    return FocusKind::Window;
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    // A disabled control takes the right click without a word ("Krok dál"
-    // before anything runs); the window's menu belongs there too.
-    if (event->type() == QEvent::ContextMenu && watched != this && watched->isWidgetType()
-        && !static_cast<QWidget *>(watched)->isEnabled()) {
-        openContextMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        // A key a focused control ignored comes on to the window; it still
-        // belongs to that control.
-        QObject *focused = watched == this && focusWidget() ? focusWidget() : watched;
-        const FocusKind kind = focusKind(focused);
-        const KeyAction action = keyAction(key->key(), key->modifiers(), kind);
-        if (action != KeyAction::None) {
-            if (notice_)
-                notice_->hide();
-            classroom_->perform(action);
-            return true;
-        }
-        if (listMustNotTake(key->key(), key->modifiers(), kind))
-            return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
 
 ScaledWindow &TForm1::scaledWindow()
 {
