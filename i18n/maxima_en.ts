@@ -2731,37 +2731,8 @@ values</translation>
         <translation>Computation steps every three seconds instead of ten</translation>
     </message>
     <message>
-        <source>Uložit podklady</source>
-        <translation>Save handouts</translation>
-    </message>
-    <message>
-        <source>Stránky pro tisk (*.pdf);;Animace (*.gif);;Obrázek okna (*.png);;Webová stránka (*.html)</source>
-        <translation>Pages to print (*.pdf);;Animation (*.gif);;Window picture (*.png);;Web page (*.html)</translation>
-    </message>
-    <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>Otevřít lekci</source>
-        <translation>Open lesson</translation>
-    </message>
-    <message>
-        <source>Lekce (*.lekce);;Všechny soubory (*)</source>
-        <translation>Lesson (*.lekce);;All files (*)</translation>
-    </message>
-    <message>
-        <source>Uložit lekci</source>
-        <translation>Save lesson</translation>
-    </message>
-    <message>
-        <source>lekce.%1</source>
-        <comment>the file name offered</comment>
-        <translation>lesson.%1</translation>
-    </message>
-    <message>
-        <source>Lekce (*.lekce)</source>
-        <translation>Lesson (*.lekce)</translation>
     </message>
     <message>
         <source>Spusťte „Animovaný výpočet“ a před každým rozhodnutím odpovězte na otázku.</source>
@@ -2818,6 +2789,38 @@ values</translation>
         <source>%1 nebo %2</source>
         <extracomment>%1 all the choices but the last, joined by &quot;, &quot;; %2 the last one</extracomment>
         <translation>%1 or %2</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherDialogs</name>
+    <message>
+        <source>Otevřít lekci</source>
+        <translation>Open lesson</translation>
+    </message>
+    <message>
+        <source>Lekce (*.lekce);;Všechny soubory (*)</source>
+        <translation>Lesson (*.lekce);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Uložit lekci</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>lekce.%1</source>
+        <comment>the file name offered</comment>
+        <translation>lesson.%1</translation>
+    </message>
+    <message>
+        <source>Lekce (*.lekce)</source>
+        <translation>Lesson (*.lekce)</translation>
+    </message>
+    <message>
+        <source>Uložit podklady</source>
+        <translation>Save handouts</translation>
+    </message>
+    <message>
+        <source>Stránky pro tisk (*.pdf);;Animace (*.gif);;Obrázek okna (*.png);;Webová stránka (*.html)</source>
+        <translation>Pages to print (*.pdf);;Animation (*.gif);;Window picture (*.png);;Web page (*.html)</translation>
     </message>
 </context>
 <context>

@@ -2746,37 +2746,8 @@ hodnoty</translation>
         <translation>Kroky výpočtu po troch sekundách namiesto desiatich</translation>
     </message>
     <message>
-        <source>Uložit podklady</source>
-        <translation>Uložiť podklady</translation>
-    </message>
-    <message>
-        <source>Stránky pro tisk (*.pdf);;Animace (*.gif);;Obrázek okna (*.png);;Webová stránka (*.html)</source>
-        <translation>Stránky na tlač (*.pdf);;Animácia (*.gif);;Obrázok okna (*.png);;Webová stránka (*.html)</translation>
-    </message>
-    <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>Otevřít lekci</source>
-        <translation>Otvoriť lekciu</translation>
-    </message>
-    <message>
-        <source>Lekce (*.lekce);;Všechny soubory (*)</source>
-        <translation>Lekcia (*.lekce);;Všetky súbory (*)</translation>
-    </message>
-    <message>
-        <source>Uložit lekci</source>
-        <translation>Uložiť lekciu</translation>
-    </message>
-    <message>
-        <source>lekce.%1</source>
-        <comment>the file name offered</comment>
-        <translation>lekcia.%1</translation>
-    </message>
-    <message>
-        <source>Lekce (*.lekce)</source>
-        <translation>Lekcia (*.lekce)</translation>
     </message>
     <message>
         <source>Spusťte „Animovaný výpočet“ a před každým rozhodnutím odpovězte na otázku.</source>
@@ -2833,6 +2804,38 @@ hodnoty</translation>
         <source>%1 nebo %2</source>
         <extracomment>%1 all the choices but the last, joined by &quot;, &quot;; %2 the last one</extracomment>
         <translation>%1 alebo %2</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherDialogs</name>
+    <message>
+        <source>Otevřít lekci</source>
+        <translation>Otvoriť lekciu</translation>
+    </message>
+    <message>
+        <source>Lekce (*.lekce);;Všechny soubory (*)</source>
+        <translation>Lekcia (*.lekce);;Všetky súbory (*)</translation>
+    </message>
+    <message>
+        <source>Uložit lekci</source>
+        <translation>Uložiť lekciu</translation>
+    </message>
+    <message>
+        <source>lekce.%1</source>
+        <comment>the file name offered</comment>
+        <translation>lekcia.%1</translation>
+    </message>
+    <message>
+        <source>Lekce (*.lekce)</source>
+        <translation>Lekcia (*.lekce)</translation>
+    </message>
+    <message>
+        <source>Uložit podklady</source>
+        <translation>Uložiť podklady</translation>
+    </message>
+    <message>
+        <source>Stránky pro tisk (*.pdf);;Animace (*.gif);;Obrázek okna (*.png);;Webová stránka (*.html)</source>
+        <translation>Stránky na tlač (*.pdf);;Animácia (*.gif);;Obrázok okna (*.png);;Webová stránka (*.html)</translation>
     </message>
 </context>
 <context>

@@ -16,9 +16,9 @@
 
 #include <algorithm>
 
-Classroom::Classroom(ClassroomView &view, Exercises &exercises, Lesson &lesson, Prediction &prediction,
-                     Random &random)
-    : view_(view), exercises_(exercises), lesson_(lesson), prediction_(prediction), random_(random), startCount_(view.count())
+Classroom::Classroom(ClassroomView &view, ClassroomDialogs &dialogs, Exercises &exercises, Lesson &lesson,
+                     Prediction &prediction, Random &random)
+    : view_(view), dialogs_(dialogs), exercises_(exercises), lesson_(lesson), prediction_(prediction), random_(random), startCount_(view.count())
 {
 }
 
@@ -141,10 +141,10 @@ void Classroom::perform(KeyAction action)
         view_.focusWindow();
         break;
     case KeyAction::Help:
-        view_.showKeys();
+        dialogs_.showKeys();
         break;
     case KeyAction::OwnNumbers:
-        view_.askForOwnNumbers();
+        askForOwnNumbers();
         break;
     case KeyAction::Trace:
         view_.showTrace();
@@ -361,11 +361,11 @@ void Classroom::setLessonName(const QString &name)
 
 void Classroom::askToOpenLesson()
 {
-    const QString path = view_.askLessonToOpen();
+    const QString path = dialogs_.askLessonToOpen();
     if (path.isEmpty())
         return;
     if (const QString error = openLesson(path); !error.isEmpty())
-        view_.showError(tr("Otevřít lekci"), error);
+        dialogs_.showError(tr("Otevřít lekci"), error);
 }
 
 void Classroom::askToSaveLesson()
@@ -373,14 +373,14 @@ void Classroom::askToSaveLesson()
     // The open lesson's folder first; without one, the folder chosen for
     // the lesson saved last, as a teacher prepares a class's lessons in turn.
     const QString folder = view_.resultsFolder();
-    const auto asked = view_.askLessonToSave(locked_, folder.isEmpty() ? resultsChosen_ : folder);
+    const auto asked = dialogs_.askLessonToSave(locked_, folder.isEmpty() ? resultsChosen_ : folder);
     if (!asked)
         return;
     QString path = asked->path;
     if (QFileInfo(path).suffix().compare(kLessonSuffix, Qt::CaseInsensitive) != 0)
         path += QLatin1Char('.') + kLessonSuffix;
     if (const QString error = saveLesson(path, asked->locked, asked->results); !error.isEmpty()) {
-        view_.showError(tr("Uložit lekci"), error);
+        dialogs_.showError(tr("Uložit lekci"), error);
         return;
     }
     if (!locked_.contains(LessonField::Results))
@@ -415,9 +415,20 @@ QString Classroom::saveHandout(const QString &path)
 
 void Classroom::askWhereToSave()
 {
-    const QString path = view_.askHandoutPath();
+    const QString path = dialogs_.askHandoutPath();
     if (path.isEmpty())
         return;
     if (const QString error = saveHandout(path); !error.isEmpty())
-        view_.showError(tr("Uložit podklady"), error);
+        dialogs_.showError(tr("Uložit podklady"), error);
+}
+
+void Classroom::askForOwnNumbers()
+{
+    const std::optional<std::vector<int>> numbers = dialogs_.askOwnNumbers(view_.ownNumbers(), view_.count(), view_.task());
+    if (!numbers)
+        return;
+    if (numbers->empty())
+        view_.useRandomNumbers();
+    else
+        view_.useOwnNumbers(*numbers);
 }

@@ -30,7 +30,8 @@ class Classroom
     Q_DECLARE_TR_FUNCTIONS(Classroom)
 
 public:
-    Classroom(ClassroomView &view, Exercises &exercises, Lesson &lesson, Prediction &prediction, Random &random);
+    Classroom(ClassroomView &view, ClassroomDialogs &dialogs, Exercises &exercises, Lesson &lesson,
+              Prediction &prediction, Random &random);
 
     // What a key does wherever the focus is; also the context menu's actions.
     void perform(KeyAction action);
@@ -82,8 +83,10 @@ private:
     void askToOpenLesson();
     void askToSaveLesson();
     void askWhereToSave();
+    void askForOwnNumbers();
 
     ClassroomView &view_;
+    ClassroomDialogs &dialogs_;
     Exercises &exercises_;
     Lesson &lesson_;
     Prediction &prediction_;

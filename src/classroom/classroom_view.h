@@ -88,12 +88,21 @@ public:
     // The window's content as shown now, at its zoom.
     virtual QImage picture() = 0;
 
-    // Windows and dialogs.
+    // Windows of the window's own.
     virtual void focusWindow() = 0;
-    virtual void showKeys() = 0;
     virtual void showTrace() = 0;
     virtual void showClassResults() = 0;
-    virtual void askForOwnNumbers() = 0;
+};
+
+// The dialogs that ask the teacher, and the key list, for the classroom.
+class ClassroomDialogs
+{
+public:
+    virtual ~ClassroomDialogs() = default;
+
+    // The teacher's own numbers for the task, these offered; empty: random
+    // ones; nothing: cancelled.
+    virtual std::optional<std::vector<int>> askOwnNumbers(const std::vector<int> &current, int n, Task task) = 0;
     // A lesson to open; empty: cancelled.
     virtual QString askLessonToOpen() = 0;
     // Where to save the lesson, what it locks (these already locked shown
@@ -104,4 +113,6 @@ public:
     // Where to save a handout; empty: cancelled.
     virtual QString askHandoutPath() = 0;
     virtual void showError(const QString &title, const QString &text) = 0;
+    // "Klávesy".
+    virtual void showKeys() = 0;
 };

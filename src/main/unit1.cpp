@@ -70,7 +70,8 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     startView_ = viewWithoutStrip();
     prediction_ = std::make_unique<Prediction>(*this, computation, random_);
     exercises_ = std::make_unique<Exercises>(*this, random_);
-    classroom_ = std::make_unique<Classroom>(*this, *exercises_, lesson, *prediction_, random_);
+    dialogs_ = std::make_unique<TeacherDialogs>(*this, [this] { return dialogParent(); });
+    classroom_ = std::make_unique<Classroom>(*this, *dialogs_, *exercises_, lesson, *prediction_, random_);
     // Keys act wherever the focus is, except those the focused control uses.
     keys_ = new KeyRouter(*this, *classroom_);
     keys_->setTextBoxes({Memo1, Edit1});

@@ -6,6 +6,7 @@
 #include "classroom/key_table.h"
 #include "classroom/key_router.h"
 #include "classroom/keys.h"
+#include "classroom/teacher_dialogs.h"
 #include "language/language.h"
 #include "lessons/lesson_settings.h"
 #include "classroom/lesson.h"
@@ -251,13 +252,7 @@ private:
     void say(const QString &text) override;
     QImage picture() override;
     void focusWindow() override { setFocus(Qt::ShortcutFocusReason); }
-    void showKeys() override;
     void showTrace() override;
-    void askForOwnNumbers() override;
-    QString askLessonToOpen() override;
-    std::optional<LessonSaveChoice> askLessonToSave(LessonFields locked, const QString &results) override;
-    QString askHandoutPath() override;
-    void showError(const QString &title, const QString &text) override;
 
     void createControls(Scheduler &scheduler);
     void nameForScreenReaders();
@@ -331,7 +326,8 @@ private:
     bool highContrast_ = false;
     std::unique_ptr<ScaledWindow> scaled_;
     Announcer *announcer_ = nullptr;
-    QPointer<QDialog> keysWindow_;
+    // The dialogs that ask the teacher.
+    std::unique_ptr<TeacherDialogs> dialogs_;
     StageView startView_; // as the window starts: no picture, balls hidden
     std::unique_ptr<ResultsSession> results_;
     // What the notes box says, over a panel that covers it; the next key hides it.

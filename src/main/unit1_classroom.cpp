@@ -3,12 +3,8 @@
 
 #include "classroom/context_menu.h"
 #include "classroom/key_table.h"
-#include "classroom/keys_window.h"
-#include "classroom/own_numbers_dialog.h"
 #include "main/unit1.h"
-#include "platform/window_place.h"
 
-#include <QFileDialog>
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -41,17 +37,6 @@ QImage TForm1::windowPicture(qreal s)
     return picture;
 }
 
-void TForm1::askForOwnNumbers()
-{
-    OwnNumbersDialog dialog(computation.OwnNumbers, TrackBar1->value(), dialogParent(), state.task());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (dialog.numbers().empty())
-        useRandomNumbers();
-    else
-        useOwnNumbers(dialog.numbers());
-}
-
 void TForm1::showTrace() { commentary_->showTrace(*dialogParent()); }
 
 std::vector<int> TForm1::computationNumbers() const
@@ -62,25 +47,6 @@ std::vector<int> TForm1::computationNumbers() const
 }
 
 QImage TForm1::picture() { return windowPicture(zoom() / 100.0); }
-
-QString TForm1::askHandoutPath()
-{
-    QString chosen;
-    return QFileDialog::getSaveFileName(
-        dialogParent(), tr("Uložit podklady"), QStringLiteral("hledani-maxima.pdf"),
-        tr("Stránky pro tisk (*.pdf);;Animace (*.gif);;Obrázek okna (*.png);;Webová stránka (*.html)"), &chosen);
-}
-
-void TForm1::showKeys()
-{
-    if (!keysWindow_) {
-        keysWindow_ = new KeysWindow(nullptr);
-        ::keepBeside(*this, *keysWindow_);
-    }
-    keysWindow_->show();
-    keysWindow_->raise();
-    keysWindow_->activateWindow();
-}
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
 {

@@ -1,18 +1,9 @@
 // Lessons as the window shows them: what a lesson locks disabled with the
-// reason, the open lesson's name in the title, and the dialogs that ask
-// which lesson to open or where to save one. The classroom decides the rest.
+// reason, the open lesson's name in the title, what the notes box says.
+// The classroom decides the rest.
 
 #include "classroom/key_table.h"
-#include "classroom/lesson_lock_dialog.h"
-#include "lessons/lesson_file.h"
 #include "main/unit1.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QFileDialog>
-#include <QMessageBox>
-
-#include <algorithm>
 
 void TForm1::showLessonName(const QString &name)
 {
@@ -32,8 +23,9 @@ void TForm1::showNotice(const QString &text)
 {
     // A panel over the notes box would hide what the notes say: the text
     // goes over the panel's foot, where the pupil is looking.
-    const bool covered = (commentary_->questionPanel() && commentary_->questionPanel()->isVisible()) || (results_->namePrompt() && results_->namePrompt()->isVisible())
-                         || panels_->coverNotes();
+    const auto shown = [](const QWidget *w) { return w && w->isVisible(); };
+    const bool covered =
+        shown(commentary_->questionPanel()) || shown(results_->namePrompt()) || panels_->coverNotes();
     if (!covered || text.isEmpty()) {
         if (notice_)
             notice_->hide();
@@ -64,28 +56,4 @@ void TForm1::showLocks()
     showLocked(CheckBox1, classroom_->isLocked(KeyAction::ToggleFast), lockedText());
     showLocked(TrackBar1, classroom_->isLocked(KeyAction::SetCount), lockedText());
     panels_->setProgramLocked(classroom_->isLocked(KeyAction::ChangePoint));
-}
-
-QString TForm1::askLessonToOpen()
-{
-    return QFileDialog::getOpenFileName(dialogParent(), tr("Otevřít lekci"), QString(),
-                                        tr("Lekce (*.lekce);;Všechny soubory (*)"));
-}
-
-std::optional<LessonSaveChoice> TForm1::askLessonToSave(LessonFields locked, const QString &results)
-{
-    LessonLockDialog locks(locked, dialogParent(), results);
-    if (locks.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const QString path = QFileDialog::getSaveFileName(dialogParent(), tr("Uložit lekci"),
-                                                      tr("lekce.%1", "the file name offered").arg(kLessonSuffix),
-                                                      tr("Lekce (*.lekce)"));
-    if (path.isEmpty())
-        return std::nullopt;
-    return LessonSaveChoice{path, locks.locked(), locks.resultsFolder()};
-}
-
-void TForm1::showError(const QString &title, const QString &text)
-{
-    QMessageBox::warning(dialogParent(), title, text);
 }

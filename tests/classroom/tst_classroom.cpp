@@ -23,7 +23,7 @@
 
 namespace {
 
-class FakeView : public ClassroomView, public ExercisesView
+class FakeView : public ClassroomView, public ClassroomDialogs, public ExercisesView
 {
 public:
     QStringList log;
@@ -88,7 +88,12 @@ public:
     void showKeys() override { log << "keys"; }
     void showTrace() override { log << "trace"; }
     void showClassResults() override { log << "results"; }
-    void askForOwnNumbers() override { log << "own numbers"; }
+    std::optional<std::vector<int>> askOwnNumbers(const std::vector<int> &, int, Task) override
+    {
+        log << "own numbers";
+        return ownAnswer;
+    }
+    std::optional<std::vector<int>> ownAnswer;
     QString askLessonToOpen() override { return openAnswer; }
     std::optional<LessonSaveChoice> askLessonToSave(LessonFields locked, const QString &results) override
     {
@@ -127,7 +132,7 @@ struct Rig
     Prediction prediction{stage, computation, stage.rng};
     FakeView view;
     Exercises exercises{view, stage.rng};
-    Classroom classroom{view, exercises, lesson, prediction, stage.rng};
+    Classroom classroom{view, view, exercises, lesson, prediction, stage.rng};
 };
 
 } // namespace
@@ -697,6 +702,31 @@ private slots:
         QVERIFY(r.prediction.question());
         QVERIFY(!told.contains("prediction"));
         QCOMPARE(told.last(), QStringLiteral("lesson"));
+    }
+
+    // Ctrl+N: the numbers chosen are used, none chosen means random ones,
+    // a cancelled dialog changes nothing.
+    void ownNumbersAsked_data()
+    {
+        QTest::addColumn<std::optional<std::vector<int>>>("answer");
+        QTest::addColumn<std::vector<int>>("own");
+        QTest::addColumn<int>("n");
+        QTest::newRow("chosen") << std::optional(std::vector<int>{4, 8, 1}) << std::vector<int>{4, 8, 1} << 3;
+        QTest::newRow("random") << std::optional(std::vector<int>{}) << std::vector<int>{} << 5;
+        QTest::newRow("cancelled") << std::optional<std::vector<int>>() << std::vector<int>{2, 9, 7, 7, 1} << 5;
+    }
+    void ownNumbersAsked()
+    {
+        QFETCH(std::optional<std::vector<int>>, answer);
+        QFETCH(std::vector<int>, own);
+        QFETCH(int, n);
+        Rig r;
+        r.view.useOwnNumbers({2, 9, 7, 7, 1});
+        r.view.ownAnswer = answer;
+        r.classroom.perform(KeyAction::OwnNumbers);
+        QCOMPARE(r.view.log, QStringList{"own numbers"});
+        QCOMPARE(r.view.own, own);
+        QCOMPARE(r.view.n, n);
     }
 
 private:
