@@ -112,7 +112,7 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
 TForm1::~TForm1()
 {
     // Out of the scaled view while the window is still whole.
-    scaled_.reset();
+    zoom_.putBack();
 }
 
 void TForm1::createControls(Scheduler &scheduler)
@@ -439,7 +439,7 @@ void TForm1::Timer7Timer()
 {
     // Shown scaled the window has no frame of its own: the line stays where
     // the frame put it.
-    ticker.DrawCreditTick(canvas_, scaled_ ? scaled_->outerSize() : frameGeometry().size(), random_);
+    ticker.DrawCreditTick(canvas_, zoom_.outerSize(), random_);
 }
 
 void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y)

@@ -29,7 +29,7 @@
 #include "platform/notice.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
-#include "projector/scaled_window.h"
+#include "projector/window_zoom.h"
 #include "results/class_results_window.h"
 #include "results/results_session.h"
 #include "stage/ball_labels.h"
@@ -170,10 +170,10 @@ public:
     Prediction &prediction() { return *prediction_; }
     const Prediction &prediction() const { return *prediction_; }
     // The zoom and the projector view (made when first asked for).
-    ScaledWindow &scaledWindow();
+    ScaledWindow &scaledWindow() { return zoom_.scaled(); }
     // The window's content as shown now, drawn at scale (the zoom as a
     // factor); at 1 exactly what the screen shows.
-    QImage windowPicture(qreal scale);
+    QImage windowPicture(qreal scale) { return zoom_.picture(scale); }
     bool highContrast() const override { return highContrast_; }
     void setHighContrast(bool on) override;
 
@@ -234,12 +234,12 @@ private:
     void startResults(const std::optional<QString> &folder) override;
     bool fast() const override { return CheckBox1->isChecked(); }
     void setFast(bool on) override;
-    int zoom() const override;
-    void setZoom(int percent) override;
-    int zoomThatFits() const override;
+    int zoom() const override { return zoom_.zoom(); }
+    void setZoom(int percent) override { zoom_.setZoom(percent); }
+    int zoomThatFits() const override { return zoom_.zoomThatFits(); }
     void zoomIn() override { scaledWindow().zoomIn(); }
     void zoomOut() override { scaledWindow().zoomOut(); }
-    bool projectorView() const override;
+    bool projectorView() const override { return zoom_.projectorView(); }
     void setProjectorView(bool on) override { scaledWindow().setProjectorView(on); }
 
     // The rest of the view the classroom drives.
@@ -277,8 +277,7 @@ private:
     void walkThrough() override { Button2Click(); }
     // "Změnit program" points at the listing only while it is on screen.
     bool listingShown() const;
-    // Where dialogs go: beside the window, never inside its scaled view.
-    QWidget *dialogParent();
+    QWidget *dialogParent() { return zoom_.dialogParent(); }
 
     // The stage the presentations and the notes draw on.
     ProgramState &programState() override { return state; }
@@ -324,7 +323,7 @@ private:
     std::unique_ptr<ExercisePanels> panels_;
     QPointer<TrialWindow> trialWindow_;
     bool highContrast_ = false;
-    std::unique_ptr<ScaledWindow> scaled_;
+    WindowZoom zoom_{*this};
     Announcer *announcer_ = nullptr;
     // The dialogs that ask the teacher.
     std::unique_ptr<TeacherDialogs> dialogs_;

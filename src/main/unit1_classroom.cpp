@@ -1,41 +1,12 @@
-// The window's keys, its context menu and the key list: features for a
-// teacher in front of a class, all off until a key or the menu is used.
+// The window as the classroom drives it: the trace, the computation's
+// numbers, the window's picture and its context menu.
 
 #include "classroom/context_menu.h"
 #include "classroom/key_table.h"
 #include "main/unit1.h"
 
-
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QPainter>
-
-#include <cmath>
-
-ScaledWindow &TForm1::scaledWindow()
-{
-    if (!scaled_)
-        scaled_ = std::make_unique<ScaledWindow>(*this);
-    return *scaled_;
-}
-
-QWidget *TForm1::dialogParent() { return scaled_ ? scaled_->shownWindow() : this; }
-
-QImage TForm1::windowPicture(qreal s)
-{
-    if (s == 1)
-        return grab().toImage();
-    // Drawn again at the zoom, canvases from their shapes, not the screen stretched.
-    QImage picture(QSize(int(std::ceil(width() * s)), int(std::ceil(height() * s))), QImage::Format_RGB32);
-    picture.fill(palette().color(QPalette::Window));
-    QPainter painter(&picture);
-    // As the scaled view draws it.
-    painter.setRenderHints(QPainter::TextAntialiasing);
-    painter.scale(s, s);
-    render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    painter.end();
-    return picture;
-}
 
 void TForm1::showTrace() { commentary_->showTrace(*dialogParent()); }
 
@@ -69,22 +40,5 @@ void TForm1::openContextMenu(const QPoint &globalPos)
     QMenu menu(dialogParent());
     fillContextMenu(menu, *classroom_);
     menu.exec(globalPos);
-}
-
-int TForm1::zoom() const { return scaled_ ? scaled_->zoom() : kMinZoom; }
-
-void TForm1::setZoom(int percent)
-{
-    // The scaled view is made only when the zoom is not 100 %.
-    if (scaled_ || percent != kMinZoom)
-        scaledWindow().setZoom(percent);
-}
-
-bool TForm1::projectorView() const { return scaled_ && scaled_->projectorView(); }
-
-int TForm1::zoomThatFits() const
-{
-    // Before the window is first zoomed it is shown on its own.
-    return scaled_ ? scaled_->largestZoomThatFits() : largestZoomThatFits(*this, size());
 }
 
