@@ -287,6 +287,13 @@ void Classroom::chooseTask(Task task)
         sayLocked(KeyAction::NextTask);
         return;
     }
+    // Another task ends a puzzle and changes a hunt's fault: not the one the
+    // lesson keeps. A changed program keeps its changes in it.
+    if (const KeyAction running = exerciseKey(exercises_.current());
+        running != KeyAction::ChangeProgram && isLocked(running)) {
+        sayLocked(running);
+        return;
+    }
     exercises_.setTask(task);
 }
 

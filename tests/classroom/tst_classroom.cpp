@@ -576,10 +576,14 @@ private slots:
                                                << "Zamčeno v lekci: slož program, doplň diagram";
         QTest::newRow("the puzzle, J") << puzzle << int(Exercise::Puzzle) << int(KeyAction::FindFault)
                                        << "Zamčeno v lekci: slož program, doplň diagram";
+        QTest::newRow("the puzzle, U") << puzzle << int(Exercise::Puzzle) << int(KeyAction::NextTask)
+                                       << "Zamčeno v lekci: slož program, doplň diagram";
         const LessonSettings hunt{.fault = QStringLiteral("loop-short"), .locked = LessonFields{LessonField::Fault}};
         QTest::newRow("the hunt, J") << hunt << int(Exercise::Hunt) << int(KeyAction::FindFault)
                                      << "Zamčeno v lekci: najdi chybu";
         QTest::newRow("the hunt, Z") << hunt << int(Exercise::Hunt) << int(KeyAction::ChangeProgram)
+                                     << "Zamčeno v lekci: najdi chybu";
+        QTest::newRow("the hunt, U") << hunt << int(Exercise::Hunt) << int(KeyAction::NextTask)
                                      << "Zamčeno v lekci: najdi chybu";
         QTest::newRow("no puzzle, S") << LessonSettings{.locked = construct} << int(Exercise::None)
                                       << int(KeyAction::ConstructProgram) << "Zamčeno v lekci: slož program, doplň diagram";
