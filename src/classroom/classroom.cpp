@@ -18,7 +18,8 @@
 
 Classroom::Classroom(ClassroomView &view, ClassroomDialogs &dialogs, Exercises &exercises, Lesson &lesson,
                      Prediction &prediction, Random &random)
-    : view_(view), dialogs_(dialogs), exercises_(exercises), lesson_(lesson), prediction_(prediction), random_(random), startCount_(view.count())
+    : view_(view), dialogs_(dialogs), exercises_(exercises), lesson_(lesson), prediction_(prediction),
+      random_(random), startCount_(view.count())
 {
 }
 
@@ -431,7 +432,8 @@ void Classroom::askWhereToSave()
 
 void Classroom::askForOwnNumbers()
 {
-    const std::optional<std::vector<int>> numbers = dialogs_.askOwnNumbers(view_.ownNumbers(), view_.count(), view_.task());
+    const std::optional<std::vector<int>> numbers =
+        dialogs_.askOwnNumbers(view_.ownNumbers(), view_.count(), view_.task());
     if (!numbers)
         return;
     if (numbers->empty())

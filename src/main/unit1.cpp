@@ -1,5 +1,4 @@
 #include "main/unit1.h"
-#include "change/change_panel.h"
 
 #include "flowchart/flowchart.h"
 #include "input/limits.h"
