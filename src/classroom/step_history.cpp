@@ -33,7 +33,10 @@ void StepHistory::recordStep(PresentationId p, const Random &randomBefore)
         r.patches = ImagePatches::take(shown_, r.view.image, drawn);
     r.view.image = QImage();
     r.timerEnabled = stage_.stepTimer(p).enabled();
-    r.randomBefore = randomBefore;
+    if (!records_.empty() && *records_.back().randomBefore == randomBefore)
+        r.randomBefore = records_.back().randomBefore;
+    else
+        r.randomBefore = std::make_shared<const Random>(randomBefore);
     records_.push_back(std::move(r));
     position_ = size() - 1;
 }
@@ -85,8 +88,10 @@ std::size_t StepHistory::bytes() const
     std::size_t total = sizeof(*this) + records_.capacity() * sizeof(Record);
     // Ball pictures are shared between records until a step draws on one.
     std::set<qint64> pictures;
-    // So are the shapes, between records and with the canvases.
+    // So are the shapes, between records and with the canvases, and the
+    // random generator's state between steps that drew nothing.
     std::set<const DisplayList::Op *> shapes;
+    std::set<const Random *> randoms;
     const auto addShapes = [&](const DisplayList::Shapes &list) {
         total += list.capacity() * sizeof(list[0]);
         for (const auto &op : list)
@@ -96,6 +101,8 @@ std::size_t StepHistory::bytes() const
     };
     for (const Record &r : records_) {
         total += r.patches.bytes();
+        if (randoms.insert(r.randomBefore.get()).second)
+            total += sizeof(Random);
         addShapes(r.view.imageShapes);
         for (const StageView::Ball &b : r.view.balls) {
             addShapes(b.shapes);

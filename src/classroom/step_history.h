@@ -4,6 +4,7 @@
 #include "stage/stage.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,7 +26,7 @@ public:
     // random generator as the step found it, so that the step can be run
     // again exactly (Lesson::retell).
     void recordStep(PresentationId p, const Random &randomBefore);
-    const Random &randomBefore(int k) const { return records_.at(size_t(k)).randomBefore; }
+    const Random &randomBefore(int k) const { return *records_.at(size_t(k)).randomBefore; }
 
     int size() const { return int(records_.size()); }
     int position() const { return position_; }
@@ -50,7 +51,9 @@ private:
         StageView view;       // without the image and the strip's pixels
         ImagePatches patches; // the image before this step, where it differs
         bool timerEnabled = false;
-        Random randomBefore;
+        // Most steps draw nothing: they share the state of the step before
+        // (a generator's state is about 2.5 KB).
+        std::shared_ptr<const Random> randomBefore;
     };
 
     void show(int k);

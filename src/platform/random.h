@@ -21,6 +21,9 @@ public:
     // A uniformly drawn integer 0 … n − 1; 0 when n is not positive.
     int operator()(int n);
 
+    // The same state: both draw the same from now on.
+    bool operator==(const Random &other) const = default;
+
 private:
     std::mt19937_64 engine_;
     std::map<int, std::deque<int>> fed_;

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <set>
+
 // Stepping back and forward through a presentation: each step shows again
 // exactly what it showed, numbers included.
 class TestLesson : public QObject
@@ -118,6 +120,24 @@ private slots:
         press(f, Qt::Key_PageUp);
         QCOMPARE(f.computation.ComputeStep, 1);
         QCOMPARE(f.lesson.history().size(), 1);
+    }
+
+    // The computation draws in one step only, the one that reads the
+    // numbers: the steps before it share one copy of the generator's state,
+    // the steps after it another.
+    void stepsThatDrawNothingShareTheGeneratorsState()
+    {
+        FormFixture fx;
+        TForm1 &f = *fx.form;
+        f.Button3->click();
+        while (f.Button4->isEnabled())
+            f.Button4->click();
+        const StepHistory &history = f.lesson.history();
+        QVERIFY(history.size() > 10);
+        std::set<const Random *> states;
+        for (int k = 0; k < history.size(); ++k)
+            states.insert(&history.randomBefore(k));
+        QCOMPARE(states.size(), size_t(2));
     }
 
     void anotherPresentationsStepForgetsTheHistory()
