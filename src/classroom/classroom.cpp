@@ -23,9 +23,6 @@ Classroom::Classroom(ClassroomView &view, ClassroomDialogs &dialogs, Exercises &
 {
 }
 
-namespace {
-
-// The key that starts and ends each exercise.
 KeyAction exerciseKey(Exercise exercise)
 {
     switch (exercise) {
@@ -42,8 +39,6 @@ KeyAction exerciseKey(Exercise exercise)
     }
     return KeyAction::None;
 }
-
-} // namespace
 
 void Classroom::perform(KeyAction action)
 {

@@ -18,8 +18,12 @@
 
 class Exercises;
 class Lesson;
+enum class Exercise;
 class Prediction;
 class Random;
+
+// The key that starts and ends the exercise; None for none.
+KeyAction exerciseKey(Exercise exercise);
 
 // The teacher's side of the program: what each key and menu item does now,
 // lesson files with their locks over the school's defaults, the numbers a

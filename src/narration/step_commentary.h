@@ -39,7 +39,6 @@ public:
     // "Průběh výpočtu" opened on the screen of screenOf, or raised.
     void showTrace(const QWidget &screenOf);
     void updateTrace();
-    TraceWindow *traceWindow() const { return traceWindow_; }
     QuestionPanel *questionPanel() const { return questionPanel_; }
 
     bool commenting() const { return commenting_; }

@@ -482,12 +482,12 @@ private slots:
         QFETCH(int, exercise);
         QFETCH(QStringList, asked);
         Rig r;
-        r.classroom.perform(keyOf(Exercise(exercise)));
+        r.classroom.perform(exerciseKey(Exercise(exercise)));
         QCOMPARE(r.exercises.current(), Exercise(exercise));
         QCOMPARE(r.view.exercises, asked);
         expectOnly(r, Exercise(exercise));
         QVERIFY(!r.exercises.whatToDo().isEmpty());
-        r.classroom.perform(keyOf(Exercise(exercise)));
+        r.classroom.perform(exerciseKey(Exercise(exercise)));
         QCOMPARE(r.exercises.current(), Exercise::None);
         expectOnly(r, Exercise::None);
         QCOMPARE(r.exercises.whatToDo(), QString());
@@ -510,7 +510,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         Rig r;
-        r.classroom.perform(keyOf(Exercise(from)));
+        r.classroom.perform(exerciseKey(Exercise(from)));
         // Something of the first one to leave behind: a change, a verdict.
         r.exercises.changePoint(Point::Comparison, 1);
         r.exercises.guessFault(1);
@@ -519,7 +519,7 @@ private slots:
         QVERIFY(!r.exercises.feedback().isEmpty() || Exercise(from) == Exercise::Change);
         if (Exercise(from) == Exercise::Change || Exercise(from) == Exercise::Hunt)
             QVERIFY(r.view.program_ != Algorithm::of(Task::Maximum));
-        r.classroom.perform(keyOf(Exercise(to)));
+        r.classroom.perform(exerciseKey(Exercise(to)));
         QCOMPARE(r.exercises.current(), Exercise(to));
         QCOMPARE(r.exercises.feedback(), QString());
         expectOnly(r, Exercise(to));
@@ -734,22 +734,6 @@ private slots:
     }
 
 private:
-    static KeyAction keyOf(Exercise e)
-    {
-        switch (e) {
-        case Exercise::Change:
-            return KeyAction::ChangeProgram;
-        case Exercise::Hunt:
-            return KeyAction::FindFault;
-        case Exercise::Puzzle:
-            return KeyAction::ConstructProgram;
-        case Exercise::Chart:
-            return KeyAction::FillChart;
-        case Exercise::None:
-            break;
-        }
-        return KeyAction::None;
-    }
     // Only that exercise's state is there, and the program is the right one
     // but in a hunt.
     static void expectOnly(const Rig &r, Exercise e)
