@@ -32,11 +32,11 @@ int main(int argc, char *argv[])
     form.useOwnNumbers(current);
     form.exercises().start(Exercise::Change);
     form.exercises().changePoint(Point::Comparison, 1);
-    form.showTrial(); // the window made once, as the first press makes it
+    form.panels().showTrial(); // the window made once, as the first press makes it
     QCoreApplication::processEvents();
     const double window = medianMs(50, [&] {
-        form.showTrial();
-        form.trialWindow()->grab(); // laid out and painted
+        form.panels().showTrial();
+        form.panels().trialWindow()->grab(); // laid out and painted
     });
     std::printf("trial_window_median_ms %.4f\n", window);
     return 0;

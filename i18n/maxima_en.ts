@@ -683,6 +683,14 @@
         <source>Čísla lekce chybu neprozradí: program s chybou na nich vypíše správný výsledek. Najde se na číslech z tlačítka „Zkusit na číslech…“.</source>
         <translation>The lesson&apos;s numbers do not give the bug away: the program with the bug writes the correct result on them. It shows on the numbers of the “Try on numbers…” button.</translation>
     </message>
+    <message>
+        <source>Spusťte „Animovaný výpočet“ a před každým rozhodnutím odpovězte na otázku.</source>
+        <translation>Start “Animated run” and answer the question before each decision.</translation>
+    </message>
+    <message>
+        <source>Spusťte některou ukázku tlačítkem vpravo dole.</source>
+        <translation>Start one of the demonstrations with a button at the bottom right.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -2689,6 +2697,13 @@ values</translation>
     </message>
 </context>
 <context>
+    <name>StepCommentary</name>
+    <message>
+        <source>Najdi chybu: %1</source>
+        <translation>Find the bug: %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Algoritmus hledání maxima</source>
@@ -2698,11 +2713,6 @@ values</translation>
         <source>Prozatimní  %1</source>
         <extracomment>fixed: two lines of 50 px; keep the two blanks, the label wraps there</extracomment>
         <translation>Current  %1</translation>
-    </message>
-    <message>
-        <source>Krok dál</source>
-        <extracomment>fixed: 54 px</extracomment>
-        <translation>Next step</translation>
     </message>
     <message>
         <source>Rychlá animace</source>
@@ -2733,18 +2743,6 @@ values</translation>
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>Spusťte „Animovaný výpočet“ a před každým rozhodnutím odpovězte na otázku.</source>
-        <translation>Start “Animated run” and answer the question before each decision.</translation>
-    </message>
-    <message>
-        <source>Spusťte některou ukázku tlačítkem vpravo dole.</source>
-        <translation>Start one of the demonstrations with a button at the bottom right.</translation>
-    </message>
-    <message>
-        <source>Najdi chybu: %1</source>
-        <translation>Find the bug: %1</translation>
     </message>
 </context>
 <context>
@@ -3253,6 +3251,14 @@ values</translation>
     <message>
         <source>Průběh výpočtu</source>
         <translation>Trace table</translation>
+    </message>
+</context>
+<context>
+    <name>WindowStage</name>
+    <message>
+        <source>Krok dál</source>
+        <extracomment>fixed: 54 px</extracomment>
+        <translation>Next step</translation>
     </message>
 </context>
 </TS>

@@ -690,6 +690,14 @@
         <source>Čísla lekce chybu neprozradí: program s chybou na nich vypíše správný výsledek. Najde se na číslech z tlačítka „Zkusit na číslech…“.</source>
         <translation>Čísla lekcie chybu neprezradia: program s chybou na nich vypíše správny výsledok. Nájde sa na číslach z tlačidla „Skúsiť na číslach…“.</translation>
     </message>
+    <message>
+        <source>Spusťte „Animovaný výpočet“ a před každým rozhodnutím odpovězte na otázku.</source>
+        <translation>Spustite „Animovaný výpočet“ a pred každým rozhodnutím odpovedzte na otázku.</translation>
+    </message>
+    <message>
+        <source>Spusťte některou ukázku tlačítkem vpravo dole.</source>
+        <translation>Spustite niektorú ukážku tlačidlom vpravo dole.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -2704,6 +2712,13 @@ hodnoty</translation>
     </message>
 </context>
 <context>
+    <name>StepCommentary</name>
+    <message>
+        <source>Najdi chybu: %1</source>
+        <translation>Nájdi chybu: %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Algoritmus hledání maxima</source>
@@ -2713,11 +2728,6 @@ hodnoty</translation>
         <source>Prozatimní  %1</source>
         <extracomment>fixed: two lines of 50 px; keep the two blanks, the label wraps there</extracomment>
         <translation>Priebežné  %1</translation>
-    </message>
-    <message>
-        <source>Krok dál</source>
-        <extracomment>fixed: 54 px</extracomment>
-        <translation>Ďalší krok</translation>
     </message>
     <message>
         <source>Rychlá animace</source>
@@ -2748,18 +2758,6 @@ hodnoty</translation>
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>Spusťte „Animovaný výpočet“ a před každým rozhodnutím odpovězte na otázku.</source>
-        <translation>Spustite „Animovaný výpočet“ a pred každým rozhodnutím odpovedzte na otázku.</translation>
-    </message>
-    <message>
-        <source>Spusťte některou ukázku tlačítkem vpravo dole.</source>
-        <translation>Spustite niektorú ukážku tlačidlom vpravo dole.</translation>
-    </message>
-    <message>
-        <source>Najdi chybu: %1</source>
-        <translation>Nájdi chybu: %1</translation>
     </message>
 </context>
 <context>
@@ -3268,6 +3266,14 @@ hodnoty</translation>
     <message>
         <source>Průběh výpočtu</source>
         <translation>Priebeh výpočtu</translation>
+    </message>
+</context>
+<context>
+    <name>WindowStage</name>
+    <message>
+        <source>Krok dál</source>
+        <extracomment>fixed: 54 px</extracomment>
+        <translation>Ďalší krok</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,11 @@ Classroom::Classroom(ClassroomView &view, ClassroomDialogs &dialogs, Exercises &
     : view_(view), dialogs_(dialogs), exercises_(exercises), lesson_(lesson), prediction_(prediction),
       random_(random), startCount_(view.count())
 {
+    // The questions come before the steps they ask about, and go with the
+    // run they belong to.
+    lesson_.beforeStep = [this](PresentationId p, int index) { return prediction_.beforeStep(p, index); };
+    lesson_.onStarted = [this](PresentationId) { prediction_.reset(); };
+    lesson_.onMoving = [this] { prediction_.close(); };
 }
 
 KeyAction exerciseKey(Exercise exercise)
@@ -435,4 +440,13 @@ void Classroom::askForOwnNumbers()
         view_.useRandomNumbers();
     else
         view_.useOwnNumbers(*numbers);
+}
+
+QString Classroom::whatToDoFirst() const
+{
+    if (const QString exercise = exercises_.whatToDo(); !exercise.isEmpty())
+        return exercise;
+    if (prediction_.on())
+        return tr("Spusťte „Animovaný výpočet“ a před každým rozhodnutím odpovězte na otázku.");
+    return tr("Spusťte některou ukázku tlačítkem vpravo dole.");
 }

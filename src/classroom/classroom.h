@@ -79,6 +79,8 @@ public:
     std::function<QString(const QString &path, const std::vector<int> &numbers, bool predict)> writeRunHandout;
     // The handout the path's suffix asks for; the error line or empty.
     QString saveHandout(const QString &path);
+    // After the pupil's name: what the lesson asks them to do first.
+    QString whatToDoFirst() const;
 
 private:
     void sayLocked(KeyAction action);

@@ -194,3 +194,11 @@ void Lesson::matchMarksToOption()
     if (current_ && history_.presentation() == current_ && (s.BlockMarks || s.LineMarks) != stage_.highContrast())
         presentation(*current_).redraw();
 }
+
+const TraceRow *Lesson::rowShown() const
+{
+    const int k = history_.position();
+    if (history_.presentation() != traced_.id() || k < 0 || size_t(k) >= trace_.size())
+        return nullptr;
+    return &trace_[size_t(k)];
+}

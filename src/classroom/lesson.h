@@ -60,6 +60,9 @@ public:
     // The trace of the current computation: a row per step taken, the row
     // shown now at history().position(). Empty for the other presentations.
     const std::vector<TraceRow> &trace() const { return trace_; }
+    // The computation's row at the step shown; null while another
+    // presentation's step or none is shown.
+    const TraceRow *rowShown() const;
     // The numbers of the computation the trace belongs to, "5, 3, 9".
     const QString &traceNumbers() const { return traceNumbers_; }
 

@@ -9,6 +9,7 @@
 #include "listing/listing.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/window_place.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -50,7 +51,7 @@ void ExercisePanels::make()
         changePanel_ = new ChangePanel(&window_);
         changePanel_->setGeometry(notes_);
         changePanel_->onChoose = [&x](Point p, int c) { x.changePoint(p, c); };
-        changePanel_->onCompare = [this] { onTrial(); };
+        changePanel_->onCompare = [this] { showTrial(); };
         changePanel_->onReset = [&x] { x.resetProgram(); };
         takeKeys(changePanel_);
         lockPoints();
@@ -62,7 +63,7 @@ void ExercisePanels::make()
         faultPanel_->setGeometry(notes_);
         faultPanel_->onGuess = [&x](int line) { x.guessFault(line); };
         faultPanel_->onReveal = [&x] { x.revealFault(); };
-        faultPanel_->onTry = [this] { onTrial(); };
+        faultPanel_->onTry = [this] { showTrial(); };
         takeKeys(faultPanel_);
         break;
     case Exercise::Puzzle:
@@ -269,4 +270,30 @@ void drawChartPuzzle(Canvas &canvas, const Grid &grid, const ChartPuzzle &puzzle
         canvas.TextOut(centre.x() - canvas.TextWidth(name) / 2, centre.y() - canvas.TextHeight() / 2, name);
     }
     canvas.setState(before);
+}
+
+void ExercisePanels::showTrial()
+{
+    if (!trialWindow_) {
+        trialWindow_ = new TrialWindow(dialogParent());
+        trialWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        trialWindow_->onRun = [this](const std::vector<int> &numbers) { runOn(numbers); };
+        ::keepBeside(window_, *trialWindow_);
+    }
+    updateTrial();
+    trialWindow_->show();
+    trialWindow_->raise();
+}
+
+void ExercisePanels::updateTrial()
+{
+    if (trialWindow_)
+        trialWindow_->showTrial(program_.program(), program_.count(), trialNumbers(),
+                                exercises_.faultHunt() ? TrialWindow::Kind::Hunted : TrialWindow::Kind::Changed);
+}
+
+void ExercisePanels::closeTrial()
+{
+    if (trialWindow_)
+        trialWindow_->close();
 }

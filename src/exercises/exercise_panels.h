@@ -1,6 +1,7 @@
 #pragma once
 
 #include "change/change_panel.h"
+#include "change/trial_window.h"
 #include "construct/chart_fill_panel.h"
 #include "construct/puzzle_view.h"
 #include "exercises/exercises.h"
@@ -8,9 +9,11 @@
 #include "flowchart/grid.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QRect>
 
 #include <functional>
+#include <vector>
 
 class Canvas;
 class QObject;
@@ -39,8 +42,17 @@ public:
     void setProgramLocked(bool locked);
     // A panel stands over the notes box.
     bool coverNotes() const;
-    // "Porovnat se správným" and "Zkusit na číslech…".
-    std::function<void()> onTrial;
+    // "Porovnat se správným" (and "Zkusit na číslech…"): the program
+    // against the right one on the trick sets and on trialNumbers (none
+    // while a question would be answered), opened beside the window, in
+    // dialogParent; its own numbers go to runOn.
+    void showTrial();
+    void updateTrial();
+    void closeTrial();
+    TrialWindow *trialWindow() const { return trialWindow_; }
+    std::function<QWidget *()> dialogParent;
+    std::function<std::vector<int>()> trialNumbers;
+    std::function<void(const std::vector<int> &numbers)> runOn;
 
     // A left click at (x, y) on the image, where grid lays out the chart:
     // a line of the hunt's listing chosen, a point changed or an empty
@@ -73,6 +85,7 @@ private:
     PuzzleLines *puzzleLines_ = nullptr;
     PuzzlePanel *puzzlePanel_ = nullptr;
     ChartFillPanel *chartFillPanel_ = nullptr;
+    QPointer<TrialWindow> trialWindow_;
 };
 
 // The whole chart, nothing lit, its empty blocks with their shapes only,

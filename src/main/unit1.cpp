@@ -1,5 +1,7 @@
 #include "main/unit1.h"
 
+#include "classroom/key_router.h"
+#include "classroom/teacher_dialogs.h"
 #include "flowchart/flowchart.h"
 #include "input/limits.h"
 #include "listing/listing.h"
@@ -7,10 +9,13 @@
 #include "language/language.h"
 #include "narration/narration.h"
 #include "platform/fonts.h"
+#include "platform/notice.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+
+#include <utility>
 
 namespace {
 
@@ -27,17 +32,10 @@ template <typename Control> Control *place(Control *control, int left, int top, 
     return control;
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &caption, int left, int top, int width)
-{
-    auto *button = place(new QPushButton(caption, parent), left, top, width, 25);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TForm1::TForm1(Scheduler &scheduler, Random &random)
-    : random_(random), formBitmap_(792, 566, QImage::Format_RGB32), canvas_(*this)
+    : stage_(state, random), random_(random), formBitmap_(792, 566, QImage::Format_RGB32), canvas_(*this)
 {
     formBitmap_.fill(toQRgb(clBtnFace));
     formShapes_.setBounds(formBitmap_.rect());
@@ -57,17 +55,9 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
     createControls(scheduler);
     FormCreate();
     installImageAccessibility();
-    Image1->accessibleParts = [this] {
-        if (!Image1->hasPicture())
-            return std::vector<AccessiblePart>{};
-        const std::optional<PresentationId> shown = lesson.history().presentation();
-        const Presentation *p = shown ? &lesson.presentation(*shown) : nullptr;
-        return narration::chartParts(state.grid(), TrackBar1->value(), p ? p->litBlock() : 0, p ? p->litLine() : 0,
-                                     state.program, exercises_->current() == Exercise::Change);
-    };
     announcer_ = new Announcer(this);
-    startView_ = viewWithoutStrip();
-    prediction_ = std::make_unique<Prediction>(*this, computation, random_);
+    startView_ = stage_.viewWithoutStrip();
+    prediction_ = std::make_unique<Prediction>(stage_, computation, random_);
     exercises_ = std::make_unique<Exercises>(*this, random_);
     dialogs_ = std::make_unique<TeacherDialogs>(*this, [this] { return dialogParent(); });
     classroom_ = std::make_unique<Classroom>(*this, *dialogs_, *exercises_, lesson, *prediction_, random_);
@@ -80,31 +70,37 @@ TForm1::TForm1(Scheduler &scheduler, Random &random)
             notice_->hide();
     };
     keys_->onMenu = [this](QPoint at) { openContextMenu(at); };
-    commentary_ = std::make_unique<StepCommentary>(*this, state, lesson, *prediction_, computation, notes, *Image1,
-                                                   *announcer_);
-    commentary_->traceNote = [this] {
-        const FaultHunt *hunt = exercises_->faultHunt();
-        return hunt ? tr("Najdi chybu: %1").arg(hunt->outcome()) : QString();
-    };
+    commentary_ = std::make_unique<StepCommentary>(*this, state, lesson, *prediction_, computation, *exercises_, notes,
+                                                   *Image1, *announcer_);
     nameForScreenReaders();
     panels_ = std::make_unique<ExercisePanels>(*this, *keys_, *exercises_, *this);
     // Over the notes box; the puzzle's lines where the listing's lines 4 … 13 stand.
     panels_->setPlaces(Memo1->geometry(),
                        QRect(Image1->geometry().topLeft() + QPoint(kListingLeft - 3, listingLineTop(4) - 3),
                              QSize(Image1->width() - kListingLeft, 300)));
-    panels_->onTrial = [this] { showTrial(); };
+    panels_->dialogParent = [this] { return dialogParent(); };
+    // The current numbers' row tells what the program writes: not while
+    // the class is asked to predict it.
+    panels_->trialNumbers = [this] {
+        return prediction_->question() ? std::vector<int>{} : classroom_->currentNumbers();
+    };
+    panels_->runOn = [this](const std::vector<int> &numbers) {
+        // The lesson's fixed numbers stay; a hunt still runs the sets
+        // that show faults, as the lesson's numbers may show nothing.
+        if (classroom_->isLocked(KeyAction::OwnNumbers) && !exercises_->faultHunt())
+            return;
+        useOwnNumbers(numbers);
+        Button3Click();
+    };
     // A question asked before a step is shown by the lesson's own call once
     // the step is settled (Prediction::beforeStep tells nothing).
     prediction_->onChanged = [this] { showLessonState(); };
     results_ = std::make_unique<ResultsSession>(*this, Memo1->geometry(), *announcer_);
     connect(results_.get(), &ResultsSession::pupilStarted, this, [this](ResultsRecorder *recorder) {
         exercises_->setRecorder(recorder);
-        say(whatToDoNext());
+        say(classroom_->whatToDoFirst());
     });
     prediction_->onRecorded = [this](const Question &q, int step, int choice) { recordAnswer(q, step, choice); };
-    lesson.beforeStep = [this](PresentationId p, int index) { return prediction_->beforeStep(p, index); };
-    lesson.onStarted = [this](PresentationId) { prediction_->reset(); };
-    lesson.onMoving = [this] { prediction_->close(); };
     lesson.onChanged = [this] { showLessonState(); };
 }
 
@@ -133,30 +129,25 @@ void TForm1::createControls(Scheduler &scheduler)
     tight.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
     Label4->setFont(tight);
 
-    // Each presentation's start button, "Krok dál" and step timer, made
-    // from the list; each goes to its presentation through the lesson.
-    for (const PresentationRow &row : presentationRows()) {
-        const PresentationId id = row.presentation->id();
-        PresentationControls c;
-        c.start = makeButton(this, row.presentation->name(), 615, row.top, 107);
-        //: fixed: 54 px
-        c.step = makeButton(this, tr("Krok dál"), 728, row.top, 56);
-        c.timer = std::make_unique<Timer>(scheduler, row.interval, false);
-        connect(c.start, &QPushButton::clicked, this, [this, id] { lesson.start(id); });
-        connect(c.step, &QPushButton::clicked, this, [this, id] { stepPressed(id); });
-        c.timer->OnTimer = [this, id] { lesson.step(id); };
-        controls_.push_back(std::move(c));
-    }
+    // Each presentation's start button, "Krok dál" and step timer; each goes
+    // to its presentation through the lesson.
+    std::vector<WindowStage::Row> rows;
+    for (const PresentationRow &row : presentationRows())
+        rows.push_back(row.row);
+    stage_.makeButtons(this, scheduler, rows,
+                       {.start = [this](PresentationId p) { lesson.start(p); },
+                        .step = [this](PresentationId p) { stepPressed(p); },
+                        .tick = [this](PresentationId p) { lesson.step(p); }});
     // The designed names of the three.
     Button1 = startButton(construction.id());
     Button6 = stepButton(construction.id());
-    Timer2 = &stepTimer(construction.id());
+    Timer2 = &stage_.stepTimer(construction.id());
     Button2 = startButton(walkthrough.id());
     Button5 = stepButton(walkthrough.id());
-    Timer6 = &stepTimer(walkthrough.id());
+    Timer6 = &stage_.stepTimer(walkthrough.id());
     Button3 = startButton(computation.id());
     Button4 = stepButton(computation.id());
-    Timer3 = &stepTimer(computation.id());
+    Timer3 = &stage_.stepTimer(computation.id());
 
     TrackBar1 = place(new QSlider(Qt::Vertical, this), 487, 27, 25, 311);
     TrackBar1->setRange(0, 10);
@@ -190,15 +181,10 @@ void TForm1::createControls(Scheduler &scheduler)
                                                                Memo1, CheckBox1})
         control->raise();
 
-    QWidget::setTabOrder(Button1, Button2);
-    QWidget::setTabOrder(Button2, TrackBar1);
-    QWidget::setTabOrder(TrackBar1, Edit1);
-    QWidget::setTabOrder(Edit1, Button3);
-    QWidget::setTabOrder(Button3, Button4);
-    QWidget::setTabOrder(Button4, Button5);
-    QWidget::setTabOrder(Button5, Button6);
-    QWidget::setTabOrder(Button6, Memo1);
-    QWidget::setTabOrder(Memo1, CheckBox1);
+    QWidget *before = Button1;
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{Button2, TrackBar1, Edit1, Button3, Button4, Button5, Button6, Memo1, CheckBox1})
+        QWidget::setTabOrder(std::exchange(before, control), control);
 
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
@@ -210,6 +196,12 @@ void TForm1::createControls(Scheduler &scheduler)
     Timer5->OnTimer = [this] { Timer5Timer(); };
     Timer7->OnTimer = [this] { Timer7Timer(); };
     arrow = std::make_unique<PointerArrow>(canvas_, *this, *Timer4);
+    stage_.setControls({.image = Image1, .balls = &Balls, .keptCaption = Label4, .result = Edit1, .notes = Memo1,
+                        .count = TrackBar1, .arrow = arrow.get()});
+    stage_.onBallsWritten = [this](std::optional<int> ball, int value) {
+        narration::nameBalls(Balls, state.task(), ball, value);
+    };
+    stage_.onLoadBlockNotes = [this] { notes.LoadBlockNotes(); };
 }
 
 void TForm1::FormCreate()
@@ -260,24 +252,6 @@ void TForm1::TrackBar1Change()
 
 void TForm1::ResetBalls() { Balls.reset(); }
 
-void TForm1::resetBalls()
-{
-    ResetBalls();
-    nameBlankBalls();
-}
-
-void TForm1::nameBlankBalls()
-{
-    for (int k = 1; k <= BallColumn::kCount; ++k)
-        Balls[size_t(k)]->setAccessibleName(narration::ballName(k, {}, state.task()));
-}
-
-void TForm1::writeOnBall(int ball, int value)
-{
-    Balls.write(ball, value);
-    Balls[size_t(ball)]->setAccessibleName(narration::ballName(ball, QString::number(value), state.task()));
-}
-
 void TForm1::setProgram(const Algorithm &program)
 {
     if (program == state.program)
@@ -288,7 +262,7 @@ void TForm1::setProgram(const Algorithm &program)
     Label3->setCaption(taskResultName(task));
     Edit1->setAccessibleName(taskResultName(task));
     Label4->setCaption(keptCaption(task));
-    nameBlankBalls();
+    narration::nameBalls(Balls, state.task());
     notes.taskChanged();
     showExercises();
     updateBallLabels();
@@ -297,13 +271,8 @@ void TForm1::setProgram(const Algorithm &program)
 void TForm1::updateBallLabels()
 {
     // k as the step shown left it: the trace's value, none before it is set.
-    const StepHistory &history = lesson.history();
-    const std::vector<TraceRow> &trace = lesson.trace();
-    int k = -1;
-    if (history.presentation() == computation.id() && history.position() >= 0
-        && size_t(history.position()) < trace.size())
-        k = trace[size_t(history.position())].k;
-    ballLabels_.show(*this, Balls, state.program.keepsPosition(), k);
+    const TraceRow *row = lesson.rowShown();
+    ballLabels_.show(*this, Balls, state.program.keepsPosition(), row ? row->k : -1);
 }
 
 void TForm1::showLessonState()
@@ -312,7 +281,7 @@ void TForm1::showLessonState()
         panel->setListingShown(listingShown());
     commentary_->update();
     updateBallLabels();
-    updateTrial();
+    panels_->updateTrial();
 }
 
 bool TForm1::showsSomething() const { return lesson.current() || Image1->hasPicture(); }
@@ -321,7 +290,7 @@ void TForm1::showStart()
 {
     prediction_->reset();
     arrow->stop();
-    showView(startView_);
+    stage_.showView(startView_);
     lesson.stopAll();
 }
 
@@ -332,12 +301,9 @@ void TForm1::nameForScreenReaders()
     Edit1->setAccessibleName(taskResultName(state.task()));
     Memo1->setAccessibleName(tr("Poznámky"));
     Image1->setAccessibleName(tr("Vývojový diagram a program"));
-    for (const Presentation *p : lesson.presentations()) {
-        startButton(p->id())->setAccessibleDescription(p->startDescription());
-        stepButton(p->id())->setAccessibleDescription(p->stepDescription());
-    }
+    stage_.retranslateButtons(lesson.presentations());
     CheckBox1->setAccessibleDescription(tr("Kroky výpočtu po třech sekundách místo deseti"));
-    nameBlankBalls();
+    narration::nameBalls(Balls, state.task());
     commentary_->describeImage();
 }
 
@@ -355,10 +321,6 @@ void TForm1::changeEvent(QEvent *event)
 void TForm1::retranslate()
 {
     showLessonName(lessonNameShown_);
-    for (const Presentation *p : lesson.presentations()) {
-        startButton(p->id())->setText(p->name());
-        stepButton(p->id())->setText(tr("Krok dál"));
-    }
     CheckBox1->setText(tr("Rychlá animace"));
     Label1->setCaption(tr("Počet čísel"));
     Label3->setCaption(taskResultName(state.task()));
@@ -393,7 +355,7 @@ std::vector<Presentation *> TForm1::presentationList()
 {
     std::vector<Presentation *> list;
     for (const PresentationRow &row : presentationRows())
-        list.push_back(row.presentation);
+        list.push_back(row.row.presentation);
     return list;
 }
 
@@ -401,7 +363,7 @@ void TForm1::pressStart(KeyAction startKey)
 {
     for (const PresentationRow &row : presentationRows())
         if (row.startKey == startKey)
-            startButton(row.presentation->id())->click();
+            startButton(row.row.presentation->id())->click();
 }
 
 // Each step goes through the lesson, which keeps what it showed so that the
@@ -448,44 +410,6 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y)
     notes.Image1MouseDown(button, x, y);
 }
 void TForm1::Image1MouseMove(int x, int y) { notes.Image1MouseMove(x, y); }
-
-StageView TForm1::view() const
-{
-    StageView v = viewWithoutStrip();
-    arrow->saveTo(v, true);
-    return v;
-}
-
-StageView TForm1::viewWithoutStrip() const
-{
-    StageView v;
-    v.image = Image1->picture();
-    v.imageShapes = Image1->shapes().shapes();
-    Balls.saveTo(v);
-    v.maxCaptionVisible = !Label4->isHidden();
-    v.result = Edit1->text();
-    v.resultColor = controlColor(Edit1);
-    arrow->saveTo(v, false);
-    for (const PresentationControls &c : controls_)
-        v.stepButtons.push_back(c.step->isEnabled());
-    v.blockMarks = state.BlockMarks;
-    v.lineMarks = state.LineMarks;
-    return v;
-}
-
-void TForm1::showView(const StageView &v)
-{
-    Image1->setPicture(v.image, v.imageShapes);
-    Balls.restoreFrom(v);
-    Label4->setVisible(v.maxCaptionVisible);
-    Edit1->setText(v.result);
-    setControlColor(Edit1, v.resultColor);
-    arrow->restoreFrom(v, Balls.arrowTop(state.CurrentIndex));
-    for (size_t k = 0; k < controls_.size() && k < v.stepButtons.size(); ++k)
-        controls_[k].step->setEnabled(v.stepButtons[k]);
-    state.BlockMarks = v.blockMarks;
-    state.LineMarks = v.lineMarks;
-}
 
 void TForm1::surfaceChanged(const QRect &area)
 {

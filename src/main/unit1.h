@@ -2,62 +2,43 @@
 
 #include "classroom/classroom.h"
 #include "classroom/classroom_view.h"
-#include "change/trial_window.h"
-#include "classroom/key_table.h"
-#include "classroom/key_router.h"
-#include "classroom/keys.h"
-#include "classroom/teacher_dialogs.h"
 #include "language/language.h"
-#include "lessons/lesson_settings.h"
 #include "classroom/lesson.h"
 #include "modes/computation.h"
 #include "modes/construction.h"
-#include "modes/pointer_arrow.h"
 #include "modes/walkthrough.h"
+#include "modes/window_stage.h"
 #include "narration/step_commentary.h"
 #include "exercises/exercise_panels.h"
 #include "exercises/exercises.h"
 #include "exercises/exercises_view.h"
 #include "notes/block_notes.h"
 #include "predict/prediction.h"
-#include "predict/question_panel.h"
 #include "platform/announcer.h"
 #include "platform/canvas.h"
-#include "platform/controls.h"
 #include "platform/deferred_update.h"
-#include "platform/image_control.h"
-#include "platform/notice.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "projector/window_zoom.h"
-#include "results/class_results_window.h"
 #include "results/results_session.h"
 #include "stage/ball_labels.h"
-#include "stage/balls.h"
-#include "stage/stage.h"
 #include "ticker/credit_ticker.h"
-#include "trace/trace_window.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QPointer>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSlider>
 #include <QWidget>
 
-#include <array>
-#include <functional>
 #include <memory>
+
+class KeyRouter;
+class Notice;
+class TeacherDialogs;
 
 // The program's one window. It owns every control and the shared state and
 // routes each event to its handler; its own canvas is painted beneath the
 // child controls and is erased when the window is resized.
-class TForm1 : public QWidget, public CanvasSurface, public Stage, public ClassroomView, public ExercisesView
+class TForm1 : public QWidget, public CanvasSurface, public ClassroomView, public ExercisesView
 {
     Q_DECLARE_TR_FUNCTIONS(TForm1)
 
@@ -89,32 +70,37 @@ public:
     BallColumn Balls;
 
     ProgramState state;
-    AlgorithmConstruction construction{*this};
-    ProgramWalkthrough walkthrough{*this};
-    AnimatedComputation computation{*this};
-    BlockNotes notes{*this, construction};
+
+private:
+    // Before the presentations, which are made on it.
+    WindowStage stage_;
+
+public:
+    // What the presentations and the notes draw on: the controls above.
+    WindowStage &stage() { return stage_; }
+    const WindowStage &stage() const { return stage_; }
+    AlgorithmConstruction construction{stage_};
+    ProgramWalkthrough walkthrough{stage_};
+    AnimatedComputation computation{stage_};
+    BlockNotes notes{stage_, construction};
     CreditTicker ticker;
     std::unique_ptr<PointerArrow> arrow;
-    // The presentations, top to bottom as their start buttons stand: where
-    // the row of buttons is, the step timer's first interval and the key
-    // that starts it. A presentation's place here is its id; its buttons
-    // and its timer are made from this list. Another presentation is its
-    // class and a line here.
+    // The presentations, top to bottom as their start buttons stand, with
+    // the key that starts each. Another presentation is its class and a
+    // line here.
     struct PresentationRow
     {
-        Presentation *presentation;
-        int top;
-        int interval;
+        WindowStage::Row row;
         KeyAction startKey;
     };
     std::vector<PresentationRow> presentationRows()
     {
-        return {{&construction, 459, 15000, KeyAction::StartConstruction},
-                {&walkthrough, 490, 1000, KeyAction::StartWalkthrough},
-                {&computation, 519, 15000, KeyAction::StartComputation}};
+        return {{{&construction, 459, 15000}, KeyAction::StartConstruction},
+                {{&walkthrough, 490, 1000}, KeyAction::StartWalkthrough},
+                {{&computation, 519, 15000}, KeyAction::StartComputation}};
     }
     std::vector<Presentation *> presentationList();
-    Lesson lesson{*this, presentationList(), computation};
+    Lesson lesson{stage_, presentationList(), computation};
 
     // The teacher's side: keys and menu, lessons and their locks, handouts.
     Classroom &classroom() { return *classroom_; }
@@ -141,11 +127,6 @@ public:
     const Exercises &exercises() const { return *exercises_; }
     ExercisePanels &panels() { return *panels_; }
     const ExercisePanels &panels() const { return *panels_; }
-    // "Porovnat se správným": the program against the right one, shown
-    // again for the program and the numbers now.
-    void showTrial();
-    void updateTrial();
-    TrialWindow *trialWindow() const { return trialWindow_; }
 
     // Class results (unit1_results.cpp): the pupil's session, and
     // "Výsledky třídy", the overview of a results folder.
@@ -154,8 +135,7 @@ public:
     {
         results_->setLessonIdentity(lessonPath, bytes);
     }
-    void showClassResults() override;
-    ClassResultsWindow *classResults() const { return classResults_; }
+    void showClassResults() override { results_->showClassResults(); }
     // "Komentář ke krokům": the sentence of each computation step in the notes box.
     void setCommenting(bool on) override { commentary_->setCommenting(on); }
     bool commenting() const override { return commentary_->commenting(); }
@@ -174,7 +154,7 @@ public:
     // The window's content as shown now, drawn at scale (the zoom as a
     // factor); at 1 exactly what the screen shows.
     QImage windowPicture(qreal scale) { return zoom_.picture(scale); }
-    bool highContrast() const override { return highContrast_; }
+    bool highContrast() const override { return stage_.highContrast(); }
     void setHighContrast(bool on) override;
 
     // The window's own canvas, in client coordinates.
@@ -200,11 +180,6 @@ public:
     void Timer7Timer();
     void Image1MouseDown(Qt::MouseButton button, int x, int y);
     void Image1MouseMove(int x, int y);
-
-    StageView view() const override;
-    StageView viewWithoutStrip() const override;
-    std::vector<std::uint8_t> takeImageDrawnTiles() override { return Image1->takeDrawnTiles(); }
-    void showView(const StageView &v) override;
 
     QImage &surfaceBitmap() override { return formBitmap_; }
     void surfaceChanged(const QRect &area) override;
@@ -256,22 +231,18 @@ private:
 
     void createControls(Scheduler &scheduler);
     void nameForScreenReaders();
-    // The balls' names while they are blank, for the task.
-    void nameBlankBalls();
-    QPushButton *startButton(PresentationId p) const { return controls_.at(indexOf(p)).start; }
-    QPushButton *stepButton(PresentationId p) const { return controls_.at(indexOf(p)).step; }
+    QPushButton *startButton(PresentationId p) const { return stage_.startButton(p); }
+    QPushButton *stepButton(PresentationId p) const { return stage_.stepButton(p); }
     // Everything beside the picture as the lesson and the prediction have it
     // now: the panels, the trace, the comment, the ball labels, what screen
     // readers hear, the comparison's current numbers.
     void showLessonState();
-    // After the pupil's name: what the lesson asks them to do first.
-    QString whatToDoNext() const;
     // The exercises as the window shows them (unit1_exercises.cpp).
     bool presenting() const override { return lesson.current().has_value(); }
     void drawProgram() override;
     void showExercises(int selected = -1) override;
     void focusExercise() override { panels_->focus(); }
-    void closeTrial() override;
+    void closeTrial() override { panels_->closeTrial(); }
     void announce(const QString &text) override { announcer_->announce(text); }
     void runComputation() override;
     void walkThrough() override { Button2Click(); }
@@ -279,40 +250,8 @@ private:
     bool listingShown() const;
     QWidget *dialogParent() { return zoom_.dialogParent(); }
 
-    // The stage the presentations and the notes draw on.
-    ProgramState &programState() override { return state; }
-    Random &random() override { return random_; }
-    int trackBarPosition() const override { return TrackBar1->value(); }
-    Canvas &imageCanvas() override { return Image1->canvas(); }
-    QSize imageSize() const override { return Image1->size(); }
-    void resetBalls() override;
-    void setBallVisible(int ball, bool visible) override { Balls[size_t(ball)]->setVisible(visible); }
-    void writeOnBall(int ball, int value) override;
-    void moveMaxBallToRow(int row) override { Balls.moveMaxToRow(row); }
-    void setMaxCaptionVisible(bool visible) override { Label4->setVisible(visible); }
-    void setResult(const QString &text) override { Edit1->setText(text); }
-    void setResultColor(TColor color) override { setControlColor(Edit1, color); }
-    void setArrowBlinking(bool on) override { arrow->setBlinking(on); }
-    void stopPointerArrow() override { arrow->stop(); }
-    int presentationCount() const override { return int(controls_.size()); }
-    Timer &stepTimer(PresentationId p) override { return *controls_.at(indexOf(p)).timer; }
-    bool stepButtonEnabled(PresentationId p) const override { return stepButton(p)->isEnabled(); }
-    void setStepButtonEnabled(PresentationId p, bool enabled) override { stepButton(p)->setEnabled(enabled); }
-    void setNotesColor(TColor color) override { setControlColor(Memo1, color); }
-    void setNotesTextColor(TColor color) override { setControlFontColor(Memo1, color); }
-    void setNotesText(const QString &text) override { Memo1->setPlainText(text); }
-    void loadBlockNotes() override { notes.LoadBlockNotes(); }
-
-    // Each presentation's buttons and step timer, by id.
-    struct PresentationControls
-    {
-        QPushButton *start = nullptr;
-        QPushButton *step = nullptr;
-        std::unique_ptr<Timer> timer;
-    };
     // A press of p's "Krok dál": p becomes current and steps.
     void stepPressed(PresentationId p);
-    std::vector<PresentationControls> controls_;
     Random &random_;
     std::unique_ptr<Prediction> prediction_;
     std::unique_ptr<Classroom> classroom_;
@@ -321,8 +260,6 @@ private:
     std::unique_ptr<StepCommentary> commentary_;
     std::unique_ptr<Exercises> exercises_;
     std::unique_ptr<ExercisePanels> panels_;
-    QPointer<TrialWindow> trialWindow_;
-    bool highContrast_ = false;
     WindowZoom zoom_{*this};
     Announcer *announcer_ = nullptr;
     // The dialogs that ask the teacher.
@@ -332,7 +269,6 @@ private:
     // What the notes box says, over a panel that covers it; the next key hides it.
     Notice *notice_ = nullptr;
     void showNotice(const QString &text);
-    QPointer<ClassResultsWindow> classResults_;
     void recordAnswer(const Question &q, int step, int choice);
     // Under the balls while a task keeps a position: each ball's index, and k.
     BallLabels ballLabels_;

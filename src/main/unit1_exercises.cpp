@@ -2,11 +2,9 @@
 // panels show, and the window draws the program, compares it with the
 // right one and runs what follows a right answer.
 
-#include "change/trial_window.h"
 #include "flowchart/flowchart.h"
 #include "listing/listing.h"
 #include "main/unit1.h"
-#include "platform/window_place.h"
 #include "modes/contrast.h"
 
 void TForm1::drawProgram()
@@ -25,9 +23,9 @@ void TForm1::drawProgram()
     }
     // The pupils see their change at once, nothing lit, as the walkthrough
     // first shows the program.
-    contrast::beforeChart(*this);
+    contrast::beforeChart(stage_);
     DrawFlowchart(canvas, state.grid(), 0, n, state.program);
-    contrast::beforeListing(*this);
+    contrast::beforeListing(stage_);
     DrawListing(canvas, 0, n, state.program);
 }
 
@@ -51,51 +49,4 @@ void TForm1::runComputation()
 {
     Button3Click();
     stepPressed(computation.id());
-}
-
-void TForm1::showTrial()
-{
-    if (!trialWindow_) {
-        trialWindow_ = new TrialWindow(dialogParent());
-        trialWindow_->setAttribute(Qt::WA_DeleteOnClose);
-        trialWindow_->onRun = [this](const std::vector<int> &numbers) {
-            // The lesson's fixed numbers stay; a hunt still runs the sets
-            // that show faults, as the lesson's numbers may show nothing.
-            if (classroom_->isLocked(KeyAction::OwnNumbers) && !exercises_->faultHunt())
-                return;
-            useOwnNumbers(numbers);
-            Button3Click();
-        };
-        ::keepBeside(*this, *trialWindow_);
-    }
-    updateTrial();
-    trialWindow_->show();
-    trialWindow_->raise();
-}
-
-void TForm1::updateTrial()
-{
-    if (!trialWindow_)
-        return;
-    // The current numbers' row tells what the program writes: not while
-    // the class is asked to predict it.
-    const bool asking = prediction_->question().has_value();
-    trialWindow_->showTrial(state.program, TrackBar1->value(),
-                            asking ? std::vector<int>{} : classroom_->currentNumbers(),
-                            exercises_->faultHunt() ? TrialWindow::Kind::Hunted : TrialWindow::Kind::Changed);
-}
-
-void TForm1::closeTrial()
-{
-    if (trialWindow_)
-        trialWindow_->close();
-}
-
-QString TForm1::whatToDoNext() const
-{
-    if (const QString exercise = exercises_->whatToDo(); !exercise.isEmpty())
-        return exercise;
-    if (prediction_->on())
-        return tr("Spusťte „Animovaný výpočet“ a před každým rozhodnutím odpovězte na otázku.");
-    return tr("Spusťte některou ukázku tlačítkem vpravo dole.");
 }

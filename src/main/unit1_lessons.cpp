@@ -4,6 +4,7 @@
 
 #include "classroom/key_table.h"
 #include "main/unit1.h"
+#include "platform/notice.h"
 
 void TForm1::showLessonName(const QString &name)
 {
@@ -38,9 +39,9 @@ void TForm1::showNotice(const QString &text)
 
 void TForm1::setHighContrast(bool on)
 {
-    if (highContrast_ == on)
+    if (stage_.highContrast() == on)
         return;
-    highContrast_ = on;
+    stage_.setHighContrast(on);
     lesson.contrastChanged();
 }
 

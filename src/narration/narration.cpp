@@ -24,6 +24,16 @@ QString ballName(int ball, const QString &number, Task task)
     return translated(QT_TRANSLATE_NOOP("Narration", "míček %1: %2")).arg(which, number);
 }
 
+void nameBalls(BallColumn &balls, Task task, std::optional<int> written, int value)
+{
+    if (written) {
+        balls[size_t(*written)]->setAccessibleName(ballName(*written, QString::number(value), task));
+        return;
+    }
+    for (int k = 1; k <= BallColumn::kCount; ++k)
+        balls[size_t(k)]->setAccessibleName(ballName(k, {}, task));
+}
+
 std::vector<AccessiblePart> chartParts(const Grid &grid, int n, int litBlock, int litLine, const Algorithm &program,
                                        bool markChanges)
 {

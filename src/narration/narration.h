@@ -7,7 +7,10 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
+
+class BallColumn;
 
 // What a screen reader hears of the window: the chart's blocks and the
 // listing's lines as named parts, the balls' names, and a sentence for the
@@ -17,6 +20,9 @@ namespace narration {
 
 // "míček 3: 37", "míček max" ("míček min"); without a number while the ball is blank.
 QString ballName(int ball, const QString &number = {}, Task task = Task::Maximum);
+// Names the ball just written on with its value, or, with no ball given,
+// every ball of the column blank.
+void nameBalls(BallColumn &balls, Task task, std::optional<int> written = std::nullopt, int value = 0);
 
 // The chart's eleven blocks and the listing's thirteen lines as the image
 // shows them for n numbers, the lit ones selected; with markChanges the

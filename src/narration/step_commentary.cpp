@@ -5,11 +5,19 @@
 #include "trace/trace.h"
 
 StepCommentary::StepCommentary(QWidget &window, const ProgramState &state, Lesson &lesson, Prediction &prediction,
-                               const AnimatedComputation &computation, BlockNotes &notes, ImageControl &image,
-                               Announcer &announcer)
-    : window_(window), state_(state), lesson_(lesson), prediction_(prediction), computation_(computation), notes_(notes),
-      image_(image), announcer_(announcer)
+                               const AnimatedComputation &computation, const Exercises &exercises, BlockNotes &notes,
+                               ImageControl &image, Announcer &announcer)
+    : window_(window), state_(state), lesson_(lesson), prediction_(prediction), computation_(computation),
+      exercises_(exercises), notes_(notes), image_(image), announcer_(announcer)
 {
+    image_.accessibleParts = [this] {
+        if (!image_.hasPicture())
+            return std::vector<AccessiblePart>{};
+        const std::optional<PresentationId> shown = lesson_.history().presentation();
+        const Presentation *p = shown ? &lesson_.presentation(*shown) : nullptr;
+        return narration::chartParts(state_.grid(), state_.ElementCount, p ? p->litBlock() : 0,
+                                     p ? p->litLine() : 0, state_.program, exercises_.current() == Exercise::Change);
+    };
 }
 
 void StepCommentary::update()
@@ -56,8 +64,8 @@ void StepCommentary::updateTrace()
         rows.back().beforeQuestion = true;
     }
     QString numbers = lesson_.traceNumbers();
-    if (const QString note = traceNote ? traceNote() : QString(); !note.isEmpty())
-        numbers += QStringLiteral(" · ") + note;
+    if (const FaultHunt *hunt = exercises_.faultHunt())
+        numbers += QStringLiteral(" · ") + tr("Najdi chybu: %1").arg(hunt->outcome());
     traceWindow_->setRows(rows, computing ? history.position() : -1, numbers, state_.program);
 }
 

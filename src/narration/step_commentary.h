@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classroom/lesson.h"
+#include "exercises/exercises.h"
 #include "modes/computation.h"
 #include "notes/block_notes.h"
 #include "platform/announcer.h"
@@ -25,17 +26,17 @@ class StepCommentary
 
 public:
     // The panel goes into window; the trace window is owned by it; the
-    // trace lists the program of state.
+    // trace lists the program of state and a hunt's outcome; screen readers
+    // find the image's blocks and lines, and the points of a program being
+    // changed.
     StepCommentary(QWidget &window, const ProgramState &state, Lesson &lesson, Prediction &prediction,
-                   const AnimatedComputation &computation, BlockNotes &notes, ImageControl &image,
-                   Announcer &announcer);
+                   const AnimatedComputation &computation, const Exercises &exercises, BlockNotes &notes,
+                   ImageControl &image, Announcer &announcer);
 
     // All of it as the lesson and the prediction have it now.
     void update();
     // Said again in a new language; screen readers hear nothing new.
     void retranslate();
-    // What the trace adds to its numbers (a hunt's outcome); empty: nothing.
-    std::function<QString()> traceNote;
     // "Průběh výpočtu" opened on the screen of screenOf, or raised.
     void showTrace(const QWidget &screenOf);
     void updateTrace();
@@ -60,6 +61,7 @@ private:
     Lesson &lesson_;
     Prediction &prediction_;
     const AnimatedComputation &computation_;
+    const Exercises &exercises_;
     BlockNotes &notes_;
     ImageControl &image_;
     Announcer &announcer_;

@@ -1,6 +1,7 @@
 #include "results/results_session.h"
 
 #include "platform/announcer.h"
+#include "platform/window_place.h"
 
 ResultsSession::ResultsSession(QWidget &window, const QRect &notes, Announcer &announcer)
     : window_(window), notes_(notes), announcer_(announcer)
@@ -81,4 +82,17 @@ void ResultsSession::retranslate()
     // Saving again says the error in the new language.
     if (recorder_ && errorLine_ && errorLine_->isVisible())
         recorder_->save();
+}
+
+void ResultsSession::showClassResults()
+{
+    if (!classResults_) {
+        classResults_ = new ClassResultsWindow(nullptr);
+        classResults_->setAttribute(Qt::WA_DeleteOnClose);
+        classResults_->setFolder(folder_);
+        ::keepBeside(window_, *classResults_);
+    }
+    classResults_->show();
+    classResults_->raise();
+    classResults_->activateWindow();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "results/class_results_window.h"
 #include "results/name_prompt.h"
 #include "results/results_recorder.h"
 
 #include <QLabel>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 
 #include <functional>
@@ -36,6 +38,11 @@ public:
     // A new language: an error shown is said again in it.
     void retranslate();
 
+    // "Výsledky třídy": the overview of the results folder, beside the
+    // window; made when first asked for, brought to the front after.
+    void showClassResults();
+    ClassResultsWindow *classResults() const { return classResults_; }
+
     NamePrompt *namePrompt() const { return namePrompt_; }
     ResultsRecorder *recorder() const { return recorder_; }
     QLabel *errorLine() const { return errorLine_; }
@@ -56,4 +63,5 @@ private:
     NamePrompt *namePrompt_ = nullptr;
     ResultsRecorder *recorder_ = nullptr;
     QLabel *errorLine_ = nullptr;
+    QPointer<ClassResultsWindow> classResults_;
 };

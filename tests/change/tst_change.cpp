@@ -177,7 +177,7 @@ private slots:
         f.exercises().changePoint(Point::Comparison, 1);
         f.useOwnNumbers({5, 8, 8});
         f.panels().changePanel()->compareButton()->click();
-        QTableWidget *table = f.trialWindow()->table();
+        QTableWidget *table = f.panels().trialWindow()->table();
         QStringList crossed;
         for (int r = 0; r < table->rowCount(); ++r)
             if (table->item(r, 4)->text() == QStringLiteral("✗"))
@@ -203,7 +203,7 @@ private slots:
         f.exercises().start(Exercise::Change);
         f.exercises().changePoint(Point::Loop, 2);
         f.panels().changePanel()->compareButton()->click();
-        QPointer<TrialWindow> trial = f.trialWindow();
+        QPointer<TrialWindow> trial = f.panels().trialWindow();
         QVERIFY(trial && trial->isVisible());
         QTableWidget *table = trial->table();
         QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("Stejně?"));
@@ -240,7 +240,7 @@ private slots:
         f.useOwnNumbers({5, 8, 9, 2});
         f.prediction().setOn(true);
         f.panels().changePanel()->compareButton()->click();
-        QPointer<TrialWindow> trial = f.trialWindow();
+        QPointer<TrialWindow> trial = f.panels().trialWindow();
         const auto currentRowShown = [&trial] {
             const QTableWidget *table = trial->table();
             return table->item(table->rowCount() - 1, 0)->text() == QStringLiteral("Současná čísla");

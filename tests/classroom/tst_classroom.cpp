@@ -694,7 +694,6 @@ private slots:
     void aQuestionIsToldAfterTheStep()
     {
         Rig r;
-        r.lesson.beforeStep = [&r](PresentationId p, int index) { return r.prediction.beforeStep(p, index); };
         QStringList told;
         r.prediction.onChanged = [&] { told << "prediction"; };
         r.lesson.onChanged = [&] { told << "lesson"; };

@@ -24,7 +24,7 @@ class TestLesson : public QObject
 
     static Shown shown(TForm1 &f)
     {
-        StageView v = f.view();
+        StageView v = f.stage().view();
         // The arrow's strip changes between steps with the blink and the
         // wipe; the image and everything else must not.
         v.pointerStrip = QImage();

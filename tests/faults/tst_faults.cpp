@@ -245,7 +245,7 @@ private slots:
         QVERIFY(!notice->isVisible());
 
         f.panels().faultPanel()->tryButton()->click();
-        QPointer<TrialWindow> trial = f.trialWindow();
+        QPointer<TrialWindow> trial = f.panels().trialWindow();
         QVERIFY(trial && trial->isVisible());
         QCOMPARE(trial->kind(), TrialWindow::Kind::Hunted);
         QVERIFY(!trial->summaryLabel()->text().contains(pointName(Point::First)));

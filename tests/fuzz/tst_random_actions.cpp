@@ -253,7 +253,7 @@ public:
         if (!f.lesson.current() || h.presentation() != f.lesson.current() || h.position() < 1)
             return;
         const auto shown = [&f] {
-            StageView v = f.viewWithoutStrip();
+            StageView v = f.stage().viewWithoutStrip();
             v.arrowLit = false;
             return std::tuple(v, f.Image1->picture(), f.construction.state(), f.walkthrough.state(),
                               f.computation.state());

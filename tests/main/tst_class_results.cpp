@@ -201,10 +201,10 @@ private slots:
         TForm1 &f = *fx.form;
         QCOMPARE(f.classroom().openLesson(writeLesson(dir, R"("results": "vysledky")")), QString());
         QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
-        QVERIFY(f.classResults() && f.classResults()->isVisible());
-        QCOMPARE(f.classResults()->folder(), dir.filePath("vysledky"));
-        QCOMPARE(f.classResults()->windowTitle(), QStringLiteral("Výsledky třídy"));
-        f.classResults()->close();
+        QVERIFY(f.results().classResults() && f.results().classResults()->isVisible());
+        QCOMPARE(f.results().classResults()->folder(), dir.filePath("vysledky"));
+        QCOMPARE(f.results().classResults()->windowTitle(), QStringLiteral("Výsledky třídy"));
+        f.results().classResults()->close();
     }
 
     // After the name, the notes say what the lesson asks the pupil to do.

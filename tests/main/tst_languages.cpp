@@ -420,7 +420,7 @@ private slots:
         QStringList checked;
         choose(item, &title, &checked);
         QCOMPARE(currentLanguage(), language);
-        QCOMPARE(f.Button4->text(), QCoreApplication::translate("TForm1", "Krok dál"));
+        QCOMPARE(f.Button4->text(), QCoreApplication::translate("WindowStage", "Krok dál"));
         // The menu then names itself in the new language, its language checked.
         choose({}, &title, &checked);
         QCOMPARE(title, menuTitle);

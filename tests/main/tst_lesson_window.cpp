@@ -39,10 +39,10 @@ private slots:
         TForm1 &f = *fx.form;
         f.grab(); // the first picture lays the controls out
         const QImage before = f.grab().toImage();
-        const StageView view = f.view();
+        const StageView view = f.stage().view();
         f.classroom().applyLesson({});
         QVERIFY(f.grab().toImage() == before);
-        QVERIFY(f.view() == view);
+        QVERIFY(f.stage().view() == view);
         QCOMPARE(f.TrackBar1->value(), 7);
         QVERIFY(f.Button4->isEnabled()); // the designed start: every "Krok dál" enabled
         QCOMPARE(f.classroom().locked(), LessonFields{});

@@ -22,13 +22,13 @@ class TestRestore : public QObject
 
     static Moment capture(TForm1 &f)
     {
-        return {f.view(), f.construction.state(), f.walkthrough.state(), f.computation.state(),
+        return {f.stage().view(), f.construction.state(), f.walkthrough.state(), f.computation.state(),
                 f.Image1->picture().copy(), f.canvasBitmap().copy(kPointerStrip)};
     }
 
     static void restore(TForm1 &f, const Moment &m)
     {
-        f.showView(m.view);
+        f.stage().showView(m.view);
         f.construction.restore(m.construction);
         f.walkthrough.restore(m.walkthrough);
         f.computation.restore(m.computation);
@@ -70,7 +70,7 @@ private slots:
         while (step[presentation]->isEnabled())
             step[presentation]->click();
         fx.time.advanceBy(1600); // the strip wiped
-        QVERIFY(f.view() != then.view);
+        QVERIFY(f.stage().view() != then.view);
 
         restore(f, then);
         const Moment now = capture(f);
@@ -99,12 +99,12 @@ private slots:
     {
         FormFixture fx;
         TForm1 &f = *fx.form;
-        const StageView start = f.view();
+        const StageView start = f.stage().view();
         QVERIFY(start.image.isNull());
         f.Button3->click();
         f.Button4->click();
         QVERIFY(f.Image1->hasPicture());
-        f.showView(start);
+        f.stage().showView(start);
         QVERIFY(!f.Image1->hasPicture());
     }
 };

@@ -101,7 +101,7 @@ private slots:
         for (int k = 0; k < 12; ++k) {
             for (FormFixture *fx : {&scaled, &plain})
                 press(*fx->form, k % 4 == 3 ? Qt::Key_PageUp : Qt::Key_PageDown);
-            QCOMPARE(scaled.form->view(), plain.form->view());
+            QCOMPARE(scaled.form->stage().view(), plain.form->stage().view());
             QCOMPARE(scaled.form->canvasBitmap(), plain.form->canvasBitmap());
             QCOMPARE(scaled.form->computation.state(), plain.form->computation.state());
         }

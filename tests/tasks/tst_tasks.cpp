@@ -354,7 +354,7 @@ private slots:
         FormFixture fx;
         TForm1 &f = *fx.form;
         f.useOwnNumbers({5, 9, 3});
-        const StageView atStart = f.view();
+        const StageView atStart = f.stage().view();
         f.Button3->click();
         for (int k = 0; k < 4; ++k)
             f.Button4->click();
@@ -369,7 +369,7 @@ private slots:
         QVERIFY(f.lesson.trace().empty());
         // No picture, no balls, no result: the window's parts as it starts,
         // and every presentation stopped.
-        const StageView now = f.view();
+        const StageView now = f.stage().view();
         QCOMPARE(now.stepButtons, (std::vector<bool>{false, false, false}));
         QCOMPARE(now.image.isNull(), atStart.image.isNull());
         QVERIFY(now.balls == atStart.balls);
