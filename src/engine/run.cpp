@@ -76,7 +76,12 @@ Run::Run(const Program &program, const Input &input, const Limits &limits)
 
 void Run::begin(StepKind kind, int stmt, int line)
 {
-    step_ = Step{};
+    // Field by field: a new Step would clear every slot of its lists.
+    step_.reads.clear();
+    step_.changes.clear();
+    step_.decision.reset();
+    step_.written.reset();
+    step_.fault.reset();
     step_.kind = kind;
     step_.stmt = stmt;
     step_.node = program_->stmt(stmt).id;

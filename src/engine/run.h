@@ -146,6 +146,11 @@ public:
                 return true;
         return false;
     }
+    void clear()
+    {
+        size_ = 0;
+        dropped_ = 0;
+    }
     int size() const { return size_; }
     int dropped() const { return dropped_; }
     bool empty() const { return size_ == 0; }
