@@ -12,9 +12,9 @@ int Program::slot(std::string_view name) const
 
 int Program::find(NodeId id) const
 {
-    for (std::size_t k = 0; k < stmts.size(); ++k)
-        if (stmts[k].id == id && stmts[k].line > 0)
-            return int(k);
+    for (int k : inOrder())
+        if (stmt(k).id == id)
+            return k;
     return -1;
 }
 

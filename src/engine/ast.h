@@ -144,7 +144,7 @@ struct Program
     const Expr &expr(int index) const { return exprs[std::size_t(index)]; }
     // The slot of a variable, or -1.
     int slot(std::string_view name) const;
-    // The statement with that id, or -1.
+    // The statement of the tree with that id, or -1.
     int find(NodeId id) const;
     // The first statement of that kind that begins on the line, or -1.
     int find(int line, StmtKind kind) const;

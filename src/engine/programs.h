@@ -126,8 +126,9 @@ using Choices = std::array<std::uint8_t, kPointCount>;
 // "max := p[1]" (Reset's choice 0, nothing, is "-").
 std::string choiceText(Task task, Point point, int choice);
 
-// The task's program with the choice made at the point (choice 0 leaves
-// it as it is).
+// The choice made at the point of the task's program, where the point is
+// still as the right program has it (choice 0 leaves it so; programOf
+// makes each point's choice once).
 std::optional<ParseError> applyChoice(Program &program, Task task, Point point, int choice);
 
 // The task's program with the choices made.
