@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Fuzzes the readers of outside input with libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer: lesson files (tests/fuzz/fuzz_lesson.cpp), the
-# teacher's numbers, seeds and counts (tests/fuzz/fuzz_numbers.cpp) and
-# pupils' results files (tests/fuzz/fuzz_results.cpp).
+# teacher's numbers, seeds and counts (tests/fuzz/fuzz_numbers.cpp),
+# pupils' results files (tests/fuzz/fuzz_results.cpp) and program text, as
+# pupils arrange lines and lessons write programs, read, printed and run by
+# the engine (tests/fuzz/fuzz_engine.cpp).
 #
 #     bash scripts/fuzz.sh [seconds]   # each target that long; 60 when not given
 #
@@ -11,7 +13,8 @@
 # it finds in build/fuzz/corpus-*. Exits 1 if a target crashed, aborted (a
 # broken check such as "saved and opened again, the same lesson") or leaked;
 # the input that did it is in build/fuzz/crashes/, to be made a row of the
-# target's table test (tests/lessons/, tests/cli/, tests/results/).
+# target's table test (tests/lessons/, tests/cli/, tests/results/,
+# tests/engine/).
 set -euo pipefail
 
 seconds=${1:-60}
@@ -46,6 +49,9 @@ build fuzz_lesson "$root/src/lessons/lesson_settings.cpp" "$root/src/lessons/les
     "$root/src/platform/files.cpp" "${algorithm[@]}"
 build fuzz_numbers "$root/src/input/numbers.cpp"
 build fuzz_results "$root/src/results/pupil_results.cpp" "$root/src/platform/files.cpp" "${algorithm[@]}"
+# The engine stands alone: no Qt.
+echo "Building fuzz_engine"
+clang++ "${flags[@]}" "$root/tests/fuzz/fuzz_engine.cpp" "$root"/src/engine/*.cpp -o "$out/fuzz_engine"
 
 failed=0
 run() { # target, corpus name, extra options…
@@ -68,6 +74,7 @@ run() { # target, corpus name, extra options…
 run fuzz_lesson lesson -dict="$root/tests/fuzz/corpus/lesson.dict"
 run fuzz_numbers numbers
 run fuzz_results results
+run fuzz_engine engine -dict="$root/tests/fuzz/corpus/engine.dict"
 
 [ "$failed" -eq 0 ] && echo "No crash found."
 exit "$failed"

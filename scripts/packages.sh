@@ -27,6 +27,9 @@ DESKTOP_PACKAGES="desktop-file-utils appstream dpkg-dev file shared-mime-info li
 HANDOUT_PACKAGES="poppler-utils"
 # The web page handout in a real browser (tests/web/browser_check.py).
 BROWSER_PACKAGES="chromium chromium-driver python3-selenium"
+# The engine built for the browser with emscripten and run in node
+# (tests/engine/wasm_check.sh).
+WASM_PACKAGES="emscripten nodejs"
 # scripts/package-windows.sh: the MinGW-w64 cross compiler, wixl for the MSI,
 # ImageMagick for the .ico, libz-mingw-w64 for the zlib licence text (Qt
 # builds in its own zlib); with --test also Wine on Xvfb.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that every #include in src/ follows the layers: a folder includes
 only itself, the folders below it in LAYERS, and the folders every layer
-may read. Run by CTest (tst_layers); prints each include against the
+may read; a folder that stands alone (the engine) includes only itself and
+no Qt header. Run by CTest (tst_layers); prints each include against the
 direction and exits 1 if there is any.
 
     python3 tests/layers/check_layers.py [SOURCE_DIR]
@@ -11,7 +12,12 @@ import re
 import sys
 
 # What every folder may read.
-EVERYONE = {"tasks", "input", "platform", "language"}
+EVERYONE = {"tasks", "input", "platform", "language", "engine"}
+
+# Folders at the very bottom that stand alone: they include only their own
+# files and the standard library, no folder every layer may read and no Qt
+# header (the engine also builds for the browser, without Qt).
+STANDALONE = {"engine"}
 
 # Each folder and the folders it may include besides its own and EVERYONE.
 # The window (main/) is the top; nothing includes it.
@@ -47,6 +53,7 @@ LAYERS = {
     "input": set(),
     "platform": set(),
     "language": set(),
+    "engine": set(),
 }
 
 # Single files a lower folder may read from a higher one: the type two
@@ -80,6 +87,7 @@ def cycles():
 
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/([^"]+)"')
+QT_INCLUDE = re.compile(r'^\s*#\s*include\s*<(Q[A-Za-z]*|qt[a-z]*/[^>]*)>')
 
 
 def main():
@@ -91,11 +99,15 @@ def main():
         if folder not in LAYERS:
             wrong.append(f"src/{folder}/: a folder the layers do not name (add it to LAYERS)")
             continue
-        allowed = LAYERS[folder] | EVERYONE | {folder}
+        allowed = LAYERS[folder] | {folder} if folder in STANDALONE else LAYERS[folder] | EVERYONE | {folder}
         for path in sorted((src / folder).iterdir()):
             if path.suffix not in {".h", ".cpp"}:
                 continue
             for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+                if folder in STANDALONE and QT_INCLUDE.match(line):
+                    wrong.append(f"src/{folder}/{path.name}:{number}: includes {line.strip()[len('#include'):].strip()}, "
+                                 f"but {folder}/ stands alone: the standard library only, no Qt")
+                    continue
                 match = INCLUDE.match(line)
                 if not match:
                     continue
