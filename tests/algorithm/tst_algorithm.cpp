@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "algorithm/interpreter.h"
 #include "algorithm/program_text.h"
 #include "algorithm/trial.h"
@@ -267,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAlgorithm)
+HM_TEST_GUILESS_MAIN(TestAlgorithm)
 #include "tst_algorithm.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "algorithm/program_text.h"
 #include "algorithm/trial.h"
 #include "language/language.h"
@@ -55,5 +56,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAlgorithmLanguage)
+HM_TEST_GUILESS_MAIN(TestAlgorithmLanguage)
 #include "tst_algorithm_language.moc"

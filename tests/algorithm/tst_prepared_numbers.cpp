@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "classroom/own_numbers_dialog.h"
 #include "algorithm/prepared_numbers.h"
 
@@ -98,5 +99,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreparedNumbers)
+HM_TEST_MAIN(TestPreparedNumbers)
 #include "tst_prepared_numbers.moc"

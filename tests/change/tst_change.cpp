@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "algorithm/program_text.h"
 #include "change/change_panel.h"
 #include "change/trial_window.h"
@@ -274,5 +275,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChange)
+HM_TEST_MAIN(TestChange)
 #include "tst_change.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "algorithm/program_text.h"
 #include "change/change_panel.h"
 #include "change/trial_window.h"
@@ -153,5 +154,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChangeLanguages)
+HM_TEST_MAIN(TestChangeLanguages)
 #include "tst_change_languages.moc"

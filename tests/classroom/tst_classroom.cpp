@@ -2,6 +2,7 @@
 // a view that keeps what it is told as plain values and logs the rest, no
 // window.
 
+#include "support/test_main.h"
 #include "classroom/classroom.h"
 #include "construct/arrangement.h"
 #include "exercises/exercises.h"
@@ -752,5 +753,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestClassroom)
+HM_TEST_MAIN(TestClassroom)
 #include "tst_classroom.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "support/form_fixture.h"
 
 #include <QActionGroup>
@@ -287,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestContextMenu)
+HM_TEST_MAIN(TestContextMenu)
 #include "tst_context_menu.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "algorithm/trial.h"
 #include "change/change_panel.h"
 #include "classroom/keys_window.h"
@@ -395,5 +396,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKeys)
+HM_TEST_MAIN(TestKeys)
 #include "tst_keys.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "support/form_fixture.h"
 #include "support/pixels.h"
 
@@ -158,5 +159,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLesson)
+HM_TEST_MAIN(TestLesson)
 #include "tst_lesson.moc"

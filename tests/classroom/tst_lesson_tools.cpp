@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "classroom/own_numbers_dialog.h"
 #include "support/form_fixture.h"
 
@@ -142,5 +143,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLessonTools)
+HM_TEST_MAIN(TestLessonTools)
 #include "tst_lesson_tools.moc"

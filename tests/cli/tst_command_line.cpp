@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "cli/command_line.h"
 #include "handouts/handout.h"
 #include "input/numbers.h"
@@ -855,5 +856,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCommandLine)
+HM_TEST_MAIN(TestCommandLine)
 #include "tst_command_line.moc"

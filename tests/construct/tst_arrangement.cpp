@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "algorithm/interpreter.h"
 #include "algorithm/prepared_numbers.h"
 #include "algorithm/trial.h"
@@ -185,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestArrangement)
+HM_TEST_GUILESS_MAIN(TestArrangement)
 #include "tst_arrangement.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "construct/chart_puzzle.h"
 
 #include <QTest>
@@ -117,5 +118,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestChartPuzzle)
+HM_TEST_GUILESS_MAIN(TestChartPuzzle)
 #include "tst_chart_puzzle.moc"

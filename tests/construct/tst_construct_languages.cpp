@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "construct/chart_fill_panel.h"
 #include "construct/puzzle_view.h"
 #include "language/language.h"
@@ -240,5 +241,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConstructLanguages)
+HM_TEST_MAIN(TestConstructLanguages)
 #include "tst_construct_languages.moc"

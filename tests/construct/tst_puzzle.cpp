@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "algorithm/program_text.h"
 #include "construct/puzzle.h"
 
@@ -153,5 +154,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPuzzle)
+HM_TEST_GUILESS_MAIN(TestPuzzle)
 #include "tst_puzzle.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "algorithm/program_text.h"
 #include "construct/chart_fill_panel.h"
 #include "construct/puzzle_view.h"
@@ -379,6 +380,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPuzzleWindow)
+HM_TEST_MAIN(TestPuzzleWindow)
 #include "tst_puzzle_window.moc"
 

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "classroom/key_table.h"
 #include "language/language.h"
 
@@ -157,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGuide)
+HM_TEST_GUILESS_MAIN(TestGuide)
 #include "tst_guide.moc"

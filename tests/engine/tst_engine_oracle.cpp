@@ -1,6 +1,7 @@
 // The engine held against today's code, which it is to replace: the
 // listing's lines (programLine), the interpreter's results and steps
 // (runToEnd, advance) and the arrangements of "Slož program" (Arrangement).
+#include "support/test_main.h"
 #include "algorithm/interpreter.h"
 #include "algorithm/program_text.h"
 #include "algorithm/trial.h"
@@ -445,5 +446,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEngineOracle)
+HM_TEST_GUILESS_MAIN(TestEngineOracle)
 #include "tst_engine_oracle.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "algorithm/program_text.h"
 #include "change/trial_window.h"
 #include "classroom/key_table.h"
@@ -298,5 +299,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFaults)
+HM_TEST_MAIN(TestFaults)
 #include "tst_faults.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "faults/fault_panel.h"
 #include "language/language.h"
 
@@ -139,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFaultsLanguages)
+HM_TEST_MAIN(TestFaultsLanguages)
 #include "tst_faults_languages.moc"

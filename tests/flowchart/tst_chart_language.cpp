@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "flowchart/flowchart.h"
 #include "flowchart/symbols.h"
 #include "language/language.h"
@@ -236,5 +237,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChartLanguage)
+HM_TEST_MAIN(TestChartLanguage)
 #include "tst_chart_language.moc"

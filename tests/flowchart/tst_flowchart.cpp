@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "flowchart/flowchart.h"
 #include "listing/listing.h"
 #include "support/form_fixture.h"
@@ -127,5 +128,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFlowchart)
+HM_TEST_MAIN(TestFlowchart)
 #include "tst_flowchart.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "flowchart/symbols.h"
 #include "support/canvas_test.h"
 #include "support/pixels.h"
@@ -237,5 +238,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoutedSymbols)
+HM_TEST_MAIN(TestRoutedSymbols)
 #include "tst_routed_symbols.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "flowchart/symbols.h"
 #include "support/canvas_test.h"
 #include "support/pixels.h"
@@ -272,5 +273,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSymbols)
+HM_TEST_MAIN(TestSymbols)
 #include "tst_symbols.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "support/form_fixture.h"
 #include "support/pixels.h"
 
@@ -471,5 +472,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRandomActions)
+HM_TEST_MAIN(TestRandomActions)
 #include "tst_random_actions.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "algorithm/trial.h"
 #include "construct/construct_mode.h"
 #include "handouts/handout.h"
@@ -667,5 +668,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHandout)
+HM_TEST_MAIN(TestHandout)
 #include "tst_handout.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "input/numbers.h"
 #include "language/language.h"
 
@@ -47,5 +48,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNumbers)
+HM_TEST_GUILESS_MAIN(TestNumbers)
 #include "tst_numbers.moc"

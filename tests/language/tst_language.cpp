@@ -1,6 +1,7 @@
 // Which language the program speaks: the system's when it is one of ours,
 // English for any other, the designed Czech when the system names none.
 
+#include "support/test_main.h"
 #include "language/language.h"
 
 #include <QtTest>
@@ -79,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLanguage)
+HM_TEST_GUILESS_MAIN(TestLanguage)
 #include "tst_language.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "algorithm/trial.h"
 #include "language/language.h"
 #include "lessons/lesson_file.h"
@@ -1041,5 +1042,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLessonFile)
+HM_TEST_GUILESS_MAIN(TestLessonFile)
 #include "tst_lesson_file.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "language/language.h"
 #include "lessons/school_defaults.h"
 #include "settings_printing.h"
@@ -328,5 +329,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSchoolDefaults)
+HM_TEST_GUILESS_MAIN(TestSchoolDefaults)
 #include "tst_school_defaults.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "listing/listing.h"
 #include "support/canvas_test.h"
 #include "support/pixels.h"
@@ -112,5 +113,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestListing)
+HM_TEST_MAIN(TestListing)
 #include "tst_listing.moc"

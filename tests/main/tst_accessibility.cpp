@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "support/form_fixture.h"
 
 #include <QAccessible>
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAccessibility)
+HM_TEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "lessons/lesson_file.h"
 #include "results/class_overview.h"
 #include "results/pupil_results.h"
@@ -233,6 +234,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestClassResults)
+HM_TEST_MAIN(TestClassResults)
 #include "tst_class_results.moc"
 

@@ -2,6 +2,7 @@
 // chosen and inside its fixed place, and a switch while the program runs
 // that changes what is shown and nothing else.
 
+#include "support/test_main.h"
 #include "classroom/keys_window.h"
 #include "language/language.h"
 #include "predict/question_panel.h"
@@ -444,5 +445,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLanguages)
+HM_TEST_MAIN(TestLanguages)
 #include "tst_languages.moc"

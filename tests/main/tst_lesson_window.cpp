@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "classroom/key_table.h"
 #include "classroom/lesson_lock_dialog.h"
 #include "lessons/lesson_file.h"
@@ -489,5 +490,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLessonWindow)
+HM_TEST_MAIN(TestLessonWindow)
 #include "tst_lesson_window.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "support/form_fixture.h"
 #include "support/pixels.h"
 
@@ -286,5 +287,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindow)
+HM_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

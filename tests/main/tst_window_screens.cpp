@@ -2,6 +2,7 @@
 // wholly inside its free area, wherever the window stands: on a school's
 // 1280 × 1024 screen or on a projector's 1024 × 768 beside it.
 
+#include "support/test_main.h"
 #include "classroom/keys_window.h"
 #include "support/form_fixture.h"
 #include "trace/trace_window.h"
@@ -96,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowScreens)
+HM_TEST_MAIN(TestWindowScreens)
 #include "tst_window_screens.moc"

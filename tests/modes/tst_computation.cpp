@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "flowchart/flowchart.h"
 #include "listing/listing.h"
 #include "support/form_fixture.h"
@@ -411,5 +412,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestComputation)
+HM_TEST_MAIN(TestComputation)
 #include "tst_computation.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "listing/listing.h"
 #include "flowchart/flowchart.h"
 #include "support/form_fixture.h"
@@ -177,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConstruction)
+HM_TEST_MAIN(TestConstruction)
 #include "tst_construction.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "flowchart/flowchart.h"
 #include "listing/listing.h"
 #include "support/form_fixture.h"
@@ -147,5 +148,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestContrast)
+HM_TEST_MAIN(TestContrast)
 #include "tst_contrast.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "language/language.h"
 #include "modes/computation.h"
 #include "modes/construction.h"
@@ -86,5 +87,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestModesLanguage)
+HM_TEST_MAIN(TestModesLanguage)
 #include "tst_modes_language.moc"

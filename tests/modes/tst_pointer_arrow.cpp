@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "modes/pointer_arrow.h"
 #include "support/form_fixture.h"
 #include "support/pixels.h"
@@ -183,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPointerArrow)
+HM_TEST_MAIN(TestPointerArrow)
 #include "tst_pointer_arrow.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "modes/computation.h"
 #include "modes/construction.h"
 #include "modes/walkthrough.h"
@@ -95,5 +96,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPresentationState)
+HM_TEST_MAIN(TestPresentationState)
 #include "tst_presentation_state.moc"

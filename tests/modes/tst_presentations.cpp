@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "support/form_fixture.h"
 
 #include <QTest>
@@ -53,5 +54,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPresentations)
+HM_TEST_MAIN(TestPresentations)
 #include "tst_presentations.moc"

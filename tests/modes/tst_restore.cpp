@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "support/form_fixture.h"
 #include "support/pixels.h"
 
@@ -109,5 +110,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRestore)
+HM_TEST_MAIN(TestRestore)
 #include "tst_restore.moc"

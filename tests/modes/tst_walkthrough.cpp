@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "support/form_fixture.h"
 #include "support/pixels.h"
 
@@ -125,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWalkthrough)
+HM_TEST_MAIN(TestWalkthrough)
 #include "tst_walkthrough.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "classroom/lesson.h"
 #include "language/language.h"
 #include "modes/construction.h"
@@ -123,5 +124,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNarrationLanguage)
+HM_TEST_MAIN(TestNarrationLanguage)
 #include "tst_narration_language.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "support/form_fixture.h"
 #include "support/pixels.h"
 
@@ -200,5 +201,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBlockNotes)
+HM_TEST_MAIN(TestBlockNotes)
 #include "tst_block_notes.moc"

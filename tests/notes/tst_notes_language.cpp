@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "language/language.h"
 #include "modes/construction.h"
 #include "notes/block_notes.h"
@@ -120,5 +121,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNotesLanguage)
+HM_TEST_MAIN(TestNotesLanguage)
 #include "tst_notes_language.moc"

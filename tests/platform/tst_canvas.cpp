@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "platform/canvas.h"
 #include "platform/shapes_bitmap.h"
 #include "support/canvas_test.h"
@@ -350,5 +351,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCanvas)
+HM_TEST_MAIN(TestCanvas)
 #include "tst_canvas.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "platform/files.h"
 #include "support/file_size_limit.h"
 
@@ -83,5 +84,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFiles)
+HM_TEST_GUILESS_MAIN(TestFiles)
 #include "tst_files.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "platform/part_redraw.h"
 #include "platform/shapes_bitmap.h"
 
@@ -196,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPartRedraw)
+HM_TEST_MAIN(TestPartRedraw)
 #include "tst_part_redraw.moc"

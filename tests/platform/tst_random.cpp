@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "platform/random.h"
 
 #include <QTest>
@@ -48,5 +49,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRandom)
+HM_TEST_MAIN(TestRandom)
 #include "tst_random.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "platform/scheduler.h"
 
 #include <QTest>
@@ -161,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScheduler)
+HM_TEST_MAIN(TestScheduler)
 #include "tst_scheduler.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "platform/display_list.h"
 #include "platform/image_control.h"
 #include "support/pixels.h"
@@ -241,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSharpPicture)
+HM_TEST_MAIN(TestSharpPicture)
 #include "tst_sharp_picture.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "change/change_panel.h"
 #include "construct/chart_fill_panel.h"
 #include "construct/puzzle_view.h"
@@ -125,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSidePanels)
+HM_TEST_MAIN(TestSidePanels)
 #include "tst_side_panels.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "support/form_fixture.h"
 #include "support/tells_answer.h"
 #include "trace/trace_window.h"
@@ -456,5 +457,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrediction)
+HM_TEST_MAIN(TestPrediction)
 #include "tst_prediction.moc"

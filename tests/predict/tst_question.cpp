@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "predict/question.h"
 #include "algorithm/trial.h"
 #include "trace/trace.h"
@@ -466,5 +467,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestQuestion)
+HM_TEST_APPLESS_MAIN(TestQuestion)
 #include "tst_question.moc"

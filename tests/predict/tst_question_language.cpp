@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "language/language.h"
 #include "predict/question_panel.h"
 #include "trace/trace.h"
@@ -230,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQuestionLanguage)
+HM_TEST_MAIN(TestQuestionLanguage)
 #include "tst_question_language.moc"

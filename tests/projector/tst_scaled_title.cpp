@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "projector/scaled_window.h"
 
 #include <QTest>
@@ -40,5 +41,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScaledTitle)
+HM_TEST_MAIN(TestScaledTitle)
 #include "tst_scaled_title.moc"

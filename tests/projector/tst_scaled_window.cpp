@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "support/form_fixture.h"
 #include "support/pixels.h"
 #include "support/scaled_lines.h"
@@ -188,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScaledWindow)
+HM_TEST_MAIN(TestScaledWindow)
 #include "tst_scaled_window.moc"

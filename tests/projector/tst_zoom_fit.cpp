@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "support/form_fixture.h"
 
 #include <QApplication>
@@ -81,6 +82,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestZoomFit)
+HM_TEST_MAIN(TestZoomFit)
 #include "tst_zoom_fit.moc"
 

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "results_test_data.h"
 #include "algorithm/trial.h"
 #include "results/class_overview.h"
@@ -999,5 +1000,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestResults)
+HM_TEST_GUILESS_MAIN(TestResults)
 #include "tst_results.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "results_test_data.h"
 #include "language/language.h"
 #include "results/class_results_window.h"
@@ -267,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResultsLanguages)
+HM_TEST_MAIN(TestResultsLanguages)
 #include "tst_results_languages.moc"

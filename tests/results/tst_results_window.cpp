@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "results_test_data.h"
 #include "platform/fonts.h"
 #include "results/class_results_window.h"
@@ -946,5 +947,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResultsWindow)
+HM_TEST_MAIN(TestResultsWindow)
 #include "tst_results_window.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "language/language.h"
 #include "tasks/task.h"
 
@@ -61,5 +62,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTaskLanguage)
+HM_TEST_GUILESS_MAIN(TestTaskLanguage)
 #include "tst_task_language.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "flowchart/flowchart.h"
 #include "listing/listing.h"
 #include "support/canvas_test.h"
@@ -571,5 +572,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTasks)
+HM_TEST_MAIN(TestTasks)
 #include "tst_tasks.moc"

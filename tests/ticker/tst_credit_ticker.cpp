@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "support/form_fixture.h"
 #include "support/pixels.h"
 
@@ -116,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCreditTicker)
+HM_TEST_MAIN(TestCreditTicker)
 #include "tst_credit_ticker.moc"

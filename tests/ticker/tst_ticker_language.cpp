@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "language/language.h"
 #include "support/pixels.h"
 #include "ticker/credit_ticker.h"
@@ -48,5 +49,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTickerLanguage)
+HM_TEST_MAIN(TestTickerLanguage)
 #include "tst_ticker_language.moc"

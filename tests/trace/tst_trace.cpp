@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "support/form_fixture.h"
 #include "trace/trace.h"
 
@@ -98,5 +99,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTrace)
+HM_TEST_MAIN(TestTrace)
 #include "tst_trace.moc"

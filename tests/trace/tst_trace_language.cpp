@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "language/language.h"
 #include "trace/trace_window.h"
 
@@ -282,5 +283,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTraceLanguage)
+HM_TEST_MAIN(TestTraceLanguage)
 #include "tst_trace_language.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "algorithm/program_text.h"
 #include "algorithm/trial.h"
 #include "handouts/handout.h"
@@ -467,5 +468,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWebHandout)
+HM_TEST_MAIN(TestWebHandout)
 #include "tst_web_handout.moc"
