@@ -21,6 +21,8 @@ need_packages() {
 }
 
 BUILD_PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-translations-l10n qt6-tools-dev qt6-l10n-tools libgif-dev fonts-liberation2 fontconfig"
+# LLVM's linker for the sanitized build of the tests (CMakeLists.txt).
+SANITIZE_PACKAGES="lld"
 X_PACKAGES="xvfb xauth openbox x11-utils xdotool imagemagick dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi"
 DESKTOP_PACKAGES="desktop-file-utils appstream dpkg-dev file shared-mime-info libxml2-utils"
 # Handouts read back as text (pdftotext) by the tests.

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
-need_packages $BUILD_PACKAGES $X_PACKAGES $DESKTOP_PACKAGES $HANDOUT_PACKAGES $BROWSER_PACKAGES $WASM_PACKAGES
+need_packages $BUILD_PACKAGES $SANITIZE_PACKAGES $X_PACKAGES $DESKTOP_PACKAGES $HANDOUT_PACKAGES $BROWSER_PACKAGES $WASM_PACKAGES
 # Ninja for a new build folder (it starts the next unit as soon as a core
 # is free); an existing one keeps the generator it was made with.
 generator=()
