@@ -67,27 +67,41 @@ std::string argText(const Arg &a)
 std::string faultText(const Fault &f)
 {
     std::string s = std::string(codeName(f.code)) + "(";
-    for (std::size_t k = 0; k < f.args.size(); ++k)
-        s += (k ? "," : "") + argText(f.args[k]);
+    for (std::size_t k = 0; k < f.args.size(); ++k) {
+        if (k)
+            s += ',';
+        s += argText(f.args[k]);
+    }
     return s + ")";
 }
 
 // A step as one line of a table: "9 IfTest i=2 p[2]=9 max=5 yes".
 std::string describe(const Program &p, const Step &s)
 {
-    std::string d = std::to_string(s.line) + " " + std::string(kindName(s.kind));
+    // Appended piece by piece: GCC 12 warns (-Wrestrict, falsely) on
+    // "literal" + std::string chains here.
+    std::string d = std::to_string(s.line);
+    d.append(" ").append(kindName(s.kind));
     for (const Access &a : s.reads)
-        d += " " + refName(p, a.ref) + "=" + std::to_string(a.value);
-    for (const Change &c : s.changes)
-        d += " " + refName(p, c.ref) + (c.before ? ":" + std::to_string(*c.before) + "->" : std::string(":=")) +
-             std::to_string(c.after);
+        d.append(" ").append(refName(p, a.ref)).append("=").append(std::to_string(a.value));
+    for (const Change &c : s.changes) {
+        d.append(" ").append(refName(p, c.ref));
+        if (c.before)
+            d.append(":").append(std::to_string(*c.before)).append("->");
+        else
+            d.append(":=");
+        d.append(std::to_string(c.after));
+    }
     if (s.decision)
-        d += *s.decision ? " yes" : " no";
-    if (s.written)
-        d += s.written->text >= 0 ? " writes '" + p.texts[std::size_t(s.written->text)] + "'"
-                                  : " writes " + std::to_string(s.written->value);
+        d.append(*s.decision ? " yes" : " no");
+    if (s.written) {
+        if (s.written->text >= 0)
+            d.append(" writes '").append(p.texts[std::size_t(s.written->text)]).append("'");
+        else
+            d.append(" writes ").append(std::to_string(s.written->value));
+    }
     if (s.fault)
-        d += " fault " + faultText(*s.fault);
+        d.append(" fault ").append(faultText(*s.fault));
     return d;
 }
 
