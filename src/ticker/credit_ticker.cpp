@@ -1,6 +1,10 @@
 #include "ticker/credit_ticker.h"
 
+#include "language/language.h"
+
 #include <QCoreApplication>
+
+#include <optional>
 
 namespace {
 
@@ -13,7 +17,15 @@ const QString CreditTicker::CreditText = QString::fromUtf8(kCredit);
 
 QString CreditTicker::creditText()
 {
-    return QCoreApplication::translate("CreditTicker", kCredit).leftJustified(kLength, QLatin1Char(' '), true);
+    // Asked at every tick (ten a second), so translated once per language:
+    // looking it up each time was the larger part of a computation's cost.
+    static std::optional<Language> madeFor;
+    static QString text;
+    if (const Language now = currentLanguage(); madeFor != now) {
+        text = QCoreApplication::translate("CreditTicker", kCredit).leftJustified(kLength, QLatin1Char(' '), true);
+        madeFor = now;
+    }
+    return text;
 }
 
 void CreditTicker::DrawCreditTick(Canvas &canvas, QSize outerSize, Random &random)
