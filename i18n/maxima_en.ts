@@ -1082,6 +1082,13 @@ values</translation>
         <extracomment>fixed: the decision&apos;s exit to the right, over its line, about 20 px</extracomment>
         <translation>no</translation>
     </message>
+    <message>
+        <source>Načti
+číslo</source>
+        <extracomment>fixed: 65 px a line; the subroutine block&apos;s first two lines, over &quot;cti_cislo(x)&quot;</extracomment>
+        <translation>Read
+a number</translation>
+    </message>
 </context>
 <context>
     <name>GuideWindow</name>

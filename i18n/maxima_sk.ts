@@ -1090,6 +1090,13 @@ hodnoty</translation>
         <extracomment>fixed: the decision&apos;s exit to the right, over its line, about 20 px</extracomment>
         <translation>nie</translation>
     </message>
+    <message>
+        <source>Načti
+číslo</source>
+        <extracomment>fixed: 65 px a line; the subroutine block&apos;s first two lines, over &quot;cti_cislo(x)&quot;</extracomment>
+        <translation>Načítaj
+číslo</translation>
+    </message>
 </context>
 <context>
     <name>GuideWindow</name>

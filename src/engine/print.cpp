@@ -170,15 +170,7 @@ private:
         }
     }
 
-    void bound(int e)
-    {
-        if (options_.n)
-            if (const auto v = boundValue(p_, e, *options_.n)) {
-                out_ += std::to_string(*v);
-                return;
-            }
-        expression(p_, e, out_);
-    }
+    void bound(int e) { out_ += printBound(p_, e, options_); }
 
     const std::string &name(int slot) const { return p_.names[std::size_t(slot)]; }
 
@@ -261,6 +253,14 @@ std::string printExpression(const Program &program, int expr)
     std::string out;
     expression(program, expr, out);
     return out;
+}
+
+std::string printBound(const Program &program, int expr, const PrintOptions &options)
+{
+    if (options.n)
+        if (const auto v = boundValue(program, expr, *options.n))
+            return std::to_string(*v);
+    return printExpression(program, expr);
 }
 
 } // namespace engine

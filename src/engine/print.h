@@ -30,4 +30,8 @@ std::vector<std::string> print(const Program &program, const PrintOptions &optio
 // An expression as the listing writes it: "p[i] > max", "n - 1".
 std::string printExpression(const Program &program, int expr);
 
+// A loop's bound as the listing writes it: with options.n, one made of n and
+// numbers alone as its value ("7" for n - 1 when n = 8).
+std::string printBound(const Program &program, int expr, const PrintOptions &options);
+
 } // namespace engine
