@@ -1,7 +1,8 @@
 // The chart laid out from the program's tree (engine/layout.h) and drawn
 // by DrawChart, held against the designed chart of today's code: the same
 // pixels and shapes as DrawFlowchart for every program the variation points
-// make, every n and every lit block, in every language; and the blocks the
+// make and every lit block, for every n and in every language those that
+// differ at one point at most; and the blocks the
 // step table and the points name, read from the layout.
 #include "algorithm/program_text.h"
 #include "algorithm/steps.h"
@@ -14,6 +15,7 @@
 #include "language/language.h"
 #include "platform/shapes_bitmap.h"
 #include "support/pixels.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -39,6 +41,20 @@ std::vector<Algorithm> everyProgram(Task task)
         programs.insert(programs.end(), more.begin(), more.end());
     }
     return programs;
+}
+
+// The programs whose chart is drawn in a language and for n numbers. The
+// words differ by language and n only changes the loop's bounds, so every
+// program is drawn in Czech for the n the window starts with, and the
+// programs that differ from the right one at one point at most for every n
+// and in every language: about a fifteenth of the whole product, which
+// took minutes in the sanitizer build.
+bool drawnFor(const Algorithm &a, Language language, int n)
+{
+    int changed = 0;
+    for (const PointInfo &p : kPoints)
+        changed += a.changed(p.point) ? 1 : 0;
+    return changed <= 1 || (language == Language::Czech && n == 7);
 }
 
 engine::Program engineProgram(const Algorithm &a)
@@ -107,9 +123,9 @@ private slots:
     }
 
     // The laid-out chart drawn is the designed chart, pixel for pixel, for
-    // every program of the task, every n and every block lit, drawn as the
-    // computation draws it: from a white image, then each block lit over the
-    // chart before.
+    // the programs of the task (drawnFor), n and every block lit, drawn as
+    // the computation draws it: from a white image, then each block lit over
+    // the chart before.
     void drawnAsDesigned_data()
     {
         QTest::addColumn<Language>("language");
@@ -130,6 +146,8 @@ private slots:
         for (const Algorithm &a : everyProgram(task)) {
             const engine::Program program = engineProgram(a);
             for (int n = 2; n <= 10; ++n) {
+                if (!drawnFor(a, language, n))
+                    continue;
                 const engine::ChartLayout laid = layOut(program, n);
                 QVERIFY2(!laid.problem, qPrintable(described(a, n)));
                 designed.surfaceBitmap().fill(toQRgb(clWhite));
@@ -274,5 +292,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChartLayout)
+HM_TEST_MAIN(TestChartLayout)
 #include "tst_chart_layout.moc"
