@@ -37,6 +37,15 @@ std::string_view codeName(ChartProblemCode code)
 
 namespace {
 
+// " max := p[1]": a process block's texts begin with a blank. Appended, as
+// GCC 12 warns falsely (-Wrestrict) on " " + std::string at -O2.
+std::string blankThen(const std::string &text)
+{
+    std::string s(1, ' ');
+    s += text;
+    return s;
+}
+
 // The symbols' geometry in pixels, as their routines draw them: a side
 // edge's vertical run stands 24 pixels beyond the block box's corner, and
 // each unit of a loop end's shift moves it 5 pixels further out.
@@ -332,7 +341,7 @@ private:
         case StmtKind::Block: return placeAll(s.children, 0, lanes);
         case StmtKind::Assign: {
             Block b = block(BlockKind::Process, stmt);
-            b.lines[1] = " " + assignmentText(p_, s);
+            b.lines[1] = blankThen(assignmentText(p_, s));
             emit(std::move(b));
             return -1;
         }
@@ -375,8 +384,8 @@ private:
             const Lanes here = lastOfItem + 1 == children.size() ? lanes : lanes.notLast();
             if (pair) {
                 Block b = block(BlockKind::Process, children[k]);
-                b.lines[1] = " " + assignmentText(p_, s);
-                b.lines[2] = " " + assignmentText(p_, p_.stmt(children[k + 1]));
+                b.lines[1] = blankThen(assignmentText(p_, s));
+                b.lines[2] = blankThen(assignmentText(p_, p_.stmt(children[k + 1])));
                 b.alsoShows.push_back(p_.stmt(children[k + 1]).id);
                 emit(std::move(b));
                 ++k;
