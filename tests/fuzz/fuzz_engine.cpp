@@ -1,12 +1,14 @@
-// libFuzzer: program text as pupils arrange it and teachers write it, read
-// by the engine. Built and run by scripts/fuzz.sh, not by the normal build;
+// libFuzzer: program text as pupils arrange it and teachers write it, read,
+// printed, run and laid out as a chart by the engine. Built and run by scripts/fuzz.sh, not by the normal build;
 // it needs no Qt, as the engine does not.
+#include "engine/layout.h"
 #include "engine/parse.h"
 #include "engine/print.h"
 #include "engine/run.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -53,5 +55,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(s.line >= 1 && s.stmt >= 0);
     }
     check(stepped.finished() && stepped.outcome() == outcome);
+
+    // Laid out as a chart, or refused with its reason and nothing laid out;
+    // a chart keeps its blocks inside the image's grid, one to a cell, and
+    // every edge leads to a block of the chart.
+    const engine::ChartOptions options;
+    const engine::ChartLayout laid = engine::layOutChart(once.program, options);
+    if (laid.problem) {
+        check(laid.chart.blocks.empty());
+        return 0;
+    }
+    std::set<engine::Cell> cells;
+    for (const engine::Block &b : laid.chart.blocks) {
+        check(b.cell.col >= 1 && b.cell.col <= engine::columnsOf(options.area) && b.cell.row >= 1
+              && b.cell.row <= engine::rowsOf(options.area));
+        check(cells.insert(b.cell).second);
+        if (b.edge)
+            check(b.edge->target >= 1 && b.edge->target <= laid.chart.count());
+    }
     return 0;
 }
