@@ -1,6 +1,7 @@
 // libFuzzer: program text as pupils arrange it and teachers write it, read,
-// printed, run and laid out as a chart by the engine. Built and run by scripts/fuzz.sh, not by the normal build;
-// it needs no Qt, as the engine does not.
+// printed, run and laid out as a chart by the engine. Built and run by
+// scripts/fuzz.sh, not by the normal build; it needs no Qt, as the engine
+// does not.
 #include "engine/layout.h"
 #include "engine/parse.h"
 #include "engine/print.h"
