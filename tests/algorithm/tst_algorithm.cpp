@@ -1,3 +1,4 @@
+#include "support/every_program.h"
 #include "support/test_main.h"
 #include "algorithm/interpreter.h"
 #include "algorithm/program_text.h"
@@ -54,20 +55,6 @@ std::vector<int> randomNumbers(std::mt19937 &random)
     for (int &x : numbers)
         x = int(random() % 100);
     return numbers;
-}
-
-// Every program the points can make for a task.
-std::vector<Algorithm> everyProgram(Task task)
-{
-    std::vector<Algorithm> programs{Algorithm::of(task)};
-    for (const PointInfo &point : kPoints) {
-        std::vector<Algorithm> more;
-        for (const Algorithm &a : programs)
-            for (int c = 1; c < point.choices; ++c)
-                more.push_back(a.with(point.point, c));
-        programs.insert(programs.end(), more.begin(), more.end());
-    }
-    return programs;
 }
 
 } // namespace

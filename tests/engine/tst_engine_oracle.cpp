@@ -1,6 +1,7 @@
 // The engine held against today's code, which it is to replace: the
 // listing's lines (programLine), the interpreter's results and steps
 // (runToEnd, advance) and the arrangements of "Slož program" (Arrangement).
+#include "support/every_program.h"
 #include "support/test_main.h"
 #include "algorithm/interpreter.h"
 #include "algorithm/program_text.h"
@@ -18,30 +19,6 @@
 Q_DECLARE_METATYPE(Task)
 
 namespace {
-
-// Every program the points can make for a task.
-std::vector<Algorithm> everyProgram(Task task)
-{
-    std::vector<Algorithm> programs{Algorithm::of(task)};
-    for (const PointInfo &point : kPoints) {
-        std::vector<Algorithm> more;
-        for (const Algorithm &a : programs)
-            for (int c = 1; c < point.choices; ++c)
-                more.push_back(a.with(point.point, c));
-        programs.insert(programs.end(), more.begin(), more.end());
-    }
-    return programs;
-}
-
-engine::Task engineTask(Task t) { return engine::Task(int(t)); }
-
-engine::Program engineProgram(const Algorithm &a)
-{
-    engine::Choices choices{};
-    for (const PointInfo &p : kPoints)
-        choices[std::size_t(p.point)] = std::uint8_t(a.choice(p.point));
-    return engine::programOf(engineTask(a.task), choices);
-}
 
 QString described(const Algorithm &a, const std::vector<int> &numbers)
 {

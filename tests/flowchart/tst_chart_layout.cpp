@@ -15,6 +15,7 @@
 #include "language/language.h"
 #include "platform/shapes_bitmap.h"
 #include "support/pixels.h"
+#include "support/every_program.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -29,20 +30,6 @@ namespace {
 const Grid kGrid{60, 40, 12};
 const QSize kImage(490, 572);
 
-// Every program the points make for the task: a choice at each point.
-std::vector<Algorithm> everyProgram(Task task)
-{
-    std::vector<Algorithm> programs{Algorithm::of(task)};
-    for (const PointInfo &point : kPoints) {
-        std::vector<Algorithm> more;
-        for (const Algorithm &a : programs)
-            for (int c = 1; c < point.choices; ++c)
-                more.push_back(a.with(point.point, c));
-        programs.insert(programs.end(), more.begin(), more.end());
-    }
-    return programs;
-}
-
 // The programs whose chart is drawn in a language and for n numbers. The
 // words differ by language and n only changes the loop's bounds, so every
 // program is drawn in Czech for the n the window starts with, and the
@@ -55,14 +42,6 @@ bool drawnFor(const Algorithm &a, Language language, int n)
     for (const PointInfo &p : kPoints)
         changed += a.changed(p.point) ? 1 : 0;
     return changed <= 1 || (language == Language::Czech && n == 7);
-}
-
-engine::Program engineProgram(const Algorithm &a)
-{
-    engine::Choices choices{};
-    for (const PointInfo &p : kPoints)
-        choices[std::size_t(p.point)] = std::uint8_t(a.choice(p.point));
-    return engine::programOf(engine::Task(int(a.task)), choices);
 }
 
 QString described(const Algorithm &a, int n)
