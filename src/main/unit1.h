@@ -26,7 +26,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
